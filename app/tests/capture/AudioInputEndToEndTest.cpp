@@ -258,6 +258,38 @@ TEST_F(AudioInputEndToEnd, APlainInputIsOfferedRecordedWholeAndStartsAgainWithTh
     window->close();
 }
 
+// The sound server restarts while the program runs, as a desktop's server does after an update:
+// its input leaves the picker with it, is offered again once the server is back, and added with
+// the picker it is heard in the recording.
+TEST_F(AudioInputEndToEnd, TheInputOfARestartedServerIsOfferedAgainAndHeard)
+{
+    auto window = start();
+    MainPage& page = window->getMainPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return offered(page); }, 10000)) << "the sine input is not offered";
+    server->stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !offered(page); }, 15000)) << "the input of the server that went is still offered";
+    ASSERT_TRUE(server->start());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return offered(page); }, 15000))
+        << "the input is not offered again\n" << engineLines().right(3000).toStdString();
+
+    addWithThePicker(*window);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page.getAVSources().size() == 1 && page.getAVSources()[0].srcId >= 0 && !QApplication::activeModalWidget(); },
+        30000))
+        << KivTestEngine::logText().right(3000).toStdString();
+    const double gain = common().value("external_volume").toInt() / 100.0 * page.getAVSources()[0].volume / 100.0;
+    ASSERT_GT(gain, 0);
+    const double expectedDb = kToneDb + 20 * std::log10(gain);
+    // What the input handed over before its volume was set goes first, as in the plain case.
+    QTest::qWait(3000);
+    const QList<double> levels = innerLevels(record(page, 4000));
+    EXPECT_GE(levels.size(), 15);
+    EXPECT_GE(SoundMeasure::shareNear(levels, expectedDb), 0.99)
+        << expectedDb << " " << SoundMeasure::profile(levels, expectedDb).toStdString() << "\n"
+        << engineLines().right(6000).toStdString();
+    window->close();
+}
+
 // The stored input is gone at the next start: the scene runs without it, the failure box stays away
 // and the program goes on.
 TEST_F(AudioInputEndToEnd, AStoredInputThatIsGoneLeavesTheSceneRunning)
