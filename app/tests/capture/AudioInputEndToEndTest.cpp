@@ -134,6 +134,19 @@ protected:
 
     std::unique_ptr<MainWindow> start() { return startCanvasWindow(); }
 
+    // The one input of the scene runs, and no dialog is open.
+    static bool runsAlone(MainPage& page)
+    {
+        return page.getAVSources().size() == 1 && page.getAVSources()[0].srcId >= 0 && !QApplication::activeModalWidget();
+    }
+
+    // The input's own level at the gain of the master and of its strip; NaN without a gain.
+    double toneLevel(MainPage& page)
+    {
+        const double gain = common().value("external_volume").toInt() / 100.0 * page.getAVSources()[0].volume / 100.0;
+        return gain > 0 ? kToneDb + 20 * std::log10(gain) : std::nan("");
+    }
+
     static bool offered(MainPage& page)
     {
         for (const QString& id : page.getAudioDeviceIdList()) {
@@ -220,15 +233,11 @@ TEST_F(AudioInputEndToEnd, APlainInputIsOfferedRecordedWholeAndStartsAgainWithTh
     MainPage& page = window->getMainPage();
     ASSERT_TRUE(QTest::qWaitFor([&] { return offered(page); }, 10000)) << "the sine input is not offered";
     addWithThePicker(*window);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return page.getAVSources().size() == 1 && page.getAVSources()[0].srcId >= 0 && !QApplication::activeModalWidget(); },
-        30000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runsAlone(page); }, 30000))
         << KivTestEngine::logText().right(3000).toStdString();
     EXPECT_TRUE(okWaitedForARow) << "OK is enabled before a row is chosen";
-    // The input's own level at the gain of the master and of its strip.
-    const double gain = common().value("external_volume").toInt() / 100.0 * page.getAVSources()[0].volume / 100.0;
-    ASSERT_GT(gain, 0);
-    const double expectedDb = kToneDb + 20 * std::log10(gain);
+    const double expectedDb = toneLevel(page);
+    ASSERT_FALSE(std::isnan(expectedDb));
     // The page sets the volume once the input runs; this input hands its sound over two seconds
     // ahead, so what it gave before goes first.
     QTest::qWait(3000);
@@ -273,13 +282,10 @@ TEST_F(AudioInputEndToEnd, TheInputOfARestartedServerIsOfferedAgainAndHeard)
         << "the input is not offered again\n" << engineLines().right(3000).toStdString();
 
     addWithThePicker(*window);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return page.getAVSources().size() == 1 && page.getAVSources()[0].srcId >= 0 && !QApplication::activeModalWidget(); },
-        30000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runsAlone(page); }, 30000))
         << KivTestEngine::logText().right(3000).toStdString();
-    const double gain = common().value("external_volume").toInt() / 100.0 * page.getAVSources()[0].volume / 100.0;
-    ASSERT_GT(gain, 0);
-    const double expectedDb = kToneDb + 20 * std::log10(gain);
+    const double expectedDb = toneLevel(page);
+    ASSERT_FALSE(std::isnan(expectedDb));
     // What the input handed over before its volume was set goes first, as in the plain case.
     QTest::qWait(3000);
     const QList<double> levels = innerLevels(record(page, 4000));
@@ -299,9 +305,7 @@ TEST_F(AudioInputEndToEnd, AStoredInputThatIsGoneLeavesTheSceneRunning)
         MainPage& page = window->getMainPage();
         ASSERT_TRUE(QTest::qWaitFor([&] { return offered(page); }, 10000));
         addWithThePicker(*window);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return page.getAVSources().size() == 1 && page.getAVSources()[0].srcId >= 0 && !QApplication::activeModalWidget(); },
-            30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return runsAlone(page); }, 30000));
         window->close();
     }
     server->stop();
@@ -412,9 +416,7 @@ TEST_F(AudioInputEndToEnd, ARefusedInputIsToldAndLeavesNoStrip)
 
     // The good input is still added after the refused one, and the next start knows nothing of the refused one.
     addWithThePicker(*window);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return page.getAVSources().size() == 1 && page.getAVSources()[0].srcId >= 0 && !QApplication::activeModalWidget(); },
-        30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runsAlone(page); }, 30000));
     window->close();
     window.reset();
     window = start();
