@@ -70,14 +70,22 @@ TEST_F(CaptureVariantsTest, BuiltInCameraPreviewsThroughAnAppSource)
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return buffers > 10; }));
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return source.getSourceFps() > 0.0; }, 3000));
 
-    // A graph that asks for no more data gets none queued; asking again resumes the flow.
-    guint64 queued = 0;
+    // A graph that asks for no more data gets none queued; asking again resumes the flow. The
+    // graph's side stands still meanwhile: an appsrc that hands a frame on asks for the next one
+    // itself once its queue is empty.
+    GstPad* out = gst_element_get_static_pad(source.getSourceElement(), "src");
+    const gulong hold = gst_pad_add_probe(
+        out, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM, [](GstPad*, GstPadProbeInfo*, gpointer) { return GST_PAD_PROBE_OK; },
+        nullptr, nullptr);
     g_signal_emit_by_name(source.getSourceElement(), "enough-data");
-    const int before = buffers;
     KivTestEngine::waitFor([] { return false; }, 400);
+    guint64 queued = 0;
     g_object_get(source.getSourceElement(), "current-level-buffers", &queued, nullptr);
-    EXPECT_LE(buffers - before, 2);
-    EXPECT_EQ(queued, 0u);
+    // A frame already on its way when the graph asked may still come; 400 ms bring 12 more.
+    EXPECT_LE(queued, 1u);
+    const int before = buffers;
+    gst_pad_remove_probe(out, hold);
+    gst_object_unref(out);
     g_signal_emit_by_name(source.getSourceElement(), "need-data", 0u);
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return buffers > before + 5; }));
 
