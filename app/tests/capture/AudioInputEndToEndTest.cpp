@@ -225,6 +225,19 @@ protected:
         QList<double> levels = SoundMeasure::windowLevels(samples);
         return levels.size() > 4 ? levels.mid(2, levels.size() - 4) : QList<double>();
     }
+
+    // A recording of that many ms, of at least that many windows, holds the input's tone at the
+    // level given. The page sets the volume once the input runs; this input hands its sound over
+    // two seconds ahead, so what it gave before goes first.
+    void expectTheToneRecorded(MainPage& page, double expectedDb, int ms, qsizetype leastWindows)
+    {
+        QTest::qWait(3000);
+        const QList<double> levels = innerLevels(record(page, ms));
+        EXPECT_GE(levels.size(), leastWindows);
+        EXPECT_GE(SoundMeasure::shareNear(levels, expectedDb), 0.99)
+            << expectedDb << " " << SoundMeasure::profile(levels, expectedDb).toStdString() << "\n"
+            << engineLines().right(6000).toStdString();
+    }
 };
 
 TEST_F(AudioInputEndToEnd, APlainInputIsOfferedRecordedWholeAndStartsAgainWithTheScene)
@@ -238,15 +251,7 @@ TEST_F(AudioInputEndToEnd, APlainInputIsOfferedRecordedWholeAndStartsAgainWithTh
     EXPECT_TRUE(okWaitedForARow) << "OK is enabled before a row is chosen";
     const double expectedDb = toneLevel(page);
     ASSERT_FALSE(std::isnan(expectedDb));
-    // The page sets the volume once the input runs; this input hands its sound over two seconds
-    // ahead, so what it gave before goes first.
-    QTest::qWait(3000);
-
-    const QList<double> levels = innerLevels(record(page, 10000));
-    EXPECT_GE(levels.size(), 60);
-    EXPECT_GE(SoundMeasure::shareNear(levels, expectedDb), 0.99)
-        << expectedDb << " " << SoundMeasure::profile(levels, expectedDb).toStdString() << "\n"
-        << engineLines().right(6000).toStdString();
+    expectTheToneRecorded(page, expectedDb, 10000, 60);
     // The stop ends the picture and the sound together.
     const Probed file = probeMedia(lastRecording);
     EXPECT_GT(file.videoEnd, 9.0);
@@ -286,13 +291,7 @@ TEST_F(AudioInputEndToEnd, TheInputOfARestartedServerIsOfferedAgainAndHeard)
         << KivTestEngine::logText().right(3000).toStdString();
     const double expectedDb = toneLevel(page);
     ASSERT_FALSE(std::isnan(expectedDb));
-    // What the input handed over before its volume was set goes first, as in the plain case.
-    QTest::qWait(3000);
-    const QList<double> levels = innerLevels(record(page, 4000));
-    EXPECT_GE(levels.size(), 15);
-    EXPECT_GE(SoundMeasure::shareNear(levels, expectedDb), 0.99)
-        << expectedDb << " " << SoundMeasure::profile(levels, expectedDb).toStdString() << "\n"
-        << engineLines().right(6000).toStdString();
+    expectTheToneRecorded(page, expectedDb, 4000, 15);
     window->close();
 }
 
