@@ -709,21 +709,37 @@ void onCanvasCaps(GstPad* pad, GParamSpec*, gpointer data)
     g_mutex_unlock(&self->lock);
 }
 
-void removeLayer(KivCanvasMixerBin* self)
+// The background layer's elements and compositor pad, taken out of the mixer.
+struct TakenLayer {
+    GstElement* elements[3];
+    GstPad* pad;
+};
+
+// Under the mixer's lock.
+TakenLayer takeLayer(KivCanvasMixerBin* self)
 {
-    if (!self->layerPad)
+    TakenLayer taken{{self->layer[0], self->layer[1], self->layer[2]}, self->layerPad};
+    for (GstElement*& element : self->layer)
+        element = nullptr;
+    self->layerPad = nullptr;
+    return taken;
+}
+
+// Outside the mixer's lock: stopping the layer waits for its thread, which may wait for the
+// compositor to take its frame, and the compositor takes the lock for each frame it makes.
+void dropLayer(KivCanvasMixerBin* self, TakenLayer& taken)
+{
+    if (!taken.pad)
         return;
-    for (GstElement*& element : self->layer) {
+    for (GstElement* element : taken.elements) {
         if (!element)
             continue;
         gst_element_set_locked_state(element, TRUE);
         gst_element_set_state(element, GST_STATE_NULL);
         gst_bin_remove(GST_BIN(self), element);
-        element = nullptr;
     }
-    gst_element_release_request_pad(self->compositor, self->layerPad);
-    gst_object_unref(self->layerPad);
-    self->layerPad = nullptr;
+    gst_element_release_request_pad(self->compositor, taken.pad);
+    gst_object_unref(taken.pad);
 }
 
 // The custom colour as the test source's ARGB word; over black where the layer has no alpha.
@@ -791,7 +807,10 @@ void applyBackground(KivCanvasMixerBin* self)
     const int value = self->background >= 0 && self->background <= kImageBackground ? self->background : 1;
     gst_util_set_object_arg(G_OBJECT(self->compositor), "background", kCompositorBackground[value]);
     g_mutex_lock(&self->lock);
-    removeLayer(self);
+    TakenLayer old = takeLayer(self);
+    g_mutex_unlock(&self->lock);
+    dropLayer(self, old);
+    g_mutex_lock(&self->lock);
     if (value == kCustomColourBackground || value == kImageBackground)
         addLayer(self);
     g_mutex_unlock(&self->lock);
