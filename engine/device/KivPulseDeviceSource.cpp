@@ -1,7 +1,6 @@
 #include "device/KivPulseDeviceSource.h"
 
 #include "core/KivGstLog.h"
-#include "core/KivThread.h"
 #include "device/KivDevice.h"
 #include "device/KivSysfs.h"
 
@@ -236,9 +235,12 @@ bool KivPulseDeviceSource::start(Added added, Removed removed)
     }
     if (connect())
         subscribeAndReport();
+    if (mWatch.joinable()) {
+        mWatchStop.raise();
+        mWatch.join();
+    }
     mWatchStop.clear();
-    mWatch = std::make_unique<KivThread>();
-    mWatch->startThread(0, watchServer, this);
+    mWatch = std::thread(&KivPulseDeviceSource::watchServer, this);
     return true;
 }
 
@@ -295,32 +297,31 @@ bool KivPulseDeviceSource::isConnected()
 
 // The watch thread: once a period, a server that stopped answering takes its devices with it,
 // and one that answers again brings its own.
-int KivPulseDeviceSource::watchServer(void* data)
+void KivPulseDeviceSource::watchServer()
 {
-    auto* self = static_cast<KivPulseDeviceSource*>(data);
-    bool answering = self->isConnected();
-    while (!self->mWatchStop.waitFor(kServerWatchPeriod)) {
-        if (self->isConnected())
+    bool answering = isConnected();
+    while (!mWatchStop.waitFor(kServerWatchPeriod)) {
+        if (isConnected())
             continue;
         if (answering) {
             KIVLOG(LOG_LEVEL_WARNING, "the PulseAudio server went; its audio devices are gone");
-            self->forgetReported();
-            self->disconnect();
+            forgetReported();
+            disconnect();
             answering = false;
         }
-        if (self->connect(false)) {
+        if (connect(false)) {
             KIVLOG(LOG_LEVEL_INFO, "a PulseAudio server answers; its audio devices are listed");
-            self->subscribeAndReport();
+            subscribeAndReport();
             answering = true;
         }
     }
-    return 0;
 }
 
 void KivPulseDeviceSource::stop()
 {
     mWatchStop.raise();
-    mWatch.reset();
+    if (mWatch.joinable())
+        mWatch.join();
     disconnect();
     QMutexLocker locker(&mMutex);
     mAdded = nullptr;

@@ -7,8 +7,8 @@
 #include <QSet>
 
 #include <memory>
+#include <thread>
 
-class KivThread;
 
 struct pa_context;
 struct pa_threaded_mainloop;
@@ -38,7 +38,7 @@ private:
     void forgetReported();
     void onEvent(unsigned int type, unsigned int index);
     void reportAdded(GstDevice* device);
-    static int watchServer(void* data);
+    void watchServer();
 
     pa_threaded_mainloop* mLoop = nullptr;
     pa_context* mContext = nullptr;
@@ -47,5 +47,7 @@ private:
     Removed mRemoved;
     QSet<QString> mReported; // the keys of the devices reported and not yet removed; mMutex
     KivStopFlag mWatchStop{true};
-    std::unique_ptr<KivThread> mWatch;
+    // A plain thread: it logs nothing of its own, so that one still starting or waiting when the
+    // program exits never reaches the logger or Qt's state while the exit takes them down.
+    std::thread mWatch;
 };

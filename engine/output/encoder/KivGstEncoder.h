@@ -43,7 +43,8 @@ public:
     // The first profile's encoder value, -1 without one.
     int getVideoEncoderType() const;
     int getAudioEncoderType() const;
-    KivGstEncodingProfile getEncodeProfile() const { return mProfile; }
+    // The encoder's own profile: the video and audio profiles it holds live as long as the encoder.
+    const KivGstEncodingProfile& getEncodeProfile() const { return mProfile; }
     // The H.264 framing for video (null when none); null for any other type.
     const InputFormat* getInputFormat(KIV_MEDIA_TYPE type) const;
     // New references to the bins' "sink" pads, null without the bin.

@@ -68,7 +68,7 @@ TEST(KivGstBaseGraphOutputFaultTest, FailedRecordingLeavesTheGraphAsItWas)
             const int failed = graph.addRecord(full, encoder);
             ASSERT_GE(failed, 0);
             // Reported without being stopped; the caller's stop is then still accepted.
-            ASSERT_TRUE(status.waitDeleted(failed, 5000));
+            ASSERT_TRUE(status.waitDeleted(failed, kKivTestFlowTimeoutMs));
             EXPECT_EQ(status.deleted.last(), qMakePair(1, failed));
             ASSERT_TRUE(graph.deleteSink(failed));
             KivTestEngine::waitFor([] { return false; }, 500);

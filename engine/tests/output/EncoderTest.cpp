@@ -62,6 +62,18 @@ TEST(EncoderTest, BuildsOnceAndOnlyWhatIsWanted)
     gst_object_unref(video);
 }
 
+// The profiles an encoder hands out are its own: a caller that keeps one reads the encoder's,
+// not one of a copy that is already gone (the graph reads them on a streaming thread, where a
+// freed copy's memory is soon another's).
+TEST(EncoderTest, TheProfilesItHandsOutAreItsOwn)
+{
+    KivGstEncoder encoder(1, videoOnlyProfile());
+    const VideoEncodingProfile* video = encoder.getEncodeProfile().getVideoProfile(0);
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video, encoder.getEncodeProfile().getVideoProfile(0));
+    EXPECT_EQ(video->getEncoder(), VIDEO_ENCODER_SOFTWARE_H264);
+}
+
 // An audio chain that cannot be built takes the video chain built just before it away again.
 TEST(EncoderTest, FailedAudioChainLeavesNothingBehind)
 {
