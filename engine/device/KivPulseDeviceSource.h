@@ -6,9 +6,7 @@
 #include <QMutex>
 #include <QSet>
 
-#include <memory>
 #include <thread>
-
 
 struct pa_context;
 struct pa_threaded_mainloop;
