@@ -296,23 +296,20 @@ bool KivPulseDeviceSource::isConnected()
 }
 
 // The watch thread: once a period, a server that stopped answering takes its devices with it,
-// and one that answers again brings its own.
+// and one that answers again brings its own. A connection is held only while a server answered.
 void KivPulseDeviceSource::watchServer()
 {
-    bool answering = isConnected();
     while (!mWatchStop.waitFor(kServerWatchPeriod)) {
         if (isConnected())
             continue;
-        if (answering) {
+        if (mLoop) {
             KIVLOG(LOG_LEVEL_WARNING, "the PulseAudio server went; its audio devices are gone");
             forgetReported();
             disconnect();
-            answering = false;
         }
         if (connect(false)) {
             KIVLOG(LOG_LEVEL_INFO, "a PulseAudio server answers; its audio devices are listed");
             subscribeAndReport();
-            answering = true;
         }
     }
 }

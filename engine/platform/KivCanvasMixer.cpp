@@ -727,7 +727,7 @@ TakenLayer takeLayer(KivCanvasMixerBin* self)
 
 // Outside the mixer's lock: stopping the layer waits for its thread, which may wait for the
 // compositor to take its frame, and the compositor takes the lock for each frame it makes.
-void dropLayer(KivCanvasMixerBin* self, TakenLayer& taken)
+void dropLayer(KivCanvasMixerBin* self, const TakenLayer& taken)
 {
     if (!taken.pad)
         return;

@@ -30,7 +30,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -113,7 +112,7 @@ protected:
     {
         if (QGuiApplication::platformName() != "xcb")
             GTEST_SKIP() << "needs an X display";
-        if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
+        if (!PulseTestServer::PrivateServer::canRun())
             GTEST_SKIP() << "no PulseAudio";
         server = std::make_unique<PulseTestServer::PrivateServer>();
         ASSERT_TRUE(server->start());

@@ -4,7 +4,6 @@
 #include "device/KivGstDeviceMonitor.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -145,7 +144,7 @@ TEST(PulseDevicesTest, TheRT62ReadsItsAudioFormatsFromTheDevice)
 // is listed again when it is back.
 TEST(PulseDevicesTest, TheListFollowsAServerThatAnswersLateGoesAndComesBack)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
+    if (!PulseTestServer::PrivateServer::canRun())
         GTEST_SKIP() << "no PulseAudio";
     // The server's socket is named now; nothing answers on it yet.
     PulseTestServer::PrivateServer server;

@@ -6,7 +6,6 @@
 #include "device/KivGstAudioDevice.h"
 #include "device/KivGstDeviceMonitor.h"
 
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +13,7 @@ using ZuririVEV::AppleUtility::OperatingSystemVersion;
 
 TEST(KivGstBaseGraphChecksTest, AudioDeviceMustOfferFormatRateAndChannels)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
+    if (!PulseTestServer::PrivateServer::canRun())
         GTEST_SKIP() << "no PulseAudio";
     // A sound server of the test's own with one input, there before the engine looks for devices:
     // the device list takes the server that answers when it is made.

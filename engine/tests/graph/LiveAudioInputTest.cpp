@@ -16,7 +16,6 @@
 #include "graph/KivGstPipGraph.h"
 #include "source/audio/AudioCaptureSource.h"
 
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -90,7 +89,7 @@ protected:
     void SetUp() override
     {
         KivTestEngine::start();
-        if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
+        if (!PulseTestServer::PrivateServer::canRun())
             GTEST_SKIP() << "no PulseAudio";
         server = std::make_unique<PulseTestServer::PrivateServer>(sines());
         ASSERT_TRUE(server->start());

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <csignal>
@@ -92,6 +93,11 @@ PrivateServer::~PrivateServer()
         qputenv("PULSE_SERVER", mOldServer);
     else
         qunsetenv("PULSE_SERVER");
+}
+
+bool PrivateServer::canRun()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty();
 }
 
 bool PrivateServer::start()

@@ -57,6 +57,8 @@ public:
     PrivateServer(const PrivateServer&) = delete;
     PrivateServer& operator=(const PrivateServer&) = delete;
 
+    // True when PulseAudio is installed, so that a server of a test's own can run; tests skip otherwise.
+    static bool canRun();
     // Starts the server and waits (up to 10 s) until it answers.
     bool start();
     // The inputs of the next start.
