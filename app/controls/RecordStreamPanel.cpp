@@ -285,6 +285,9 @@ void RecordStreamPanel::ledByStateAfterStop(bool recordStop)
 // state found is restored either way.
 void RecordStreamPanel::warnDiskFull()
 {
+    const QString folder = recordVolumeFolder(m_choices.getCurrentRecordQualityParam());
+    qWarning() << "no room to record in" << folder << ":" << m_recordSpace.freeBytes(folder) << "bytes free, of which"
+               << RecordSpace::kReservedBytes << "are kept free";
     m_host.changeDeviceLed(KIV_DEVICE_LED_DISK_FULL);
     if (OutputMessages::messageDialogIsModal()) {
         restoreStateFound();
@@ -419,10 +422,16 @@ QString RecordStreamPanel::getRecordFolder() const
     return QDir(PlaybackListManager::getInstance()->getCurrentRecordPath()).absolutePath();
 }
 
+// The folder whose volume the next recording fills.
+QString RecordStreamPanel::recordVolumeFolder(const RecordQualityParam& param) const
+{
+    return param.outputPath.isEmpty() ? getRecordFolder() : QFileInfo(param.outputPath).absolutePath();
+}
+
 int RecordStreamPanel::getRecordReaminMin()
 {
     const RecordQualityParam param = m_choices.getCurrentRecordQualityParam();
-    const QString folder = param.outputPath.isEmpty() ? getRecordFolder() : QFileInfo(param.outputPath).absolutePath();
+    const QString folder = recordVolumeFolder(param);
     const QString moviesFolder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
     const QFileInfo defaultFolder(moviesFolder);
     if (defaultFolder.isDir() && !defaultFolder.isWritable())

@@ -144,6 +144,7 @@ private:
     void ledByStateAfterStop(bool recordStop);
     // The seconds recorded so far, to the nearest whole one.
     int recordedSeconds() const;
+    QString recordVolumeFolder(const RecordQualityParam& param) const;
     void warnDiskFull();
     void warnSavePathNotFound();
     void showNetworkBroken();

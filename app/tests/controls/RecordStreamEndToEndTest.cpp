@@ -86,6 +86,8 @@ protected:
         common.sync();
         platformSite.route("GET", "/", 200, "<html></html>");
         records = env.useRecordsFolder();
+        if (const QString full = AppTestEnvironment::noRoomToRecord(records); !full.isEmpty())
+            GTEST_SKIP() << full.toStdString();
         snapshots = env.root() + "/pictures/";
         PlaybackListManager::getInstance()->updateCurrentSnapshotPath(snapshots);
         TestAccounts::useLoopbackRtmp(port);

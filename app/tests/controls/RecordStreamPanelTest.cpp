@@ -209,6 +209,7 @@ TEST_F(RecordStreamPanelTest, AFullDiskUnderAnotherMessageSetsTheLedAndShowsNoSe
     log.clear();
     click("btnRecord");
     EXPECT_TRUE(waitFor([&] { return log.count("test answers: diskfull shown") == 1; }));
+    EXPECT_TRUE(log.has(QtWarningMsg, "1000000000 bytes free, of which 1000000000 are kept free"));
     deliver(300);
     EXPECT_EQ(canvas->count("addRecord"), 0);
     EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW);

@@ -867,6 +867,8 @@ protected:
         if (HasFatalFailure())
             return;
         records = env.useRecordsFolder();
+        if (const QString full = AppTestEnvironment::noRoomToRecord(records); !full.isEmpty())
+            GTEST_SKIP() << full.toStdString();
         TestAccounts::use({{"ServerUrl", "rtmp://127.0.0.1:1935/live"}, {"StreamKey", "k-4711"}});
     }
 

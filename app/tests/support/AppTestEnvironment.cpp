@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSettings>
+#include <QStorageInfo>
 
+#include "controls/RecordSpace.h"
 #include "models/PlaybackListManager.h"
 
 AppTestEnvironment::AppTestEnvironment()
@@ -40,10 +42,29 @@ void AppTestEnvironment::useReturningUser(const QString& canvasSize) const
     common.sync();
 }
 
+QString AppTestEnvironment::noRoomToRecord(const QString& folder)
+{
+    // The program keeps its reserve free and wants a minute of recording beside it; a minute at
+    // 50 Mbit/s is more than any preset the tests record with.
+    constexpr qint64 kRoom = RecordSpace::kReservedBytes + 60 * 50'000'000LL / 8;
+    const QStorageInfo volume(folder);
+    if (volume.isValid() && volume.bytesAvailable() >= kRoom)
+        return QString();
+    return QStringLiteral("the volume of %1 has %2 bytes free: the program records only with %3 free")
+        .arg(folder)
+        .arg(volume.bytesAvailable())
+        .arg(kRoom);
+}
+
 QString AppTestEnvironment::useRecordsFolder() const
 {
-    const QString records = root() + "/records/";
+    QString records = root() + "/records/";
     QDir().mkpath(records);
+    if (!noRoomToRecord(records).isEmpty()) {
+        mMemoryRecords.emplace(QStringLiteral("/dev/shm/brevant-records-XXXXXX"));
+        if (mMemoryRecords->isValid() && noRoomToRecord(mMemoryRecords->path()).isEmpty())
+            records = mMemoryRecords->path() + "/";
+    }
     PlaybackListManager* list = PlaybackListManager::getInstance();
     list->createPlaybckListFile();
     list->updateCurrentRecordPath(records);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <optional>
+
 // A private home for one test: configuration, data and temporary folders of its own, and the
 // application's name, so that settings paths land inside it.
 class AppTestEnvironment {
@@ -23,8 +25,12 @@ public:
     // Settings of a user who has run the application before: no first-run questions, no test
     // answers, the canvas at the given size and 30 frames a second.
     void useReturningUser(const QString& canvasSize = QStringLiteral("1280x720")) const;
-    // A recordings folder inside this home, made the recordings list's current one; ends in "/".
+    // A recordings folder, made the recordings list's current one; ends in "/". It lies inside this
+    // home, or in memory when this home's disk has no room to record.
     QString useRecordsFolder() const;
+    // Why the program would refuse to record in the folder (its volume keeps too little free), or
+    // nothing when it has room.
+    static QString noRoomToRecord(const QString& folder);
     // A 320x180 picture of one colour saved in this home as <name>.png, as a picture source titled name.
     AVSource savedPicture(const QString& name, QColor color) const;
 
@@ -33,4 +39,5 @@ public:
 
 private:
     QTemporaryDir mRoot;
+    mutable std::optional<QTemporaryDir> mMemoryRecords;
 };
