@@ -262,12 +262,12 @@ TEST_F(RunningGraph, RtpVideoPayloadWithAudioFailsAtOnce)
 namespace {
 const char* kCrashRecordPath = "KIV_CRASH_RECORD_PATH";
 
-// What a reader says of the file's first seconds.
-QString decodeErrorsUpTo(const QString& path, double seconds)
+// What a reader says of the first seconds of one stream of the file ("v" or "a").
+QString decodeErrorsUpTo(const QString& path, const char* stream, double seconds)
 {
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-nostdin", "-v", "error", "-t", QString::number(seconds, 'f', 3), "-i", path, "-f",
-                            "null", "-"});
+    ffmpeg.start("ffmpeg", {"-nostdin", "-v", "error", "-t", QString::number(seconds, 'f', 3), "-i", path, "-map",
+                            QStringLiteral("0:") + QLatin1String(stream), "-f", "null", "-"});
     if (!ffmpeg.waitForFinished(30000))
         return QStringLiteral("ffmpeg did not finish");
     return QString::fromUtf8(ffmpeg.readAllStandardError()).trimmed();
@@ -336,9 +336,14 @@ TEST(KivGstBaseGraphOutputFaultTest, RecordingSurvivesAKilledProgram)
             const DecodedMedia media = decodeMedia(file);
             ASSERT_TRUE(media.ran) << file.toStdString();
             EXPECT_GE(media.videoFrames, int(7.5 * 30) - 5) << file.toStdString();
-            EXPECT_EQ(decodeErrorsUpTo(file, std::max(spans.video, spans.audio) - 0.5).toStdString(), "")
-                << file.toStdString();
+            // The cut piece holds the last quarter second of one stream, and that stream may end
+            // well before the other: a loaded machine's encoder can hold its frames back while the
+            // muxer goes on with the sound. Each stream is read up to half a second before its own end.
+            EXPECT_EQ(decodeErrorsUpTo(file, "v", spans.video - 0.5).toStdString(), "") << file.toStdString();
+            EXPECT_EQ(decodeErrorsUpTo(file, "a", spans.audio - 0.5).toStdString(), "") << file.toStdString();
         }
+        // The files of a failed round stay for a look.
+        dir.setAutoRemove(!testing::Test::HasFailure());
     }
 }
 
