@@ -285,6 +285,12 @@ TEST_F(SingleGraphTest, OverlayGraphBuildsEarlyEffectsAndALiveBeautyFaceFollowsT
 // removal, which this system cannot build, is reported and leaves the gate free.
 TEST_F(SingleGraphTest, OverlayGraphTakesThePerspectiveKeystoneLiveAndReportsRtx)
 {
+    // No plug-in here gives the removal element. A stand-in registered by an earlier test of this
+    // program stays for the program's life (a factory cannot be taken back safely).
+    if (GstElementFactory* standIn = gst_element_factory_find("kivbackgroundremove")) {
+        gst_object_unref(standIn);
+        GTEST_SKIP() << "an earlier test of this program registered a background removal element: run this test alone";
+    }
     TestDevice device(Stream::Raw);
     OverlayGraph graph(kCanvas, true);
     graph.setVideoOutputFamily(VIDEO_OUTPUT_OPENGL);
