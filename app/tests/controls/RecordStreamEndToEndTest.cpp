@@ -81,6 +81,9 @@ protected:
         if (!nginx.started())
             GTEST_SKIP() << "nginx with the RTMP module is not available: " << nginx.failure().toStdString();
         env.useReturningUser();
+        // A refused recording's message closes at once: the test then fails on the state it waits
+        // for, where the open message would hold the press until the test's time ran out.
+        qputenv("BREVANT_NOVA_TEST_ANSWERS", "diskfull=accept;save-path-not-found=accept");
         QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
         common.setValue(QLatin1String(KIVCdnSettings::TwitchSite.key), platformSite.baseUrl());
         common.sync();
