@@ -270,6 +270,10 @@ bool KivGstSinkEnd::goesOn(GstPad* pad, GstPadProbeInfo* info) const
         return false;
     if (reach->awaited && !reach->marked)
         return true;
+    // The other branch still waits for its mark, which may take the end further: this one goes on.
+    const Reach& other = reach == &mVideo ? mAudio : mVideo;
+    if (other.awaited && !other.marked)
+        return true;
     if (mEndAt < 0 || reach->end < 0 || reach->end + kCloseEnough >= mEndAt)
         return false;
     if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_IDLE)
