@@ -147,7 +147,7 @@ GstPadProbeReturn KivGstSinkEnd::onMedia(GstPad* pad, GstPadProbeInfo* info, gpo
         if (mark == 0)
             return GST_PAD_PROBE_OK;
         // Marks are numbered in the order they are sent: a later one comes after this stop's.
-        if (reach->awaited && !reach->marked && mark >= reach->owner->mMark) {
+        if (reach->waitsForMark() && mark >= reach->owner->mMark) {
             // All its encoder was given before the stop has gone out: the other branch comes as far.
             gint64 endAt = reach->owner->mEndAt;
             while (reach->end > endAt && !reach->owner->mEndAt.compare_exchange_weak(endAt, reach->end)) {
@@ -217,7 +217,7 @@ void KivGstSinkEnd::begin(std::function<void()> whenOver)
 bool KivGstSinkEnd::waiting() const
 {
     const auto waits = [this](const Reach& reach) {
-        const bool forMark = reach.awaited && !reach.marked;
+        const bool forMark = reach.waitsForMark();
         const bool shortOfTheEnd = reach.end >= 0 && reach.end + kCloseEnough < mEndAt;
         return forMark || shortOfTheEnd;
     };
@@ -233,7 +233,7 @@ gboolean KivGstSinkEnd::onWaitCheck(gpointer data)
         return G_SOURCE_REMOVE;
     bool givenUp = false;
     for (Reach* reach : {&self->mVideo, &self->mAudio}) {
-        if (reach->awaited && !reach->marked && g_get_monotonic_time() - reach->lastMedia >= kStalledUs) {
+        if (reach->waitsForMark() && g_get_monotonic_time() - reach->lastMedia >= kStalledUs) {
             KIVLOG(LOG_LEVEL_INFO, "a branch of the output gets no more media from its encoder: it ends as it is");
             reach->marked = true;
             givenUp = true;
@@ -268,11 +268,8 @@ bool KivGstSinkEnd::goesOn(GstPad* pad, GstPadProbeInfo* info) const
     // The branch's own end ends it.
     if (!reach || mWaitOver || (event && GST_EVENT_TYPE(event) == GST_EVENT_EOS))
         return false;
-    if (reach->awaited && !reach->marked)
-        return true;
-    // The other branch still waits for its mark, which may take the end further: this one goes on.
-    const Reach& other = reach == &mVideo ? mAudio : mVideo;
-    if (other.awaited && !other.marked)
+    // A mark still on its way may take the end further: both branches go on until it is in.
+    if (mVideo.waitsForMark() || mAudio.waitsForMark())
         return true;
     if (mEndAt < 0 || reach->end < 0 || reach->end + kCloseEnough >= mEndAt)
         return false;

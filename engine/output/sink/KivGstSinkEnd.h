@@ -45,6 +45,8 @@ private:
         std::atomic<gint64> lastMedia{0};  // monotonic time of its last media
         std::atomic<bool> awaited{false};  // the stop's mark is on its way behind the encoder's frames
         std::atomic<bool> marked{false};   // and has come out
+
+        bool waitsForMark() const { return awaited && !marked; }
     };
     struct Guard {
         QReadWriteLock lock;

@@ -6,7 +6,6 @@
 #include "device/KivGstAudioDevice.h"
 #include "device/KivGstDeviceMonitor.h"
 
-
 #include <gtest/gtest.h>
 
 using ZuririVEV::AppleUtility::OperatingSystemVersion;
