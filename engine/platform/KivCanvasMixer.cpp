@@ -4,6 +4,7 @@
 
 #include "core/KivVulkanFrameHold.h"
 #include "platform/KivAlphaWatch.h"
+#include "platform/KivCanvasConvert.h"
 #include "platform/KivCanvasGrid.h"
 #include "platform/KivCanvasLateFrames.h"
 #include "platform/KivCanvasOverlay.h"
@@ -1009,8 +1010,9 @@ void constructedMixer(GObject* object)
     // one input's frames on when that input alone makes them.
     self->compositor = KivPassThroughCompositor::make(isSystemMixer(self) ? drawnOverCanvas : alwaysMixed, self);
     // In system memory the compositor mixes in the inputs' own format, converted once for the canvas.
-    const char* outputName = memoryOf(self)->upload ? memoryOf(self)->upload : "videoconvert";
-    GstElement* output = gst_element_factory_make(outputName, nullptr);
+    const char* outputName = memoryOf(self)->upload ? memoryOf(self)->upload : "kivcanvasconvert";
+    GstElement* output = memoryOf(self)->upload ? gst_element_factory_make(outputName, nullptr)
+                                                : GST_ELEMENT(g_object_new(KIV_TYPE_CANVAS_CONVERT, nullptr));
     if (!self->compositor || !output) {
         GST_ERROR_OBJECT(self, "no compositor or %s element", outputName);
         return;

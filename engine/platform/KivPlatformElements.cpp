@@ -3,6 +3,7 @@
 #include "core/KivGstHandle.h"
 #include "core/KivGstLog.h"
 #include "platform/KivAvfVideoSrc.h"
+#include "platform/KivCanvasConvert.h"
 #include "platform/KivCanvasMixer.h"
 #include "platform/KivCurlHttpSink.h"
 #include "platform/KivGlTransformation.h"
@@ -68,6 +69,7 @@ gboolean registerStandIns(GstPlugin* plugin)
                          KivCanvasMixer::type(KivCanvasMixer::Memory::Vulkan));
     gst_element_register(plugin, "kivglvideomixer", GST_RANK_NONE,
                          KivCanvasMixer::type(KivCanvasMixer::Memory::Gl));
+    gst_element_register(plugin, "kivcanvasconvert", GST_RANK_NONE, KIV_TYPE_CANVAS_CONVERT);
     gst_element_register(plugin, "kivcpuvideomixer", GST_RANK_NONE,
                          KivCanvasMixer::type(KivCanvasMixer::Memory::System));
     return TRUE;
