@@ -190,7 +190,8 @@ TEST_F(RecordStreamEndToEnd, RecordFiveSecondsThenStreamWithItsBackupThenSnapsho
     EXPECT_EQ(QSize(file.width, file.height), size);
     // The file holds the five seconds the timer showed, and no more than the recording ran.
     EXPECT_GE(file.seconds, 4.5);
-    EXPECT_LE(file.seconds, ran + 0.5) << ran << " s ran";
+    EXPECT_LE(file.seconds, ran + 0.5) << ran << " s ran; the picture to " << file.videoEnd << " s, the sound to "
+                                       << file.audioEnd << " s";
     EXPECT_EQ(decodeErrors(recorded), QString());
     // The list's length is the file's in whole seconds, read from the file once it is closed. Readers
     // differ by a few tenths on where a file written in fragments ends, when its tracks end apart.

@@ -93,6 +93,16 @@ GstPad* encoderInputOf(GstPad* teePad)
     return encoder ? gst_element_get_static_pad(encoder.get(), "sink") : nullptr;
 }
 
+// The running time of the pad's pipeline now; -1 without a clock.
+gint64 runningTimeNow(GstPad* pad)
+{
+    KivGst::Handle<GstElement> element = KivGst::adopt(pad ? gst_pad_get_parent_element(pad) : nullptr);
+    KivGst::Handle<GstClock> clock = KivGst::adopt(element ? gst_element_get_clock(element.get()) : nullptr);
+    if (!clock)
+        return -1;
+    return GST_CLOCK_DIFF(gst_element_get_base_time(element.get()), gst_clock_get_time(clock.get()));
+}
+
 } // namespace
 
 KivGstSinkEnd::KivGstSinkEnd() : mGuard(std::make_shared<Guard>())
@@ -195,6 +205,7 @@ bool KivGstSinkEnd::markEncoderInput(Reach& reach)
 void KivGstSinkEnd::begin(std::function<void()> whenOver)
 {
     mEndAt = std::max(mVideo.end.load(), mAudio.end.load());
+    mStopAt = std::max(runningTimeNow(mVideo.pad.get()), runningTimeNow(mAudio.pad.get()));
     mWaitOver = false;
     mWhenOver = std::move(whenOver);
     mBegunAt = g_get_monotonic_time();
@@ -268,10 +279,14 @@ bool KivGstSinkEnd::goesOn(GstPad* pad, GstPadProbeInfo* info) const
     // The branch's own end ends it.
     if (!reach || mWaitOver || (event && GST_EVENT_TYPE(event) == GST_EVENT_EOS))
         return false;
-    // A mark still on its way may take the end further: both branches go on until it is in.
-    if (mVideo.waitsForMark() || mAudio.waitsForMark())
+    if (reach->waitsForMark())
         return true;
-    if (mEndAt < 0 || reach->end < 0 || reach->end + kCloseEnough >= mEndAt)
+    // A mark still on its way may take the end further, though never past the stop: the other
+    // branch goes on until it is in, with its media from before the stop.
+    const Reach& other = reach == &mVideo ? mAudio : mVideo;
+    const bool markAwaited = other.waitsForMark();
+    const gint64 endAt = markAwaited ? std::max(mEndAt.load(), mStopAt.load()) : mEndAt.load();
+    if (!markAwaited && (mEndAt < 0 || reach->end < 0 || reach->end + kCloseEnough >= mEndAt))
         return false;
     if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_IDLE)
         return true;
@@ -279,5 +294,5 @@ bool KivGstSinkEnd::goesOn(GstPad* pad, GstPadProbeInfo* info) const
     if (!buffer)
         return event != nullptr; // its other events go on with its media
     const gint64 start = runningTimeOf(pad, buffer);
-    return start >= 0 && start < mEndAt;
+    return start >= 0 && start < endAt;
 }

@@ -63,6 +63,7 @@ private:
     Reach mVideo;
     Reach mAudio;
     std::atomic<gint64> mEndAt{-1};
+    std::atomic<gint64> mStopAt{-1}; // the running time the stop came at
     std::atomic<guint64> mMark{0}; // the number of this stop's mark
     std::atomic<bool> mWaitOver{false};
     gint64 mBegunAt = 0;
