@@ -398,7 +398,6 @@ TEST_F(ScreenOnCanvasTest, AScreenAloneIsHandedOnAndAPictureOverItIsMixedWithEve
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return handsOn(graph.videoMixer); }, 20000))
         << "the screen alone is mixed again";
     ASSERT_TRUE(given.waitForMore(30));
-    const quint64 dropped = graph.getDroppedVideoFrames(recording.sinkId);
     ASSERT_TRUE(recording.stop());
 
     const QList<double> times = frameTimes(recording.param.getOutputPath());
@@ -407,9 +406,13 @@ TEST_F(ScreenOnCanvasTest, AScreenAloneIsHandedOnAndAPictureOverItIsMixedWithEve
     for (qsizetype i = 1; i < times.size(); ++i)
         widest = qMax(widest, times.at(i) - times.at(i - 1));
     // No frame is lost as the screen is handed on and mixed again; a busy machine's canvas may skip
-    // the frames it would make late, and the encoder's queue drop its oldest, only there.
-    EXPECT_LE(widest, 1.0 / 30 + 0.005 + skips.seconds() + dropped / 30.0)
-        << skips.seconds() << " s skipped by the canvas, " << dropped << " frames dropped before the encoder";
+    // the frames it would make late, and the encoder's queue drop its oldest (up to the stop's
+    // end), only there and said so.
+    const int dropped = KivTestLostFrames::saidAtTheEnd(recording.sinkId);
+    EXPECT_LE(widest, 1.0 / 30 + 0.005 + skips.seconds() + qMax(0, dropped) / 30.0)
+        << skips.seconds() << " s skipped by the canvas, " << dropped << " frames dropped in all;"
+        << KivTestLostFrames::gapsIn(times).toStdString();
+    EXPECT_LE(KivTestLostFrames::missingIn(times), dropped) << KivTestLostFrames::gapsIn(times).toStdString();
     const struct {
         int frame;
         QRgb inPicture; // at the picture's centre
