@@ -343,6 +343,9 @@ TEST(SettingPageTexts, SidebarTextsAreLightWholeAndClearOfTheEdge)
         devices->addItem(new QListWidgetItem(icon, QStringLiteral("RT61")));
         f.host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.host));
+        // A list lays its rows out a moment after it is shown: until then the row has no place and
+        // nothing of it is drawn.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !devices->visualItemRect(devices->item(0)).isEmpty(); }, 10000));
         const QImage bar = f.leftBar->grab().toImage().convertToFormat(QImage::Format_RGB32);
         keepScreenshot(bar, QStringLiteral("settings-sidebar-") + language);
         EXPECT_EQ(cutTexts(f.leftBar).join(" | ").toStdString(), "") << language.toStdString();
