@@ -5,10 +5,12 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 # Paths inside the checkout are hashed relative to it, so another clone reuses the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+# How many jobs the build and the tests run at once (KIV_JOBS narrows it on a shared machine).
+KIV_JOBS=${KIV_JOBS:-$(nproc)}
 
 kiv_build() {
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
     cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
-  cmake --build "$BUILD_DIR" -- -j "$(nproc)"
+  cmake --build "$BUILD_DIR" -- -j "$KIV_JOBS"
 }
