@@ -164,6 +164,9 @@ void KivGstSink::dropBin()
         // A tee still linked to a bin on its way down would get its flushing and stop the
         // encoder's other outputs with it.
         unlinkTeePads(mVideoTeePad.get(), mAudioTeePad.get());
+        // What an element says on its own way down is no fault of the output: a shared-memory
+        // sink's poll thread reports its wait cut short by the stop as an error.
+        kiv_gst_sink_bin_stop_telling_errors(KIV_GST_SINK_BIN(mBin));
         gst_element_set_locked_state(mBin, TRUE);
         gst_element_set_state(mBin, GST_STATE_NULL);
         if (mPipeline)

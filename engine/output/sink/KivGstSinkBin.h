@@ -16,5 +16,7 @@ GstElement* kiv_gst_sink_bin_new(const gchar* name);
 // Called on the posting thread for every error an element of the bin posts.
 void kiv_gst_sink_bin_set_error_func(KivGstSinkBin* bin, KivGstSinkBinErrorFunc func,
                                      gpointer userData);
+// From now on the bin's errors reach its sink no more: for a bin on its own way down.
+void kiv_gst_sink_bin_stop_telling_errors(KivGstSinkBin* bin);
 
 G_END_DECLS

@@ -506,8 +506,10 @@ TEST_F(RunningGraph, RtspOutputPlaysCleanlyInAnFfmpegPlayer)
     EXPECT_EQ(repeated, 0) << "of " << reading.audioPts.size();
     EXPECT_NEAR(reading.videoPts.first(), 0.0, 0.3);
 
+    // An output that served its client without fault stopped as it should.
     ASSERT_TRUE(graph.deleteSink(sinkId));
     ASSERT_TRUE(status.waitDeleted(sinkId));
+    EXPECT_EQ(status.deleted, (QList<QPair<int, int>>{{DELETE_SINK_STATUS_SUCCESS, sinkId}}));
     EXPECT_TRUE(graph.deleteRtspServer(serverId));
 }
 
