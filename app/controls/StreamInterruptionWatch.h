@@ -6,14 +6,15 @@
 #include <functional>
 
 // Watches a running stream's sink status: a failure (5 or 6) that lasts kInterruptionMs calls
-// interrupted once, and the watch stops. It never reconnects; its owner ends the stream.
+// interrupted once, and the watch stops. It never reconnects; its owner ends the stream. A second
+// forgives a passing report, and the user hears of a lost stream within two seconds of the loss.
 class StreamInterruptionWatch : public QObject {
 public:
     using StatusReader = std::function<int()>;
     // Milliseconds of a monotonic clock.
     using Clock = std::function<qint64()>;
 
-    static constexpr qint64 kInterruptionMs = 2000;
+    static constexpr qint64 kInterruptionMs = 1000;
     static constexpr int kPollMs = 250;
 
     // Without a clock the watch keeps its own monotonic one.

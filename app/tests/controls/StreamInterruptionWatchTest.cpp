@@ -32,22 +32,22 @@ constexpr int kLost = STREAM_STATUS_DISCONNECTED;
 const WatchCase kCases[] = {
     {"a stream that publishes is never interrupted", {{0, kOk}, {1000, kOk}, {5000, kOk}, {60000, kOk}}, -1},
     {"a destination without a status is never interrupted", {{0, -1}, {3000, -1}, {9000, -1}}, -1},
-    {"a failure that lasts two seconds interrupts", {{0, kOk}, {250, kFailed}, {1500, kFailed}, {2250, kFailed}}, 3},
-    {"a lost connection that lasts two seconds interrupts", {{0, kLost}, {1999, kLost}, {2000, kLost}}, 2},
-    {"failed and lost alike count as one failure", {{0, kFailed}, {1000, kLost}, {2000, kFailed}}, 2},
-    {"a failure from the first report interrupts", {{0, kFailed}, {2500, kFailed}}, 1},
-    {"a failure shorter than two seconds is forgiven",
-     {{0, kFailed}, {1900, kFailed}, {2000, kOk}, {2100, kFailed}, {4000, kFailed}}, -1},
-    {"the two seconds count from the last recovery",
-     {{0, kFailed}, {1900, kOk}, {2000, kFailed}, {3900, kFailed}, {4000, kFailed}}, 4},
-    {"a report without a status breaks a run of failures", {{0, kFailed}, {1500, -1}, {2500, kFailed}}, -1},
+    {"a failure that lasts a second interrupts", {{0, kOk}, {250, kFailed}, {900, kFailed}, {1250, kFailed}}, 3},
+    {"a lost connection that lasts a second interrupts", {{0, kLost}, {999, kLost}, {1000, kLost}}, 2},
+    {"failed and lost alike count as one failure", {{0, kFailed}, {500, kLost}, {1000, kFailed}}, 2},
+    {"a failure from the first report interrupts", {{0, kFailed}, {1250, kFailed}}, 1},
+    {"a failure shorter than a second is forgiven",
+     {{0, kFailed}, {900, kFailed}, {1000, kOk}, {1100, kFailed}, {2000, kFailed}}, -1},
+    {"the second counts from the last recovery",
+     {{0, kFailed}, {900, kOk}, {1000, kFailed}, {1900, kFailed}, {2000, kFailed}}, 4},
+    {"a report without a status breaks a run of failures", {{0, kFailed}, {750, -1}, {1250, kFailed}}, -1},
 };
 
 class StreamInterruptionWatchTest : public testing::TestWithParam<WatchCase> {};
 
 } // namespace
 
-TEST_P(StreamInterruptionWatchTest, InterruptsOnceWhenAFailureLastsTwoSeconds)
+TEST_P(StreamInterruptionWatchTest, InterruptsOnceWhenAFailureLastsASecond)
 {
     const WatchCase& tested = GetParam();
     qint64 now = 0;
@@ -103,7 +103,7 @@ TEST(StreamInterruptionWatch, AStoppedOrNeverStartedWatchSaysNothing)
     // A new start counts afresh: the failure before the stop is forgotten.
     watch.start();
     watch.report(kFailed);
-    now = 10000;
+    now = 9500;
     watch.report(kFailed);
     EXPECT_EQ(interruptions, 0);
 }
