@@ -299,6 +299,8 @@ void GraphStatusReactions::onSinkDeleted(DELETE_SINK_STATUS status, int id)
         m_host.recordSinkGone();
         const bool streaming = last == KIV_UI_STATE_STREAM_AND_RECORD;
         m_host.changeState(mode, streaming ? KIV_UI_STATE_STREAM : KIV_UI_STATE_PREVIEW);
+        if (status != DELETE_SINK_STATUS_SUCCESS)
+            m_host.recordFailed();
     } else if (id == sinks.streamSinkId) {
         qDebug() << Q_FUNC_INFO << "is stream id";
         m_host.streamSinkGone();

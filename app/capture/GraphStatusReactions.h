@@ -56,6 +56,8 @@ public:
     virtual void measurementSinkDeleted(DELETE_SINK_STATUS status, int id) = 0;
     virtual OutputSinks outputSinks() = 0;
     virtual void recordSinkGone() = 0;
+    // The recording's output failed: the user hears why, where that can be told.
+    virtual void recordFailed() = 0;
     virtual void streamSinkGone() = 0;
     // The bandwidth test's sink went; the stream sink id too when it was that one.
     virtual void bandwidthSinkGone() = 0;

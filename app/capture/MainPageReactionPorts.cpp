@@ -197,6 +197,11 @@ void MainPage::ReactionPorts::recordSinkGone()
     m_page.m_recordStream->recordSinkGone();
 }
 
+void MainPage::ReactionPorts::recordFailed()
+{
+    m_page.m_recordStream->recordFailed();
+}
+
 void MainPage::ReactionPorts::streamSinkGone()
 {
     m_page.m_recordStream->streamSinkGone();

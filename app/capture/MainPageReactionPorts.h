@@ -53,6 +53,7 @@ public:
     void measurementSinkDeleted(DELETE_SINK_STATUS status, int id) override;
     OutputSinks outputSinks() override;
     void recordSinkGone() override;
+    void recordFailed() override;
     void streamSinkGone() override;
     void bandwidthSinkGone() override;
     void startRecording() override;

@@ -122,6 +122,17 @@ void RecordStreamPanel::recordSinkGone()
     m_recording = false;
 }
 
+void RecordStreamPanel::recordFailed()
+{
+    const QString folder = PlaybackListManager::getInstance()->getCurrentRecordPath();
+    const bool folderGone = !QFileInfo::exists(folder);
+    const bool diskFull = !folderGone && getRecordReaminMin() <= 0;
+    qCritical() << "the recording failed:" << (folderGone ? "its folder is gone" : diskFull ? "the disk is full" : "see the engine's log");
+    if ((!folderGone && !diskFull) || OutputMessages::messageDialogIsModal())
+        return;
+    OutputMessages::show(folderGone ? OutputMessages::Warning::SavePathNotFound : OutputMessages::Warning::DiskFull);
+}
+
 void RecordStreamPanel::streamSinkGone()
 {
     m_interruption.stop();

@@ -89,6 +89,9 @@ public:
     bool measuringBandwidth() const { return m_measuringBandwidth; }
     // The graph reported a sink gone: the recording, the stream or the bandwidth test ended.
     void recordSinkGone();
+    // A recording whose output failed, on its way or at its stop: a folder removed under it or a
+    // disk that filled is told as REC tells it.
+    void recordFailed();
     void streamSinkGone();
     void bandwidthSinkGone();
     // The graph went: no sink is left.

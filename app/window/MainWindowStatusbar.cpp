@@ -128,7 +128,8 @@ void MainWindow::handleDiskAndLed(qint64 bytesAvailable)
         if (minutes > 0 && bytesAvailable < kLowDiskBytes) {
             qDebug() << "void MainWindow::onTimerUpdateStatusbar()" << "wiil stop recording.";
             mainPage.changeDeviceLed(kLedLowDisk);
-        } else if (minutes <= 0 && !isKivMessageDialogActive()) {
+        } else if (minutes <= 0 && bytesAvailable >= 0 && !isKivMessageDialogActive()) {
+            // A folder that is gone is no full disk: its recording fails on its own and says so.
             qDebug() << Q_FUNC_INFO << "is stopping recording.";
             mainPage.stopRecording();
             mainPage.changeDeviceLed(kLedDiskFull);

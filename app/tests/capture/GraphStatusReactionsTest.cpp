@@ -66,6 +66,7 @@ public:
     void measurementSinkDeleted(DELETE_SINK_STATUS, int) override { calls << QStringLiteral("measurement deleted"); }
     OutputSinks outputSinks() override { return sinks; }
     void recordSinkGone() override { sinks.recordSinkId = -1; }
+    void recordFailed() override { calls << QStringLiteral("record failed"); }
     void streamSinkGone() override { sinks.streamSinkId = -1; }
     void bandwidthSinkGone() override { sinks.bandwidthSinkId = -1; }
     void startRecording() override { calls << QStringLiteral("start recording"); }
@@ -227,6 +228,8 @@ TEST_F(GraphStatusReactionsTest, SinkReportsFollowTheStateTable)
     }
     // A stream sink that carried the recording takes the record sink with it.
     EXPECT_EQ(graph.callsNamed("deleteSink"), QStringList{"deleteSink 1"});
+    // Only the recording that failed is told as failed.
+    EXPECT_EQ(host.calls.count(QStringLiteral("record failed")), 1) << host.calls.join(", ").toStdString();
 }
 
 TEST_F(GraphStatusReactionsTest, TheBandwidthTestAndFailedSinksLeaveTheOutputsAlone)

@@ -299,6 +299,35 @@ TEST_F(RecordStreamEndToEnd, H265ChosenOnTheRecordPanelRecordsAndDecodes)
     EXPECT_EQ(failureShown.toStdString(), "");
 }
 
+// The record folder removed while the recording runs: the user is told while it runs, the page
+// goes back to its preview, and REC then makes the folder again and records a clean file.
+TEST_F(RecordStreamEndToEnd, ARecordFolderRemovedWhileRecordingIsToldAndTheNextRecordingIsClean)
+{
+    child<QPushButton>("btnRecord")->click();
+    ASSERT_TRUE(stateIs(KIV_UI_STATE_RECORD));
+    const auto recordingOf = [&] {
+        return PlaybackListManager::getInstance()->getFileNameByGroupKey(MainPageTestAccess(page()).recordVideoKey());
+    };
+    const QString lost = recordingOf();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(lost).size() > 0; }, 30000)) << lost.toStdString();
+    const QString folder = QFileInfo(lost).absolutePath();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.count("test answers: save-path-not-found shown") == 1; }, 30000))
+        << linesAbout("recording").toStdString();
+    EXPECT_TRUE(stateIs(KIV_UI_STATE_PREVIEW));
+
+    child<QPushButton>("btnRecord")->click();
+    ASSERT_TRUE(stateIs(KIV_UI_STATE_RECORD));
+    const QString next = recordingOf();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(next).size() > 100 * 1024; }, 60000)) << next.toStdString();
+    child<QPushButton>("btnRecord")->click();
+    ASSERT_TRUE(stateIs(KIV_UI_STATE_PREVIEW));
+    EXPECT_EQ(decodeErrors(next), QString());
+    EXPECT_GT(probeMedia(next).seconds, 0.0);
+    EXPECT_EQ(log.count("test answers: save-path-not-found shown"), 1);
+}
+
 TEST_F(RecordStreamEndToEnd, ABandwidthTestDuringARecordingKeepsTheRecording)
 {
     TestAccounts::use({{"CdnType", 3},

@@ -7,6 +7,7 @@
 #include "output/FileFormatKind.h"
 #include "output/GraphHelperOutputRules.h"
 #include "output/sink/KivGstFrameSlots.h"
+#include "output/sink/KivGstRecordFileWatch.h"
 #include "output/sink/KivGstWholeWrites.h"
 
 #include <QDir>
@@ -56,6 +57,7 @@ KivGstRecordSink::KivGstRecordSink(int id, GstElement* pipeline, KivGstRecordPar
 
 KivGstRecordSink::~KivGstRecordSink()
 {
+    mFileWatch.reset();
     if (mHeldFile.isEmpty())
         return;
     QMutexLocker locker(&heldFilesLock());
@@ -302,6 +304,7 @@ bool KivGstRecordSink::connectGraph(GstPad* videoPad, GstPad* audioPad)
     if (started) {
         keepTeePads(videoPad, audioPad);
         startAtZero();
+        mFileWatch = std::make_unique<KivGstRecordFileWatch>(mFileSink, mOutputPath);
         return true;
     }
     if (linked)
@@ -317,16 +320,12 @@ void KivGstRecordSink::stop()
 }
 
 // A file whose folder was removed while it was written takes the recording with it, though every
-// write succeeded: the file sink reports it as the error it is.
+// write succeeded: the file sink reports it as the error it is, at the stop as while it runs.
 void KivGstRecordSink::reportRemovedFile()
 {
-    if (!mFileSink || (!mVideoTeePad && !mAudioTeePad) || QFileInfo::exists(mOutputPath))
+    if (!mFileSink || (!mVideoTeePad && !mAudioTeePad) || hasFailed() || QFileInfo::exists(mOutputPath))
         return;
-    KIVLOG(LOG_LEVEL_ERROR, "the record file was removed while recording");
-    g_autoptr(GError) error = g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_NOT_FOUND,
-                                                  "The record file was removed while recording.");
-    gst_element_post_message(mFileSink,
-                             gst_message_new_error(GST_OBJECT(mFileSink), error, nullptr));
+    KivGstRecordFileWatch::reportRemoved(mFileSink);
 }
 
 void KivGstRecordSink::watchMuxInput(GstPad* muxPad, bool counted)
@@ -371,6 +370,7 @@ GstPadProbeReturn KivGstRecordSink::onMuxInput(GstPad* pad, GstPadProbeInfo* inf
 void KivGstRecordSink::onStopGraph()
 {
     const bool built = mFileSink != nullptr;
+    mFileWatch.reset();
     KivGstSink::onStopGraph();
     mFileSink = nullptr;
     if (!built || !mFileToItself || fileKey(mOutputPath).isEmpty())

@@ -3,7 +3,9 @@
 #include "output/sink/KivGstSink.h"
 
 #include <atomic>
+#include <memory>
 
+class KivGstRecordFileWatch;
 class KivGstRecordParam;
 
 // Writes one encoder's output into one container file: per branch a queue and, where the
@@ -49,6 +51,8 @@ private:
     static QString fileKey(const QString& path);
 
     GstElement* mFileSink = nullptr;
+    // From the link of the encoder's pads to the file's close.
+    std::unique_ptr<KivGstRecordFileWatch> mFileWatch;
     FILE_FORMAT mRecordType;
     QString mOutputPath;
     QString mHeldFile;

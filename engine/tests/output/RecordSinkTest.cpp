@@ -494,8 +494,8 @@ TEST(RecordSinkTest, FlushingOutputFailsOnlyItself)
     EXPECT_LT(media.duration, sent.seconds() + 1.5);
 }
 
-// Writes into a file whose folder was removed all succeed, yet the recording is gone: stopping
-// it reports the failure.
+// Writes into a file whose folder was removed all succeed, yet the recording is gone: the
+// recording fails while it runs, not only when it is stopped, and its encoder runs on.
 TEST(RecordSinkTest, RemovedFolderFailsTheRecording)
 {
     KivTestEngine::start();
@@ -504,11 +504,17 @@ TEST(RecordSinkTest, RemovedFolderFailsTheRecording)
     ASSERT_TRUE(QDir().mkpath(folder));
     OutputTestRig rig;
     ASSERT_TRUE(rig.ready());
-    ASSERT_NE(rig.addRecord(1, FILE_FORMAT_MP4, folder + "/take.mp4"), nullptr);
+    KivGstSink* sink = rig.addRecord(1, FILE_FORMAT_MP4, folder + "/take.mp4");
+    ASSERT_NE(sink, nullptr);
     KivTestSinkCount sent(rig.graph().pipeline(), 1);
     ASSERT_TRUE(sent.waitFor(15)) << sent.count();
     ASSERT_TRUE(QDir(folder).removeRecursively());
-    ASSERT_TRUE(sent.waitForMore(9)) << sent.count();
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return sink->hasFailed(); }, 10000));
+    ASSERT_NE(rig.addRecord(2, FILE_FORMAT_MKV, dir.filePath("after.mkv")), nullptr);
+    KivTestSinkCount after(rig.graph().pipeline(), 2);
+    EXPECT_TRUE(after.waitFor(15)) << after.count();
+    EXPECT_TRUE(rig.removeSink(2));
+    EXPECT_EQ(decodeMedia(dir.filePath("after.mkv")).errors.toStdString(), "");
     EXPECT_TRUE(rig.removeSink(1));
     EXPECT_TRUE(KivTestEngine::logText().contains("the record file was removed while recording"));
     EXPECT_TRUE(KivTestEngine::logText().contains("sink 1 failed"));
