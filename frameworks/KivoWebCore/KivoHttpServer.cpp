@@ -64,10 +64,10 @@ QByteArray KivoHttpRequest::header(const QByteArray& name) const
     return QByteArray();
 }
 
-// The lines about closed connections, on the server's thread: the first said in full, then a
-// count once an interval while there are any, so that a peer that floods the listener cannot
-// fill the log. Its timer is made on the server's thread, the first time it is needed, and is no
-// child of the connections' owner, whose children are all connections.
+// The lines about closed connections, on the server's thread: the first of each listening said in
+// full, then only a count once an interval while there are any, so that a peer that floods the
+// listener cannot fill the log. Its timer is made on the server's thread, the first time it is
+// needed, and is no child of the connections' owner, whose children are all connections.
 class KivoClosedConnectionLog {
 public:
     void setInterval(int intervalMs)
@@ -77,25 +77,35 @@ public:
             mTimer->setInterval(intervalMs);
     }
 
+    // A new listening: what the last one left uncounted is said, and its next line is said in full.
+    void restart()
+    {
+        writeCount();
+        mSaidInFull = false;
+    }
+
     void note(const QString& line)
     {
-        if (mTimer && mTimer->isActive()) {
-            ++mCount;
-            return;
-        }
-        kivoLog(line);
         if (!mTimer) {
             mTimer = std::make_unique<QTimer>();
             QObject::connect(mTimer.get(), &QTimer::timeout, mTimer.get(), [this] { writeCount(); });
         }
-        mTimer->start(mIntervalMs);
+        if (!mTimer->isActive())
+            mTimer->start(mIntervalMs);
+        if (mSaidInFull) {
+            ++mCount;
+            return;
+        }
+        kivoLog(line);
+        mSaidInFull = true;
     }
 
 private:
     void writeCount()
     {
         if (mCount == 0) {
-            mTimer->stop();
+            if (mTimer)
+                mTimer->stop();
             return;
         }
         kivoLog(QStringLiteral("%1 more connections were closed or refused in the last %2 s")
@@ -106,6 +116,7 @@ private:
     std::unique_ptr<QTimer> mTimer;
     int mIntervalMs = 0;
     int mCount = 0;
+    bool mSaidInFull = false;
 };
 
 namespace {
@@ -338,6 +349,7 @@ bool KivoHttpServer::listen(quint16 port)
             return;
         }
         connections->mPort = listener->serverPort();
+        connections->mClosedLog.restart();
     });
     return listening;
 }

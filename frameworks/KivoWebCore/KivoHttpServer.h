@@ -64,8 +64,8 @@ public:
     void setLimits(const Limits& limits);
     // Stops accepting connections and frees the port; callable from any thread, the handler's too.
     void close();
-    // Logs why a connection was closed or its request refused: the first in full, those that
-    // follow within the interval as a count. Called on the server's thread (the handler's).
+    // Logs why a connection was closed or its request refused: the first of each listening in full,
+    // those that follow as a count once an interval. Called on the server's thread (the handler's).
     void logClosed(const QString& line);
     bool isListening() const;
     quint16 port() const;

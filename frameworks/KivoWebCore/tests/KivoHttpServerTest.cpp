@@ -223,5 +223,7 @@ TEST(KivoHttpServer, AFloodOfClosedConnectionsIsLoggedOnceAndThenCounted)
 
     // Quiet intervals add no line.
     QThread::msleep(3 * limits.closedLogIntervalMs);
-    EXPECT_EQ(log.lines().join('\n').toStdString(), lines.join('\n').toStdString());
+    const KivoClosedConnectionLines later(log.lines(), fullLine);
+    EXPECT_EQ(later.full.size(), 1);
+    EXPECT_EQ(later.countLines, closed.countLines);
 }
