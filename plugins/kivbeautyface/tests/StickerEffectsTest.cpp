@@ -307,10 +307,10 @@ TEST_F(StickerEffectsTest, AStickerOfTooManyOrTooLargeFramesIsRefused)
     ASSERT_TRUE(TestPng::write(path("fits.png").toStdString(), TestPng::animated(8, 8, fitting)));
     add(stickerConfig(id++, path("fits.png"), {"bottom-right", -16, -16, 16, 16}, true));
 
+    for (const auto& refused : kRefused)
+        EXPECT_TRUE(runUntil([&](const Picture&) { return log.contains(refused.line); }, kLoadFrameLimit)) << refused.line;
     ASSERT_TRUE(runUntil([](const Picture& p) { return red(p, 56, 40); }));
     EXPECT_FALSE(red(run(black), 8, 8));
-    for (const auto& refused : kRefused)
-        EXPECT_TRUE(log.contains(refused.line)) << refused.line;
     EXPECT_TRUE(errors().empty());
 }
 
