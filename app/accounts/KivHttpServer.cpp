@@ -125,7 +125,8 @@ bool KivHttpServer::takeRedirect(const KivoHttpRequest& request)
     const QString path = QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(request.url.path());
     const QString state = QUrlQuery(request.url).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
     if (!KivoRedirectServer::matchesState(path, m_state) || !KivoRedirectServer::matchesState(state, m_state)) {
-        qWarning() << Q_FUNC_INFO << "a request without the sign-in's state was refused";
+        // Counted with the listener's other refusals: a flood of them costs a line an interval.
+        m_server->logClosed(QStringLiteral("a request without the sign-in's state was refused"));
         return false;
     }
     m_state.clear();

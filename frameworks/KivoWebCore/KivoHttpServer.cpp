@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -63,6 +64,61 @@ QByteArray KivoHttpRequest::header(const QByteArray& name) const
     return QByteArray();
 }
 
+// The lines about closed connections, on the server's thread: the first of each listening said in
+// full, then only a count once an interval while there are any, so that a peer that floods the
+// listener cannot fill the log. Its timer is made on the server's thread, the first time it is
+// needed, and is no child of the connections' owner, whose children are all connections.
+class KivoClosedConnectionLog {
+public:
+    void setInterval(int intervalMs)
+    {
+        mIntervalMs = intervalMs;
+        if (mTimer)
+            mTimer->setInterval(intervalMs);
+    }
+
+    // A new listening: what the last one left uncounted is said, and its next line is said in full.
+    void restart()
+    {
+        writeCount();
+        mSaidInFull = false;
+    }
+
+    void note(const QString& line)
+    {
+        if (!mTimer) {
+            mTimer = std::make_unique<QTimer>();
+            QObject::connect(mTimer.get(), &QTimer::timeout, mTimer.get(), [this] { writeCount(); });
+        }
+        if (!mTimer->isActive())
+            mTimer->start(mIntervalMs);
+        if (mSaidInFull) {
+            ++mCount;
+            return;
+        }
+        kivoLog(line);
+        mSaidInFull = true;
+    }
+
+private:
+    void writeCount()
+    {
+        if (mCount == 0) {
+            if (mTimer)
+                mTimer->stop();
+            return;
+        }
+        kivoLog(QStringLiteral("%1 more connections were closed or refused in the last %2 s")
+                    .arg(mCount).arg(mIntervalMs / 1000.0));
+        mCount = 0;
+    }
+
+    std::unique_ptr<QTimer> mTimer;
+    int mIntervalMs = 0;
+    int mCount = 0;
+    bool mSaidInFull = false;
+};
+
 namespace {
 
 // One client connection with its own buffer and deadline: both go when the connection goes, so
@@ -70,8 +126,8 @@ namespace {
 class HttpConnection : public QObject {
 public:
     HttpConnection(QTcpSocket* socket, const KivoHttpServer::Handler& handler, const KivoHttpServer::Limits& limits,
-                   std::function<void()> onClosed, QObject* parent)
-        : QObject(parent), mSocket(socket), mHandler(handler), mLimits(limits), mOnClosed(std::move(onClosed))
+                   KivoClosedConnectionLog& log, std::function<void()> onClosed, QObject* parent)
+        : QObject(parent), mSocket(socket), mHandler(handler), mLimits(limits), mLog(log), mOnClosed(std::move(onClosed))
     {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, &HttpConnection::read);
@@ -97,7 +153,7 @@ public:
     // Gives its place to a newcomer when every place is taken.
     void makeWay()
     {
-        kivoLog(QStringLiteral("Every place is taken; the oldest connection without a request is closed"));
+        mLog.note(QStringLiteral("Every place is taken; the oldest connection without a request is closed"));
         drop();
     }
 
@@ -151,7 +207,7 @@ private:
 
     void expire()
     {
-        kivoLog(QStringLiteral("A connection sent no complete request in time and is closed"));
+        mLog.note(QStringLiteral("A connection sent no complete request in time and is closed"));
         drop();
     }
 
@@ -173,6 +229,7 @@ private:
     QTcpSocket* mSocket;
     const KivoHttpServer::Handler& mHandler;
     const KivoHttpServer::Limits mLimits;
+    KivoClosedConnectionLog& mLog;
     std::function<void()> mOnClosed;
     QByteArray mBuffer;
     QTimer mDeadline;
@@ -184,25 +241,29 @@ private:
 // Lives on the server thread: the listener and the connections it accepted.
 class KivoHttpServer::Connections : public QObject {
 public:
-    explicit Connections(KivoHttpServer::Handler handler) : mHandler(std::move(handler)) {}
+    explicit Connections(KivoHttpServer::Handler handler) : mHandler(std::move(handler))
+    {
+        mClosedLog.setInterval(mLimits.closedLogIntervalMs);
+    }
     // The connections go while the count they keep is still here.
     ~Connections() override { qDeleteAll(findChildren<HttpConnection*>(Qt::FindDirectChildrenOnly)); }
 
     std::unique_ptr<QTcpServer> mListener;
     std::atomic<quint16> mPort = 0;
     KivoHttpServer::Limits mLimits;
+    KivoClosedConnectionLog mClosedLog;
 
     void accept()
     {
         while (QTcpSocket* socket = mListener ? mListener->nextPendingConnection() : nullptr) {
             if (mOpen >= mLimits.connections && !makeWay()) {
-                kivoLog(QStringLiteral("Too many open connections; a new one is refused"));
+                mClosedLog.note(QStringLiteral("Too many open connections; a new one is refused"));
                 socket->abort();
                 socket->deleteLater();
                 continue;
             }
             ++mOpen;
-            new HttpConnection(socket, mHandler, mLimits, [this] { --mOpen; }, this);
+            new HttpConnection(socket, mHandler, mLimits, mClosedLog, [this] { --mOpen; }, this);
         }
     }
 
@@ -288,13 +349,23 @@ bool KivoHttpServer::listen(quint16 port)
             return;
         }
         connections->mPort = listener->serverPort();
+        connections->mClosedLog.restart();
     });
     return listening;
 }
 
 void KivoHttpServer::setLimits(const Limits& limits)
 {
-    runOnServerThread([this, limits] { mConnections->mLimits = limits; });
+    runOnServerThread([this, limits] {
+        mConnections->mLimits = limits;
+        mConnections->mClosedLog.setInterval(limits.closedLogIntervalMs);
+    });
+}
+
+void KivoHttpServer::logClosed(const QString& line)
+{
+    if (mConnections)
+        mConnections->mClosedLog.note(line);
 }
 
 void KivoHttpServer::close()

@@ -47,6 +47,9 @@ public:
         int connections = 16;
         int requestLineTimeoutMs = 1500;
         int requestTimeoutMs = 10000;
+        // After the first closed connection's line, the closed ones are counted and the count is
+        // logged once this interval, so that a flood costs the log a line an interval.
+        int closedLogIntervalMs = 10000;
     };
 
     explicit KivoHttpServer(Handler handler);
@@ -61,6 +64,9 @@ public:
     void setLimits(const Limits& limits);
     // Stops accepting connections and frees the port; callable from any thread, the handler's too.
     void close();
+    // Logs why a connection was closed or its request refused: the first of each listening in full,
+    // those that follow as a count once an interval. Called on the server's thread (the handler's).
+    void logClosed(const QString& line);
     bool isListening() const;
     quint16 port() const;
 

@@ -81,14 +81,14 @@ std::optional<KivoHttpAnswer> KivoRedirectServer::answer(const KivoHttpRequest& 
         return KivoHttpAnswer{400, "text/plain", "only GET"};
     // A connection opened in time may still speak after the time-out or the finishing redirect.
     if (!mServer->isListening()) {
-        kivoLog(QStringLiteral("A redirect arrived after the sign-in ended and was refused"));
+        mServer->logClosed(QStringLiteral("A redirect arrived after the sign-in ended and was refused"));
         return KivoHttpAnswer{400, "text/plain", "sign-in is over"};
     }
     const QUrlQuery query(request.url);
     if (query.isEmpty())
         return mNoQuery(query).answer;
     if (!matchesState(query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded), mState)) {
-        kivoLog(QStringLiteral("A redirect without the sign-in's state was refused"));
+        mServer->logClosed(QStringLiteral("A redirect without the sign-in's state was refused"));
         return KivoHttpAnswer{400, "text/plain", "fail state"};
     }
     Reply reply = mRedirect(query);

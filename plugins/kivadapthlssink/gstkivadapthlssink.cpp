@@ -67,8 +67,10 @@ const gchar* default_location()
     return location;
 }
 
-// A rendition folder of ours: created private, and refused when it is a link, not ours, or holds a
-// link that the segmenter would write through to a file elsewhere.
+// A rendition folder of ours: created private, made private when an earlier run left it open to
+// others, and refused when it is a link, not ours, or holds a link that the segmenter would write
+// through to a file elsewhere. The checks and the mode go through one descriptor of the folder,
+// so that nothing put in its place meanwhile is touched.
 bool prepare_rendition_folder(const std::string& folder)
 {
     // The location's own levels are made too (private), so that a location not there yet works.
@@ -77,16 +79,23 @@ bool prepare_rendition_folder(const std::string& folder)
         return false;
     if (g_mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return false;
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
     struct stat info {};
-    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid())
+    if (fstat(fd, &info) != 0 || info.st_uid != getuid()
+        || ((info.st_mode & 0777) != 0700 && fchmod(fd, 0700) != 0)) {
+        close(fd);
         return false;
-    DIR* entries = opendir(folder.c_str());
-    if (!entries)
+    }
+    DIR* entries = fdopendir(fd);
+    if (!entries) {
+        close(fd);
         return false;
+    }
     bool clean = true;
     while (const dirent* entry = readdir(entries)) {
-        const std::string path = folder + "/" + entry->d_name;
-        clean = clean && !(lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode));
+        clean = clean && !(fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode));
     }
     closedir(entries);
     return clean;

@@ -190,17 +190,21 @@ bool startUpload(KivSticker& sticker, const KivApngImage& image, GstElement* own
     return false;
 }
 
-// Every frame is a canvas of its own on the GPU: a file of many large frames would hold gigabytes.
-bool withinStickerCaps(int index, const KivApngImage& image, GstElement* owner, const std::string& file)
+// Every frame is a canvas of its own on the GPU: a file of many large frames, or a configuration of
+// many such files, would hold gigabytes.
+bool withinStickerCaps(int index, const KivApngImage& image, GstElement* owner, const std::string& file,
+                       const KivStickerHoldings& configuration)
 {
     const unsigned long long canvasBytes = 4ull * unsigned(image.width) * unsigned(image.height);
-    if (index >= kKivStickerMaxFrames) {
-        GST_WARNING_OBJECT(owner, "sticker file %s is refused: more than %d frames", file.c_str(), kKivStickerMaxFrames);
+    const char* together = configuration.frames > 0 ? " with the others of its configuration" : "";
+    if (configuration.frames + index >= kKivStickerMaxFrames) {
+        GST_WARNING_OBJECT(owner, "sticker file %s is refused: more than %d frames%s", file.c_str(), kKivStickerMaxFrames,
+                           together);
         return false;
     }
-    if (canvasBytes * unsigned(index + 1) > kKivStickerMaxBytes) {
-        GST_WARNING_OBJECT(owner, "sticker file %s is refused: its frames take more than %llu bytes", file.c_str(),
-                           kKivStickerMaxBytes);
+    if (configuration.bytes + canvasBytes * unsigned(index + 1) > kKivStickerMaxBytes) {
+        GST_WARNING_OBJECT(owner, "sticker file %s is refused: its frames take more than %llu bytes%s", file.c_str(),
+                           kKivStickerMaxBytes, together);
         return false;
     }
     return true;
@@ -286,7 +290,14 @@ std::unique_ptr<KivSticker> kivStickerFromConfig(const GstStructure* config, con
     return sticker;
 }
 
-bool kivLoadStickerImage(KivSticker& sticker, GstElement* owner, GstGLUpload* upload)
+KivStickerHoldings kivStickerHoldings(const KivSticker& sticker)
+{
+    const unsigned long long canvasBytes = 4ull * unsigned(sticker.canvasWidth) * unsigned(sticker.canvasHeight);
+    return {int(sticker.frames.size()), canvasBytes * sticker.frames.size()};
+}
+
+bool kivLoadStickerImage(KivSticker& sticker, GstElement* owner, GstGLUpload* upload,
+                         const KivStickerHoldings& configuration)
 {
     std::vector<uint8_t> png;
     if (sticker.file.empty() || !readPicture(sticker, png))
@@ -302,7 +313,7 @@ bool kivLoadStickerImage(KivSticker& sticker, GstElement* owner, GstGLUpload* up
     auto uploadNext = [&](const KivApngFrame& frame) {
         if (index == 0 && !startUpload(sticker, image, owner, upload))
             return false;
-        if (!withinStickerCaps(index, image, owner, sticker.file))
+        if (!withinStickerCaps(index, image, owner, sticker.file, configuration))
             return false;
         return uploadFrame(sticker, owner, upload, frame, index++);
     };

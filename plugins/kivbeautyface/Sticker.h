@@ -34,9 +34,16 @@ struct KivOutput {
 
 using KivFacePoints = std::array<int, 136>; // 68 x, y pairs of one face
 
-// What one sticker may hold on the GPU: its frames, each a whole canvas, and their bytes together.
+// What the stickers of one configuration (one id) may hold on the GPU together: their frames, each
+// a whole canvas, and the bytes of them all.
 constexpr int kKivStickerMaxFrames = 250;
 constexpr unsigned long long kKivStickerMaxBytes = 256ull * 1024 * 1024;
+
+// What the other stickers of a configuration hold already, counted against its caps.
+struct KivStickerHoldings {
+    int frames = 0;
+    unsigned long long bytes = 0;
+};
 
 struct KivStickerFrame {
     GstBuffer* texture = nullptr; // GL memory, uploaded
@@ -84,6 +91,11 @@ std::unique_ptr<KivSticker> kivStickerFromConfig(const GstStructure* config, con
 // The anchor's point in output pixels, for a face's points (or null).
 void kivAnchorPoint(const KivAnchor& anchor, const KivOutput& output, const int* points, int& x, int& y);
 
+// What a loaded sticker holds on the GPU.
+KivStickerHoldings kivStickerHoldings(const KivSticker& sticker);
+
 // Reads, decrypts and decodes the sticker's picture and uploads each frame; false when the
-// sticker must be discarded (the reason is logged).
-bool kivLoadStickerImage(KivSticker& sticker, GstElement* owner, GstGLUpload* upload);
+// sticker must be discarded (the reason is logged), as when its frames and those its configuration
+// holds already pass the caps.
+bool kivLoadStickerImage(KivSticker& sticker, GstElement* owner, GstGLUpload* upload,
+                         const KivStickerHoldings& configuration);

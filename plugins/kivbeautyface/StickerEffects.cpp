@@ -178,13 +178,29 @@ void KivStickerEffects::add(const GstStructure* config)
         std::copy_n(mFaces->points(0), face0.size(), face0.begin());
     g_mutex_unlock(mFaceLock);
     std::unique_ptr<KivSticker> sticker = kivStickerFromConfig(config, output, hasFace ? &face0 : nullptr);
-    if (!mUpload || !kivLoadStickerImage(*sticker, mOwner, mUpload)) {
+    if (!mUpload || !kivLoadStickerImage(*sticker, mOwner, mUpload, holdingsOf(sticker->id))) {
         GST_WARNING_OBJECT(mOwner, "sticker %d discarded", sticker->id);
         return;
     }
     g_mutex_lock(mFaceLock);
     mStickers.push_back(std::move(sticker));
     g_mutex_unlock(mFaceLock);
+}
+
+// Only this thread adds or removes stickers: the sum stays true while the picture loads.
+KivStickerHoldings KivStickerEffects::holdingsOf(int id)
+{
+    KivStickerHoldings sum;
+    g_mutex_lock(mFaceLock);
+    for (const auto& sticker : mStickers) {
+        if (sticker->id != id)
+            continue;
+        const KivStickerHoldings held = kivStickerHoldings(*sticker);
+        sum.frames += held.frames;
+        sum.bytes += held.bytes;
+    }
+    g_mutex_unlock(mFaceLock);
+    return sum;
 }
 
 void KivStickerEffects::remove(int id)

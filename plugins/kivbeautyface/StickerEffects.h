@@ -13,6 +13,7 @@
 #include <vector>
 
 struct KivSticker;
+struct KivStickerHoldings;
 
 // The stickers of the beauty-face filter: commands queued by the property setters, carried out
 // by the thread "flm" (decoding, decryption and upload stay off the video path), and the draw of
@@ -48,6 +49,8 @@ private:
 
     void run();
     void add(const GstStructure* config);
+    // What the loaded stickers of the configuration with this id hold on the GPU together.
+    KivStickerHoldings holdingsOf(int id);
     void remove(int id);
     void drawSticker(GstGLContext* context, GstGLShader* shader, KivSticker& sticker, double now);
     void drawQuads(GstGLContext* context, GstGLShader* shader, int quads);

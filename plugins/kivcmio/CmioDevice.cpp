@@ -40,8 +40,9 @@ CmioDevice::Rate rateOf(const v4l2_fract& interval)
     return {int(interval.denominator / divisor), int(interval.numerator / divisor)};
 }
 
-// Fills the mode's rates from the node's frame intervals of its format and size.
-void readRates(int fd, CmioDevice::Mode& mode)
+// Fills the mode's rates from the node's frame intervals of its format and size; false when the
+// node lists more of them than a mode may have.
+bool readRates(int fd, CmioDevice::Mode& mode)
 {
     v4l2_frmivalenum interval = {};
     interval.pixel_format = mode.pixelFormat;
@@ -52,10 +53,13 @@ void readRates(int fd, CmioDevice::Mode& mode)
             mode.ranged = true;
             mode.fastest = rateOf(interval.stepwise.min);
             mode.slowest = rateOf(interval.stepwise.max);
-            return;
+            return true;
         }
+        if (mode.rates.size() == CmioDevice::kMaxRatesPerMode)
+            return false;
         mode.rates.push_back(rateOf(interval.discrete));
     }
+    return true;
 }
 
 // a/b compared with c/d: negative, zero or positive.
@@ -122,22 +126,36 @@ bool CmioDevice::hasInputStream()
 bool CmioDevice::readModes()
 {
     mModes.clear();
+    mRefusal.clear();
     v4l2_fmtdesc format = {};
     format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     for (; mFd >= 0 && V4l2Io::ioctl(mFd, VIDIOC_ENUM_FMT, &format) == 0; ++format.index) {
+        if (format.index == kMaxModes)
+            return refuse("the node lists more than " + std::to_string(kMaxModes) + " formats");
         v4l2_frmsizeenum size = {};
         size.pixel_format = format.pixelformat;
         for (; V4l2Io::ioctl(mFd, VIDIOC_ENUM_FRAMESIZES, &size) == 0; ++size.index) {
             if (size.type != V4L2_FRMSIZE_TYPE_DISCRETE)
                 break;
+            if (mModes.size() == kMaxModes)
+                return refuse("the node lists more than " + std::to_string(kMaxModes) + " modes");
             const int width = int(size.discrete.width);
             const int height = int(size.discrete.height);
             Mode mode{format.pixelformat, width, height, {}};
-            readRates(mFd, mode);
+            if (!readRates(mFd, mode))
+                return refuse("the node lists more than " + std::to_string(kMaxRatesPerMode) + " rates for "
+                              + std::to_string(width) + "x" + std::to_string(height));
             mModes.push_back(mode);
         }
     }
     return !mModes.empty();
+}
+
+bool CmioDevice::refuse(const std::string& why)
+{
+    mModes.clear();
+    mRefusal = why + ": it is refused";
+    return false;
 }
 
 const CmioDevice::Mode* CmioDevice::selectMode(uint32_t pixelFormat, int width, int height,

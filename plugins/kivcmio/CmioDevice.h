@@ -46,8 +46,15 @@ public:
     bool open(unsigned int index, const std::string& uniqueId);
     // Whether the node has a video input that streams.
     bool hasInputStream();
-    // Lists the node's discrete modes; false when it lists none.
+    // What one node may list: a capture card lists tens of modes of a few rates each; a node past
+    // either bound is refused rather than read without end.
+    static constexpr size_t kMaxModes = 1024;
+    static constexpr size_t kMaxRatesPerMode = 64;
+
+    // Lists the node's discrete modes; false when it lists none or more than the bounds allow
+    // (then refusal() says which).
     bool readModes();
+    const std::string& refusal() const { return mRefusal; }
     // The first listed mode of that format and size that offers that frame rate exactly; null
     // when none.
     const Mode* selectMode(uint32_t pixelFormat, int width, int height, int rateN, int rateD) const;
@@ -68,6 +75,7 @@ private:
         size_t length;
     };
 
+    bool refuse(const std::string& why);
     bool requestBuffers();
     void releaseBuffers();
     void stopStreamLocked();
@@ -77,6 +85,7 @@ private:
 
     int mFd = -1;
     std::vector<Mode> mModes;
+    std::string mRefusal;
     uint32_t mBytesPerLine = 0;
     size_t mFrameBytes = 0;
     std::vector<MappedBuffer> mBuffers;

@@ -231,6 +231,8 @@ static gboolean gst_kiv_cmio_src_start(GstBaseSrc* src)
         return FALSE;
     }
     if (!device->node.readModes()) {
+        if (!device->node.refusal().empty())
+            GST_ERROR_OBJECT(self, "[%s][%s] %s", name, id, device->node.refusal().c_str());
         GST_ERROR_OBJECT(self, "[%s][%s] Failed to get the target format.", name, id);
         device->node.close();
         return FALSE;

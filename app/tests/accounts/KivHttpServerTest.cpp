@@ -1,5 +1,6 @@
 #include "accounts/KivHttpServer.h"
 
+#include "KivoStdoutCapture.h"
 #include "SignInFixture.h"
 
 #include <QSignalSpy>
@@ -156,6 +157,26 @@ TEST_F(KivHttpServerTest, ARedirectGetsThroughWhileAnotherProcessHoldsEveryPlace
     EXPECT_EQ(statusOf(answer), 200);
     EXPECT_EQ(forwarded.size(), 1);
     runBesideEventLoop([&] { holders.clear(); });
+}
+
+// Another local user's flood of requests without the sign-in's state, for as long as the sign-in
+// waits, costs the log one line and then a count an interval (10 s), not a line a request.
+TEST_F(KivHttpServerTest, AFloodOfRefusedRequestsIsLoggedOnceAndThenCounted)
+{
+    const QString refused = QStringLiteral("a request without the sign-in's state was refused");
+    KivoStdoutCapture output;
+    const QString state = server.beginSignIn();
+    ASSERT_FALSE(state.isEmpty());
+    constexpr int kRequests = 20;
+    for (int i = 0; i < kRequests; ++i)
+        ASSERT_EQ(statusOf(exchange(server.port(), {redirect("other", "code=x", state)})), 404) << i;
+    const QStringList lines = output.waitFor(
+        [&](const QStringList& now) { return KivoClosedConnectionLines(now, refused).closed() >= kRequests; });
+    const KivoClosedConnectionLines closed(lines, refused);
+    EXPECT_EQ(closed.full.join('\n').toStdString(), refused.toStdString());
+    EXPECT_EQ(closed.closed(), kRequests);
+    EXPECT_EQ(closed.others.join('\n').toStdString(), "");
+    server.setMonitoring(false);
 }
 
 TEST_F(KivHttpServerTest, FailsOnAHeldPort)

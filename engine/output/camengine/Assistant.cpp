@@ -99,19 +99,28 @@ void Assistant::GetStreamDevices(unsigned int& clientPort, std::vector<std::stri
 bool Assistant::CreateDevice(char* id, char* name, KivDeviceFormat* formats, unsigned int count,
                              unsigned long long& guid)
 {
+    std::lock_guard guard(mLock);
+    mCreateDeviceError.clear();
     if (!id || !name || !formats || count == 0)
         return false;
-    std::lock_guard guard(mLock);
     const unsigned long long newGuid = mNextGuid;
     auto ring = std::make_unique<KivVideoFrameRing>();
-    if (!ring->open(newGuid))
+    if (!ring->open(newGuid)) {
+        mCreateDeviceError = ring->error().toStdString();
         return false;
+    }
     VirtualDevice device{id, name, std::vector<KivDeviceFormat>(formats, formats + count),
                          formats[count - 1].formatIndex, 0.0, std::move(ring)};
     mDevices.emplace(newGuid, std::move(device));
     guid = newGuid;
     ++mNextGuid;
     return true;
+}
+
+std::string Assistant::GetCreateDeviceError()
+{
+    std::lock_guard guard(mLock);
+    return mCreateDeviceError;
 }
 
 bool Assistant::DestroyDevice(unsigned long long guid)

@@ -67,6 +67,8 @@ public:
 
     bool CreateDevice(char* id, char* name, KivDeviceFormat* formats, unsigned int count,
                       unsigned long long& guid);
+    // Why the last CreateDevice that failed did, with the system's words; empty when it had no cause.
+    std::string GetCreateDeviceError();
     bool DestroyDevice(unsigned long long guid);
 
     int32_t GetDeviceStates(unsigned int client, unsigned int notificationPort, DeviceState** states,
@@ -136,6 +138,7 @@ private:
     unsigned long long mNextGuid = 1;
     std::map<unsigned int, Client> mClients;
     std::map<unsigned long long, VirtualDevice> mDevices;
+    std::string mCreateDeviceError;
 };
 
 } // namespace Server

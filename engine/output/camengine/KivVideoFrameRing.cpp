@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -23,9 +24,14 @@ KivVideoFrameRing::~KivVideoFrameRing()
     }
 }
 
-QString KivVideoFrameRing::nameFor(unsigned long long guid)
+QString KivVideoFrameRing::freshName(unsigned long long guid)
 {
-    return QStringLiteral("/kivcamera-%1-%2-%3").arg(getuid()).arg(getpid()).arg(guid);
+    quint32 random[4] = {};
+    QRandomGenerator::system()->fillRange(random);
+    QString bits;
+    for (quint32 word : random)
+        bits += QStringLiteral("%1").arg(word, 8, 16, QLatin1Char('0'));
+    return QStringLiteral("/kivcamera-%1-%2-%3-%4").arg(getuid()).arg(getpid()).arg(guid).arg(bits);
 }
 
 int KivVideoFrameRing::removeStaleRings()
@@ -48,18 +54,31 @@ int KivVideoFrameRing::removeStaleRings()
 
 bool KivVideoFrameRing::open(unsigned long long guid)
 {
-    mName = nameFor(guid);
-    return create(0);
+    mGuid = guid;
+    return createUnderFreshName() && resize(0);
 }
 
-bool KivVideoFrameRing::create(size_t slotSize)
+// Exclusive creation only: a name that somebody holds already is never taken over, a fresh one is
+// tried in its place.
+bool KivVideoFrameRing::createUnderFreshName()
 {
-    // Exclusive creation: a stale object of a dead process with our pid is replaced.
-    shm_unlink(mName.toUtf8().constData());
-    mFd = shm_open(mName.toUtf8().constData(), O_CREAT | O_EXCL | O_RDWR, 0600);
-    if (mFd < 0)
-        return false;
-    return resize(slotSize);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QString name = freshName(mGuid);
+        mFd = shm_open(name.toUtf8().constData(), O_CREAT | O_EXCL | O_RDWR, 0600);
+        if (mFd >= 0) {
+            mName = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            return fail(QStringLiteral("cannot create the frame ring %1").arg(name), errno);
+    }
+    return fail(QStringLiteral("every fresh frame ring name was taken"), EEXIST);
+}
+
+bool KivVideoFrameRing::fail(const QString& what, int code)
+{
+    mError = QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(code)));
+    return false;
 }
 
 // A reader that truncated the object loses its ring (it may also have been cut for the others):
@@ -72,15 +91,30 @@ bool KivVideoFrameRing::replaceIfShrunk()
         return true;
     qWarning() << "frame ring" << mName << "was shrunk by a reader; it is made anew";
     ::close(mFd);
-    mFd = -1;
-    return create(mSlotSize);
+    shm_unlink(mName.toUtf8().constData());
+    // The same name first, where the readers look; one that somebody took meanwhile is left to them.
+    mFd = shm_open(mName.toUtf8().constData(), O_CREAT | O_EXCL | O_RDWR, 0600);
+    if (mFd < 0 && errno != EEXIST)
+        fail(QStringLiteral("cannot create the frame ring %1 anew").arg(mName), errno);
+    else if (mFd < 0)
+        createUnderFreshName();
+    if (mFd >= 0 && resize(mSlotSize))
+        return true;
+    if (mFd >= 0) {
+        ::close(mFd);
+        shm_unlink(mName.toUtf8().constData());
+        mFd = -1;
+    }
+    // Said once: without a descriptor the pushes that follow fail at once.
+    qWarning().noquote() << "frame ring lost:" << mError;
+    return false;
 }
 
 bool KivVideoFrameRing::resize(size_t slotSize)
 {
     const size_t total = sizeof(Header) + slotSize * kSlotCount;
     if (ftruncate(mFd, static_cast<off_t>(total)) != 0)
-        return false;
+        return fail(QStringLiteral("cannot size the frame ring %1").arg(mName), errno);
     mSize = total;
     mSlotSize = slotSize;
     return publishHeader();

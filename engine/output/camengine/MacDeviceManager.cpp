@@ -161,6 +161,8 @@ bool MacDeviceManager::createVirtualDevice(const QString& uniqueId, const QStrin
     std::strncpy(nameText, name.toUtf8().constData(), sizeof(nameText) - 1);
     unsigned long long guid = 0;
     if (!mAssistant->CreateDevice(idText, nameText, records, count, guid)) {
+        if (const std::string cause = mAssistant->GetCreateDeviceError(); !cause.empty())
+            KIVLOG(LOG_LEVEL_ERROR, "The device's frame ring could not be made: %s", cause.c_str());
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create device.");
         return false;
     }

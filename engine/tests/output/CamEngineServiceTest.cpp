@@ -14,8 +14,10 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -198,6 +200,59 @@ struct SignalLog {
                                      .arg(rate.getFrameRateN()).arg(rate.getFrameRateD()));
                          }, Qt::DirectConnection);
     }
+};
+
+// Files another user (nobody) made in the shared-memory folder; they go with the fixture.
+class PlantedByAnotherUser {
+public:
+    static constexpr uid_t kNobody = 65534;
+    explicit PlantedByAnotherUser(std::vector<std::string> names) : mNames(std::move(names)) {}
+    ~PlantedByAnotherUser()
+    {
+        for (const std::string& name : mNames)
+            shm_unlink(name.c_str());
+    }
+    // False when this process may not act as another user (the tests do not run as root).
+    bool plant() const
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+                _exit(2);
+            for (const std::string& name : mNames) {
+                const int fd = shm_open(name.c_str(), O_CREAT | O_EXCL | O_RDWR, 0644);
+                if (fd < 0)
+                    _exit(1);
+                ::close(fd);
+            }
+            _exit(0);
+        }
+        int status = -1;
+        return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    std::vector<std::string> mNames;
+};
+
+// Gives this thread the file identity of a plain user of the machine while it lives, so that the
+// tests, which run as root (the owner of the shared-memory folder), meet another user's files there
+// as the user of the program would. The thread's file powers come back with root's identity.
+class AsAPlainUser {
+public:
+    static constexpr uid_t kUser = 65533;
+    AsAPlainUser()
+    {
+        syscall(SYS_setfsgid, kUser);
+        syscall(SYS_setfsuid, kUser);
+    }
+    ~AsAPlainUser()
+    {
+        syscall(SYS_setfsuid, 0);
+        syscall(SYS_setfsgid, 0);
+    }
+    AsAPlainUser(const AsAPlainUser&) = delete;
+    AsAPlainUser& operator=(const AsAPlainUser&) = delete;
 };
 
 } // namespace
@@ -529,6 +584,70 @@ TEST(CamEngineInterfaceTest, PushedFramesLandInTheDeviceRing)
     EXPECT_EQ(static_cast<const char*>(memory)[sizeof(Ring::Header) + 10], '\x7f');
     munmap(memory, total);
     ::close(fd);
+}
+
+// Another user who lays files in the shared-memory folder under the names this process's rings
+// would once have had (user, process and device number) keeps neither the camera from being made
+// nor its frames from the client.
+TEST(CamEngineInterfaceTest, RingNamesPlantedByAnotherUserDoNotStopTheCamera)
+{
+    MacDeviceManager* manager = startedManager();
+    std::vector<std::string> names;
+    for (int guid = 1; guid <= 256; ++guid)
+        names.push_back(QStringLiteral("/kivcamera-%1-%2-%3").arg(getuid()).arg(getpid()).arg(guid).toStdString());
+    const PlantedByAnotherUser planted(names);
+    if (!planted.plant())
+        GTEST_SKIP() << "this process cannot act as another user";
+
+    QString deviceId;
+    {
+        const AsAPlainUser asTheUser;
+        deviceId = createDevice(manager, QStringLiteral("planted"));
+    }
+    ASSERT_FALSE(deviceId.isEmpty());
+    const unsigned long long guid = guidOf(manager, deviceId);
+    auto* assistant = manager->getInternalManager();
+    const QByteArray frame(320 * 240 * 4, '\x5a');
+    ASSERT_TRUE(assistant->PushDataToDeviceInputStream(guid, frame.constData(), frame.size()));
+
+    const std::string name = assistant->GetFrameRingName(guid);
+    const int fd = shm_open(name.c_str(), O_RDONLY, 0);
+    ASSERT_GE(fd, 0) << name;
+    using Ring = CMIO::DPA::KIVVideo::KivVideoFrameRing;
+    const size_t total = sizeof(Ring::Header) + frame.size() * Ring::kSlotCount;
+    void* memory = mmap(nullptr, total, PROT_READ, MAP_SHARED, fd, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    const auto* header = static_cast<const Ring::Header*>(memory);
+    EXPECT_EQ(header->magic, Ring::kMagic);
+    EXPECT_EQ(header->sequence, 1u);
+    EXPECT_EQ(header->frameSize[0], static_cast<uint64_t>(frame.size()));
+    EXPECT_EQ(QByteArray(static_cast<const char*>(memory) + sizeof(Ring::Header), frame.size()), frame);
+    munmap(memory, total);
+    ::close(fd);
+}
+
+// A ring that cannot be made says why, in the system's words: here no descriptor is left.
+TEST(CamEngineInterfaceTest, ARingThatCannotBeMadeSaysWhy)
+{
+    int answer[2];
+    ASSERT_EQ(pipe(answer), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_NOFILE, &none);
+        CMIO::DPA::KIVVideo::KivVideoFrameRing ring;
+        const QByteArray said = ring.open(7) ? QByteArray("made") : ring.error().toUtf8();
+        (void)!write(answer[1], said.constData(), size_t(said.size()));
+        _exit(0);
+    }
+    ::close(answer[1]);
+    QByteArray said(1024, '\0');
+    const ssize_t length = read(answer[0], said.data(), size_t(said.size()));
+    said.truncate(length > 0 ? int(length) : 0);
+    ::close(answer[0]);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    EXPECT_TRUE(said.contains(std::strerror(EMFILE))) << said.constData();
 }
 
 TEST(CamEngineInterfaceTest, AReaderWritingTheRingHeaderCannotSteerTheWriter)

@@ -1,3 +1,4 @@
+#include "KivoStdoutCapture.h"
 #include "KivoWebCore/KivoHttpServer.h"
 
 #include <QDeadlineTimer>
@@ -187,4 +188,42 @@ TEST(KivoHttpServer, ASilentConnectionIsClosedWhileAStartedRequestMayFinish)
     EXPECT_EQ(slow->state(), QAbstractSocket::ConnectedState);
     send(*slow, "Host: 127.0.0.1\r\n\r\n");
     EXPECT_EQ(bodyOf(receiveAll(*slow)), QByteArray("/slow"));
+}
+
+// Each of a flood of silent connections takes the place of the oldest: the first connection closed
+// is logged, the others only as a count an interval, and the counts add up to every one closed.
+TEST(KivoHttpServer, AFloodOfClosedConnectionsIsLoggedOnceAndThenCounted)
+{
+    const QString fullLine = QStringLiteral("Every place is taken; the oldest connection without a request is closed");
+    KivoHttpServer::Limits limits;
+    limits.connections = 4;
+    limits.requestLineTimeoutMs = 60000;
+    limits.requestTimeoutMs = 60000;
+    limits.closedLogIntervalMs = 400;
+    KivoStdoutCapture log;
+    EchoServer echo(limits);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    constexpr int kPeers = 200;
+    std::vector<std::unique_ptr<QTcpSocket>> peers;
+    for (int i = 0; i < kPeers; ++i)
+        peers.push_back(connectTo(echo.server.port()));
+    constexpr int kClosed = kPeers - 4;
+    for (int i = 0; i < kClosed; ++i) {
+        QTcpSocket& peer = *peers[size_t(i)];
+        ASSERT_TRUE(peer.state() != QAbstractSocket::ConnectedState || peer.waitForDisconnected(20000)) << "peer " << i;
+    }
+
+    const QStringList lines = log.waitFor([&](const QStringList& now) { return KivoClosedConnectionLines(now, fullLine).closed() >= kClosed; });
+    const KivoClosedConnectionLines closed(lines, fullLine);
+    EXPECT_EQ(closed.full.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(closed.closed(), kClosed);
+    EXPECT_EQ(closed.others.join('\n').toStdString(), "");
+    EXPECT_LE(closed.countLines, elapsed.elapsed() / limits.closedLogIntervalMs + 1) << "at most one count an interval";
+
+    // Quiet intervals add no line.
+    QThread::msleep(3 * limits.closedLogIntervalMs);
+    const KivoClosedConnectionLines later(log.lines(), fullLine);
+    EXPECT_EQ(later.full.size(), 1);
+    EXPECT_EQ(later.countLines, closed.countLines);
 }

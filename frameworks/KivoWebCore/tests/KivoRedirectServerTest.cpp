@@ -1,3 +1,4 @@
+#include "KivoStdoutCapture.h"
 #include "KivoTestHttp.h"
 #include "KivoWebCore/KivoRedirectServer.h"
 
@@ -99,4 +100,20 @@ TEST(KivoRedirectServer, GivesUpAfterTheTimeOutAndFreesThePort)
     ASSERT_EQ(timedOut.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
     EXPECT_FALSE(redirects.server.isListening());
     EXPECT_TRUE(kivoTestPortIsFree(port));
+}
+
+// A flood of redirects without the sign-in's state is said once; the rest go into the listener's
+// count of closed connections.
+TEST(KivoRedirectServer, AFloodOfRefusedRedirectsIsLoggedOnce)
+{
+    const QString refused = QStringLiteral("A redirect without the sign-in's state was refused");
+    KivoStdoutCapture log;
+    Redirects redirects;
+    const quint16 port = kivoTestFreePort();
+    ASSERT_TRUE(redirects.server.start(port, QStringLiteral("S1"), 60000, {}));
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(kivoTestHttpGet(address(port, "?code=abc&state=S2")).status, 400) << i;
+    const KivoClosedConnectionLines lines(log.lines(), refused);
+    EXPECT_EQ(lines.full.join('\n').toStdString(), refused.toStdString());
+    EXPECT_EQ(lines.others.join('\n').toStdString(), "");
 }

@@ -395,6 +395,43 @@ TEST_F(KivAdaptHlsSinkTest, LinksInTheOutputFolderAreRefused)
     EXPECT_EQ(readFile(victim), "keep");
 }
 
+// A rendition folder that an earlier run left open to others is made the user's alone before the
+// sink writes into it; one that belongs to another user is refused and left as it was.
+TEST_F(KivAdaptHlsSinkTest, AnExistingRenditionFolderIsMadePrivateOrRefused)
+{
+    const uid_t nobody = 65534;
+    const struct {
+        const char* name;
+        unsigned mode;
+        bool ours;
+        bool padGiven;
+        unsigned modeAfter;
+    } rows[] = {
+        {"readable by all", 0755, true, true, 0700},
+        {"writable by all", 0777, true, true, 0700},
+        {"the user's alone", 0700, true, true, 0700},
+        {"another user's", 0755, false, false, 0755},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestFolder output;
+        const std::string rendition = output.path() + "/0";
+        ASSERT_EQ(g_mkdir(rendition.c_str(), 0700), 0);
+        ASSERT_EQ(g_chmod(rendition.c_str(), int(row.mode)), 0);
+        if (!row.ours && chown(rendition.c_str(), nobody, nobody) != 0)
+            GTEST_SKIP() << "this process cannot give a folder to another user";
+        GstElement* sink = hlsSink({{"profiles", "1000000"}, {"location", output.path()}});
+        GstPad* pad = gst_element_request_pad_simple(sink, "sink_%u");
+        EXPECT_EQ(pad != nullptr, row.padGiven);
+        if (pad) {
+            gst_element_release_request_pad(sink, pad);
+            gst_object_unref(pad);
+        }
+        gst_object_unref(sink);
+        EXPECT_EQ(modeOf(rendition), row.modeAfter);
+    }
+}
+
 TEST(KivAdaptHlsSinkRegistrationTest, InspectShowsPadTemplateAndDefaults)
 {
     const std::string text = inspectElement(KIV_PLUGIN_DIR, "kivadapthlssink");

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kWidth = 64, kHeight = 48;
+// Frames run while large stickers load: at least 10 ms each, half a minute in all.
+constexpr int kLoadFrameLimit = 3000;
 constexpr TestPng::Rgba kStickerRed{255, 0, 0, 255};
 
 struct Placement {
@@ -305,10 +307,57 @@ TEST_F(StickerEffectsTest, AStickerOfTooManyOrTooLargeFramesIsRefused)
     ASSERT_TRUE(TestPng::write(path("fits.png").toStdString(), TestPng::animated(8, 8, fitting)));
     add(stickerConfig(id++, path("fits.png"), {"bottom-right", -16, -16, 16, 16}, true));
 
+    for (const auto& refused : kRefused)
+        EXPECT_TRUE(runUntil([&](const Picture&) { return log.contains(refused.line); }, kLoadFrameLimit)) << refused.line;
     ASSERT_TRUE(runUntil([](const Picture& p) { return red(p, 56, 40); }));
     EXPECT_FALSE(red(run(black), 8, 8));
-    for (const auto& refused : kRefused)
-        EXPECT_TRUE(log.contains(refused.line)) << refused.line;
+    EXPECT_TRUE(errors().empty());
+}
+
+// The caps count what all the stickers of one configuration hold together: files that each fit,
+// but not all together, leave the last one out, and the others are drawn.
+TEST_F(StickerEffectsTest, TheStickersOfOneConfigurationShareTheCaps)
+{
+    struct File {
+        const char* name;
+        int side;
+        int frames;
+    };
+    const struct {
+        const char* name;
+        std::vector<File> drawn;
+        File refused;
+        const char* line;
+    } rows[] = {
+        {"frames", {{"hundred-a.png", 16, 100}, {"hundred-b.png", 16, 100}}, {"hundred-c.png", 16, 100},
+         "hundred-c.png is refused: more than 250 frames with the others of its configuration"},
+        {"bytes", {{"wide-a.png", 2048, 10}}, {"wide-b.png", 2048, 10},
+         "wide-b.png is refused: its frames take more than 268435456 bytes with the others of its configuration"},
+    };
+    const Placement drawnAt[] = {{"top-left", 0, 0, 16, 16}, {"top-right", -16, 0, 16, 16}};
+    const std::pair<int, int> drawnPoints[] = {{8, 8}, {56, 8}};
+    int id = 70;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WarningLog log;
+        std::vector<File> files = row.drawn;
+        files.push_back(row.refused);
+        for (size_t i = 0; i < files.size(); ++i) {
+            const File& file = files[i];
+            const std::vector<TestPng::Frame> frames(size_t(file.frames), {file.side, file.side, 0, 0, kStickerRed});
+            ASSERT_TRUE(TestPng::write(path(file.name).toStdString(), TestPng::animated(file.side, file.side, frames)));
+            const Placement at = i < row.drawn.size() ? drawnAt[i] : Placement{"bottom-right", -16, -16, 16, 16};
+            add(stickerConfig(id, path(file.name), at, true));
+        }
+        ASSERT_TRUE(runUntil([&](const Picture&) { return log.contains(row.line); }, kLoadFrameLimit));
+        for (size_t i = 0; i < row.drawn.size(); ++i) {
+            const auto [x, y] = drawnPoints[i];
+            EXPECT_TRUE(runUntil([x = x, y = y](const Picture& p) { return red(p, x, y); })) << row.drawn[i].name;
+        }
+        EXPECT_FALSE(red(run(black), 56, 40));
+        g_object_set(beauty, "remove-effect", id++, nullptr);
+        ASSERT_TRUE(runUntil([](const Picture& p) { return !red(p, 8, 8) && !red(p, 56, 8); }));
+    }
     EXPECT_TRUE(errors().empty());
 }
 
@@ -321,9 +370,11 @@ TEST_F(StickerEffectsTest, ThreeHundredFramesOfEightThousandSquaredAreRefused)
     ASSERT_TRUE(TestPng::write(path("huge.png").toStdString(), TestPng::animated(8000, 8000, frames)));
     add(stickerConfig(60, path("huge.png"), {"top-left", 0, 0, 16, 16}, true));
     add(stickerConfig(61, path("red.png"), {"bottom-right", -16, -16, 16, 16}, true));
+    // The canvases up to the cap are decoded first, which takes seconds on a loaded machine.
+    const char* refused = "huge.png is refused: its frames take more than 268435456 bytes";
+    ASSERT_TRUE(runUntil([&](const Picture&) { return log.contains(refused); }, kLoadFrameLimit));
     ASSERT_TRUE(runUntil([](const Picture& p) { return red(p, 56, 40); }));
     EXPECT_FALSE(red(run(black), 8, 8));
-    EXPECT_TRUE(log.contains("huge.png is refused: its frames take more than 268435456 bytes"));
 }
 
 } // namespace

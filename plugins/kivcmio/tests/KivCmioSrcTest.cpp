@@ -1,3 +1,4 @@
+#include "CmioDevice.h"
 #include "FakeV4l2Io.h"
 #include "KivElementLog.h"
 #include "KivSourceTest.h"
@@ -102,18 +103,30 @@ TEST_F(KivCmioSrcTest, StartFailsWithTheMessageOfTheMissingPiece)
     output.capture = false;
     FakeV4l2::Node modeless = kCamera;
     modeless.modes.clear();
-    const std::tuple<FakeV4l2::Node, unsigned int, const char*> rows[] = {
-        {kCamera, 1, "[src] Failed to get the device UID."},
-        {output, 0, "[src] Failed to get the device UID."},
-        {modeless, 0, "[src][usb-0000:00:14.0-2] Failed to get the target format."},
+    // Nodes that list more than any device has: the list is not read on without end.
+    FakeV4l2::Node crowded = kCamera;
+    for (uint32_t width = 1; crowded.modes.size() <= CmioDevice::kMaxModes; ++width)
+        crowded.modes.push_back({V4L2_PIX_FMT_YUYV, width * 2, 2, {{1, 30}}});
+    FakeV4l2::Node hurried = kCamera;
+    for (uint32_t rate = 1; hurried.modes[1].intervals.size() <= CmioDevice::kMaxRatesPerMode; ++rate)
+        hurried.modes[1].intervals.push_back({1, 100 + rate});
+    const std::tuple<FakeV4l2::Node, unsigned int, std::vector<const char*>> rows[] = {
+        {kCamera, 1, {"[src] Failed to get the device UID."}},
+        {output, 0, {"[src] Failed to get the device UID."}},
+        {modeless, 0, {"[src][usb-0000:00:14.0-2] Failed to get the target format."}},
+        {crowded, 0, {"[src][usb-0000:00:14.0-2] the node lists more than 1024 modes: it is refused",
+                      "[src][usb-0000:00:14.0-2] Failed to get the target format."}},
+        {hurried, 0, {"[src][usb-0000:00:14.0-2] the node lists more than 64 rates for 4x2: it is refused",
+                      "[src][usb-0000:00:14.0-2] Failed to get the target format."}},
     };
     for (const auto& [node, index, expected] : rows) {
-        SCOPED_TRACE(expected);
+        SCOPED_TRACE(expected.back());
         KivElementLog log("kivcmiosrc");
         FakeV4l2::reset({node});
         build(kSmallYuy2, "device-index=" + std::to_string(index));
         EXPECT_EQ(gst_element_set_state(mPipeline, GST_STATE_PAUSED), GST_STATE_CHANGE_FAILURE);
-        EXPECT_TRUE(log.contains(expected));
+        for (const char* line : expected)
+            EXPECT_TRUE(log.contains(line)) << line;
         destroy();
     }
 }
