@@ -1,3 +1,4 @@
+#include "foundation/SettingsFileMark.h"
 #include "media/RecordSettingManager.h"
 #include "models/AVSourceController.h"
 #include "models/PlaybackListManager.h"
@@ -569,10 +570,15 @@ TEST_F(AppProcessTest, ADamagedSettingsFileAfterACleanCloseIsRestoredFromItsBack
     ASSERT_TRUE(backup.contains("user_language=de_DE")) << backup.toStdString();
 
     const QByteArray whole = AppTestEnvironment::readFile(env.settingsFile("common_setting"));
+    ASSERT_EQ(SettingsFileMark::markOf(whole), SettingsFileMark::Mark::Matching) << whole.toStdString();
+    ASSERT_EQ(SettingsFileMark::markOf(backup), SettingsFileMark::Mark::Matching) << backup.toStdString();
+    QList<QByteArray> lines = whole.split('\n');
+    lines = lines.mid(0, lines.size() - 3);
     const struct {
         const char* name;
         QByteArray damaged;
     } cases[] = {
+        {"cut at a line end, its last value gone with its check line", lines.join('\n') + '\n'},
         {"truncated", whole.left(whole.size() / 2)},
         {"garbled", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) + whole.mid(40)},
         {"emptied", QByteArray()},
