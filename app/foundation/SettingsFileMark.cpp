@@ -1,7 +1,9 @@
 #include "foundation/SettingsFileMark.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -14,6 +16,8 @@ namespace {
 // told from one written before files had a check line.
 constexpr char kHead[] = "; settings file: its last line checks every line above it\n";
 constexpr char kCheckWord[] = "; check sha256 ";
+constexpr char kScratchPrefix[] = ".settings-scratch-";
+constexpr int kScratchInUseSeconds = 60;
 
 QByteArray checkLineOf(const QByteArray& above)
 {
@@ -29,7 +33,7 @@ std::unique_ptr<QTemporaryFile> scratchBeside(const QIODevice& device)
         return nullptr;
     }
     auto scratch = std::make_unique<QTemporaryFile>(QFileInfo(file->fileName()).absolutePath()
-                                                    + QStringLiteral("/.settings-scratch-XXXXXX"));
+                                                    + QLatin1Char('/') + QLatin1String(kScratchPrefix) + QStringLiteral("XXXXXX"));
     if (!scratch->open()) {
         qCritical() << "SettingsFileMark" << "cannot make a scratch file beside" << file->fileName()
                     << scratch->errorString();
@@ -103,6 +107,21 @@ SettingsFileMark::Mark SettingsFileMark::markOf(const QByteArray& content)
         return headed ? Mark::Broken : Mark::None;
     const QByteArray above = content.left(lastLine);
     return content.mid(lastLine) == checkLineOf(above) ? Mark::Matching : Mark::Broken;
+}
+
+void SettingsFileMark::removeLeftScratchFiles(const QString& folder)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList({QLatin1String(kScratchPrefix) + QLatin1Char('*')},
+                                                          QDir::Files | QDir::Hidden | QDir::System);
+    const QDateTime inUseSince = QDateTime::currentDateTime().addSecs(-kScratchInUseSeconds);
+    for (const QFileInfo& file : files) {
+        if (file.lastModified() > inUseSince)
+            continue;
+        if (QFile::remove(file.absoluteFilePath()))
+            qInfo() << "SettingsFileMark" << "removed the scratch file" << file.fileName() << "a run left";
+        else
+            qWarning() << "SettingsFileMark" << "cannot remove the scratch file" << file.fileName();
+    }
 }
 
 const char* SettingsFileMark::nameOf(Mark mark)

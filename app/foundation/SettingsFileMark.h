@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QSettings>
+#include <QString>
 
 // Every settings file the program writes ends with a check line: a checksum of every byte above
 // it, written by the settings object in the same replace as the values. Both the head line and the
@@ -23,4 +24,7 @@ public:
     static QByteArray marked(const QByteArray& lines);
     static Mark markOf(const QByteArray& content);
     static const char* nameOf(Mark mark);
+    // Removes the scratch files that a run ended during a write left in the folder; a file younger
+    // than a minute may be another instance's write in progress and stays.
+    static void removeLeftScratchFiles(const QString& folder);
 };

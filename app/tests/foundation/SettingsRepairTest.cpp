@@ -4,6 +4,7 @@
 #include "foundation/SettingsRepair.h"
 #include "support/AppTestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -261,4 +262,20 @@ TEST_F(SettingsRepairTest, ACommonSettingSetAsideKeepsTheLicenceAndTheLanguage)
     EXPECT_EQ(kept.value("check_License_agressment_version").toInt(), 1);
     EXPECT_EQ(kept.value("user_language").toString(), "de_DE");
     EXPECT_FALSE(kept.contains("sense_resolution"));
+}
+
+// A run ended during a settings write leaves its scratch copy, which may hold the secrets.
+TEST_F(SettingsRepairTest, TheScratchFilesOfAnEndedRunGoAndThoseOfAWriteInProgressStay)
+{
+    const QString left = env.settingsFile(".settings-scratch-Ab12Cd");
+    const QString inProgress = env.settingsFile(".settings-scratch-Ef34Gh");
+    put({{".settings-scratch-Ab12Cd", "[CdnGroup_1]\nStreamKey=s\n"}, {".settings-scratch-Ef34Gh", "[General]\na=1\n"}});
+    QFile leftFile(left);
+    ASSERT_TRUE(leftFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(leftFile.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    leftFile.close();
+
+    EXPECT_TRUE(SettingsRepair::repairDamagedFiles().nothingDone());
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_TRUE(QFileInfo::exists(inProgress));
 }
