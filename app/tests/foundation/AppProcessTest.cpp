@@ -564,8 +564,10 @@ TEST_F(AppProcessTest, KilledRunWithoutBackupsKeepsTheFilesThatReadAndSetsAsideO
 TEST_F(AppProcessTest, ADamagedSettingsFileAfterACleanCloseIsRestoredFromItsBackupWithANotice)
 {
     acceptAgreementBeforehand();
+    storeCanvasOfTwoSources();
     QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("user_language", "de_DE");
     ASSERT_EQ(run("mainwindow=close"), 0) << mLastStderr.toStdString();
+    ASSERT_EQ(storedScene().size(), 2);
     const QByteArray backup = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
     ASSERT_TRUE(backup.contains("user_language=de_DE")) << backup.toStdString();
 
@@ -592,6 +594,7 @@ TEST_F(AppProcessTest, ADamagedSettingsFileAfterACleanCloseIsRestoredFromItsBack
         EXPECT_TRUE(log().contains("restored from its backup")) << log().toStdString();
         EXPECT_FALSE(everything.contains("agreement shown")) << "the licence was accepted before";
         EXPECT_EQ(setting("user_language").toString(), "de_DE");
+        EXPECT_EQ(storedScene().size(), 2) << "the scene comes back from the backup";
         EXPECT_EQ(setting("finished_close").toBool(), true);
         const QByteArray backupNow = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
         EXPECT_TRUE(backupNow.contains("user_language=de_DE")) << backupNow.toStdString();
