@@ -68,14 +68,28 @@ bool writeMarked(QIODevice& device, const QSettings::SettingsMap& values)
     return written.error() == QFileDevice::NoError && device.write(content) == content.size();
 }
 
+// The file the device has open, under another name: a settings object on the file's own name would
+// wait forever for the one that is reading it.
+QString openedFileOf(const QIODevice& device)
+{
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    return file && file->handle() >= 0 ? QStringLiteral("/proc/self/fd/%1").arg(file->handle()) : QString();
+}
+
 // Keeps whatever reads, as Qt's INI reader does with a file it cannot read whole.
 bool readMarked(QIODevice& device, QSettings::SettingsMap& values)
 {
     const QByteArray content = device.readAll();
     const std::unique_ptr<QTemporaryFile> scratch = scratchBeside(device);
-    if (!scratch || scratch->write(content) != content.size() || !scratch->flush())
+    const bool copied = scratch && scratch->write(content) == content.size() && scratch->flush();
+    // A full disk leaves no room for the copy; the open file itself still reads. The copy comes first,
+    // since the name of a descriptor serves the next file opened under that number too.
+    const QString source = copied ? scratch->fileName() : openedFileOf(device);
+    if (source.isEmpty())
         return false;
-    const QSettings lines(scratch->fileName(), QSettings::IniFormat);
+    if (!copied)
+        qWarning() << "SettingsFileMark" << "no room for a scratch copy: the settings are read where they lie";
+    const QSettings lines(source, QSettings::IniFormat);
     for (const QString& key : lines.allKeys())
         values.insert(key, lines.value(key));
     if (lines.status() != QSettings::NoError)

@@ -1,6 +1,7 @@
 #include "foundation/SettingsFileCheck.h"
 #include "foundation/SettingsFileMark.h"
 #include "support/AppTestEnvironment.h"
+#include "support/TinyDisk.h"
 
 #include <QByteArrayList>
 #include <QDir>
@@ -172,4 +173,22 @@ TEST_F(SettingsFileMarkTest, AFileWithoutACheckLineLoadsAsBeforeAndGetsOneAtItsN
     expectHolds(QSettings(env.settingsFile("cdn_streaming"), QSettings::IniFormat), values, "an INI reader");
     // The scratch files the lines were made in are gone.
     EXPECT_EQ(QDir(env.settingsFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"cdn_streaming"});
+}
+
+// A full disk leaves no room for anything but what is there: the settings still read.
+TEST_F(SettingsFileMarkTest, OnAFullDiskAFileStillReadsWithEveryValue)
+{
+    if (TinyDisk::ranInOwnMountNamespace())
+        return;
+    TinyDisk disk(env.settingsFolder(), 256);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.failure().toStdString();
+    AppTestEnvironment::writeFile(env.settingsFile("common_setting"),
+                                  SettingsFileMark::marked("[General]\nscene=" + QByteArray(6000, 's') + "\nuser_language=de_DE\n"));
+    ASSERT_TRUE(disk.leaveOneFreeBlock()) << disk.freeBlocks();
+
+    const QSettings settings(env.settingsFile("common_setting"), SettingsFileMark::format());
+    EXPECT_EQ(settings.allKeys(), (QStringList{"scene", "user_language"}));
+    EXPECT_EQ(settings.value("user_language").toString(), "de_DE");
+    EXPECT_EQ(settings.value("scene").toString(), QString(6000, 's'));
 }
