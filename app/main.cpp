@@ -5,6 +5,7 @@
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
 #include "foundation/SettingsFileGuard.h"
+#include "foundation/SettingsFileMark.h"
 #include "foundation/SettingsRepair.h"
 #include "foundation/TerminationSignals.h"
 #include "foundation/VerifiedSettingsFile.h"
@@ -423,7 +424,7 @@ int main(int argc, char** argv)
         qCritical() << kMain << "the settings could not be written at the start";
     showSettingsRepaired(repaired);
 
-    QSettings settings(MainWindow::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(MainWindow::getCommonSettingsFilePath(), SettingsFileMark::format());
     VerifiedSettingsFile verified(settings);
     if (!acceptAgreement(settings))
         return 0;

@@ -3,6 +3,7 @@
 #include "accounts/CdnKeyring.h"
 #include "accounts/CdnStreamingFile.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -13,7 +14,7 @@ namespace {
 // The secrets file: one group per account key, one entry per key name.
 class SecretFile {
 public:
-    SecretFile() : mSettings(CdnSecretStore::filePath(), QSettings::NativeFormat) {}
+    SecretFile() : mSettings(CdnSecretStore::filePath(), SettingsFileMark::format()) {}
 
     std::optional<QString> read(const QString& accountKey, const QString& name)
     {

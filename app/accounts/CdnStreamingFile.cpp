@@ -1,6 +1,7 @@
 #include "accounts/CdnStreamingFile.h"
 
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 
 #include <QDebug>
 #include <QDir>
@@ -25,7 +26,7 @@ QStringList sorted(QStringList names)
 
 } // namespace
 
-CdnStreamingFile::CdnStreamingFile(const QString& path) : mPath(path), mSettings(path, QSettings::NativeFormat) {}
+CdnStreamingFile::CdnStreamingFile(const QString& path) : mPath(path), mSettings(path, SettingsFileMark::format()) {}
 
 bool CdnStreamingFile::exists() const
 {

@@ -2,6 +2,7 @@
 
 #include "capture/MainPage.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "media/KivMediaGraph.h"
 #include "models/SourceKind.h"
 #include "ui/WidgetAudioLevel.h"
@@ -40,7 +41,7 @@ constexpr const char* kAudioMonitorKey = "main_monitor";
 
 QSettings audioCommonSettings()
 {
-    return QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    return QSettings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
 }
 
 void storeAudioSetting(const char* key, const QVariant& value)

@@ -3,6 +3,7 @@
 
 #include "capture/CaptureScene.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "foundation/SoftwareInfoParserUtility.h"
 #include "media/KivMediaController.h"
 #include "media/RecordSettingManager.h"
@@ -46,7 +47,7 @@ const char* const kListMultipleRecordDevice = "DeviceMulti";
 
 void setCurrentRecordDevice(const QString& id)
 {
-    QSettings recordSettings(BREvantNova::getRecordSettingsFilePath(), QSettings::NativeFormat);
+    QSettings recordSettings(BREvantNova::getRecordSettingsFilePath(), SettingsFileMark::format());
     recordSettings.setValue(QStringLiteral("CurrentDeviceId"), id);
 }
 
@@ -226,7 +227,7 @@ void CaptureDeviceList::refuseOccupiedDevice(const QString& deviceId)
     current.deviceId = deviceId;
     current.masterDeviceId = m_devices.getVideoDeviceById(deviceId).masterId;
     m_host.setCurrentSource(current);
-    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     settings.setValue(QLatin1String(kListSingleDeviceKey), deviceId);
     m_host.isDeviceAvailable(deviceId, true);
     m_host.changeState(PREVIEW_MODE_SINGLE, m_host.lastUiState());

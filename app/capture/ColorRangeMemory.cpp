@@ -1,5 +1,6 @@
 #include "capture/ColorRangeMemory.h"
 
+#include "foundation/SettingsFileMark.h"
 #include "foundation/SettingsGroupName.h"
 
 #include <QDebug>
@@ -33,7 +34,7 @@ bool ColorRangeMemory::getColorRange(const QString& path, KivGstDevice::PRODUCT 
         qWarning() << Q_FUNC_INFO << "not found RT61 or RT62!";
         return false;
     }
-    const QSettings settings(m_settingsFile, QSettings::NativeFormat);
+    const QSettings settings(m_settingsFile, SettingsFileMark::format());
     formula = Formula(settings.value(keyOf(id), 0).toInt());
     qDebug() << Q_FUNC_INFO << "get color range:" << int(formula);
     return true;
@@ -52,7 +53,7 @@ bool ColorRangeMemory::setColorRange(const QString& path, KivGstDevice::PRODUCT 
         qWarning() << Q_FUNC_INFO << "not found RT61 or RT62!";
         return false;
     }
-    QSettings settings(m_settingsFile, QSettings::NativeFormat);
+    QSettings settings(m_settingsFile, SettingsFileMark::format());
     settings.setValue(keyOf(id), int(formula));
     settings.sync();
     qDebug() << Q_FUNC_INFO << "set color range:" << int(formula);

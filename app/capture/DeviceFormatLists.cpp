@@ -2,6 +2,7 @@
 #include "capture/DeviceDialogRules.h"
 
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "models/AVSource.h"
 
 #include <QComboBox>
@@ -69,7 +70,7 @@ QString DeviceFormatLists::resolutionText(QSize size)
 
 QString DeviceFormatLists::dualCameraReminder()
 {
-    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::IniFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     const QString site = settings.value(kMakerSiteKey, QString::fromLatin1(kDefaultMakerSite)).toString();
     return QStringLiteral("%1%2%3%4")
                .arg(QStringLiteral("<html><head/><body><p>"), QObject::tr("LAB_REMINDER"), QStringLiteral("</p><p>"),

@@ -5,6 +5,7 @@
 #include "capture/DeviceChangeIntake.h"
 #include "capture/WidgetVideo.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
@@ -61,7 +62,7 @@ void DevicePlugHandling::onDevicePlugged(const QString& masterDeviceId)
 {
     qDebug() << Q_FUNC_INFO << "entry, master device id:" << masterDeviceId << "AVSource count:"
              << m_scene.sources().size();
-    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     if (settings.value(QLatin1String(kPlugDisplayModeKey), 1).toInt() == PREVIEW_MODE_SINGLE
         && m_host.uiState() == KIV_UI_STATE_DEVICE_MISSING) {
         m_host.changePreviewMode(PREVIEW_MODE_SINGLE);

@@ -5,6 +5,7 @@
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/param/KivGstVideoMixerParam.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
 
@@ -44,7 +45,7 @@ int MainPage::deviceRowOf(const QString& id) const
 
 void MainPage::updateCurrentRecordDeviceId(const QString& id)
 {
-    QSettings recordSettings(BREvantNova::getRecordSettingsFilePath(), QSettings::NativeFormat);
+    QSettings recordSettings(BREvantNova::getRecordSettingsFilePath(), SettingsFileMark::format());
     recordSettings.setValue(QStringLiteral("CurrentDeviceId"), id);
 }
 

@@ -8,6 +8,7 @@
 #include "core/param/KivGstVideoMixerParam.h"
 #include "foundation/SettingFiles.h"
 #include "capture/PageWindow.h"
+#include "foundation/SettingsFileMark.h"
 #include "media/KivMediaGraph.h"
 #include "models/SourceKind.h"
 
@@ -64,7 +65,7 @@ void PreviewModeSwitch::changePreviewMode(PREVIEW_MODE mode)
     const PREVIEW_MODE leaving = m_page.getPreviewMode();
     hideSelectionAndMessage();
     m_page.changeState(mode, KIV_UI_STATE_CHANGING, true);
-    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     settings.setValue(QLatin1String(kDisplayModeKey), int(mode));
     settings.sync();
     if (leaving == PREVIEW_MODE_MULTIPLE || (leaving == PREVIEW_MODE_SINGLE && !m_host.videoSource().deviceId.isEmpty())) {
@@ -120,7 +121,7 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::switchToMultipleMode(bool firstR
 
 void PreviewModeSwitch::endFirstRun()
 {
-    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     settings.setValue(QLatin1String(kFirstRunKey), false);
     settings.sync();
 }

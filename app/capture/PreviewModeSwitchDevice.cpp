@@ -2,6 +2,7 @@
 
 #include "capture/MainPage.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "media/KivMediaGraph.h"
 
 #include <QDebug>
@@ -16,7 +17,7 @@ constexpr int kSinglePreviewRunWaitMs = 10000;
 
 void writeSingleDeviceId(const QString& deviceId)
 {
-    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     settings.setValue(QStringLiteral("single_mode_device_id"), deviceId);
 }
 

@@ -5,6 +5,7 @@
 
 #include "foundation/SettingFiles.h"
 #include "capture/PageWindow.h"
+#include "foundation/SettingsFileMark.h"
 #include "models/AVSourceController.h"
 
 #include <QCoreApplication>
@@ -327,7 +328,7 @@ void PreviewModeSwitch::completeSingleStart(const KivGstVideoDevice& device)
     }
     qDebug() << kRestoreSwitch << "avsource count:" << m_page.scene().sources().size();
     m_page.saveAVSources();
-    QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat)
+    QSettings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format())
         .setValue(QLatin1String(kSingleDeviceKey), device.id);
     KivDeviceController::COLOR_RANGE_FORMULA formula{};
     if (device.product == KivGstDevice::PRODUCT_RT62 || device.product == KivGstDevice::PRODUCT_RT61) {

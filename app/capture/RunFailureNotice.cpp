@@ -2,6 +2,7 @@
 
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -37,7 +38,7 @@ QString RunFailureNotice::text()
 void RunFailureNotice::show(QWidget* mainWindow)
 {
     qCritical() << "void MainPage::displayFaqMsgBoxAndCloseAP()" << "entry";
-    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     settings.setValue(QStringLiteral("is_running_failed"), true);
     settings.sync();
     QMessageBox box(QMessageBox::Critical, QString(), text(), QMessageBox::NoButton, nullptr);

@@ -4,6 +4,7 @@
 #include "capture/CaptureScene.h"
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "models/PreviewTypes.h"
 #include "models/SourceKind.h"
 
@@ -61,7 +62,7 @@ void SceneStore::showSceneTooLarge()
 
 QSize SceneStore::storedCanvasSize()
 {
-    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     return settings.value(QLatin1String(kCanvasResolutionKey), QSize(-1, -1)).toSize();
 }
 
@@ -75,7 +76,7 @@ void SceneStore::save()
     }
     // The canvas size shares the scene's file: written only when it changed, the file is written once.
     if (mode == PREVIEW_MODE_MULTIPLE && storedCanvasSize() != m_host.canvasSize()) {
-        QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+        QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
         settings.setValue(QLatin1String(kCanvasResolutionKey), m_host.canvasSize());
     }
     qDebug("%s save pip source, count: %d", Q_FUNC_INFO, int(m_host.scene().sources().size()));

@@ -4,6 +4,7 @@
 #include "capture/CaptureScene.h"
 #include "capture/WidgetVideo.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "media/KivMediaGraph.h"
 #include "models/SourceKind.h"
 
@@ -210,7 +211,7 @@ void SourceMenus::play()
     if (!graph || !m_host.filmState(film.srcId, state) || state == FILM_STATE_PLAYING)
         return;
     qDebug() << Q_FUNC_INFO << "play!!!";
-    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     const bool mainMonitor = settings.value(QStringLiteral("main_monitor"), true).toBool();
     if (mainMonitor && film.isMonitor)
         graph->addAudioMonitor(film.srcId, 0);

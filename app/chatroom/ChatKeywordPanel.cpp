@@ -4,6 +4,7 @@
 #include "chatroom/DialogEditChatRoomSetting.h"
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "media/KivMediaGraph.h"
 
 #include "core/KivSoftwareGl.h"
@@ -163,7 +164,7 @@ void ChatKeywordEffects::showChatRoom(bool show)
         qCritical() << Q_FUNC_INFO << "chat toom Content Widget not exist!";
         return;
     }
-    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     view->load(QUrl(settings.value(kChatPanelPageKey, kChatPanelPage).toString()));
     view->widget()->show();
     refreshChatRoomBtn(m_form.showButton, true);

@@ -1,4 +1,5 @@
 #include "chatroom/KeywordList.h"
+#include "foundation/SettingsFileMark.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -23,7 +24,7 @@ KeywordList::KeywordList(QString settingsFile)
 void KeywordList::load()
 {
     mRules.clear();
-    QSettings settings(mSettingsFile, QSettings::NativeFormat);
+    QSettings settings(mSettingsFile, SettingsFileMark::format());
     const int size = settings.beginReadArray(kArray);
     qDebug() << Q_FUNC_INFO << "load keyword list, count:" << size;
     for (int index = 0; index < size; ++index) {
@@ -40,7 +41,7 @@ void KeywordList::load()
 void KeywordList::save() const
 {
     qDebug() << Q_FUNC_INFO << "save keyword list, count:" << mRules.size();
-    QSettings settings(mSettingsFile, QSettings::NativeFormat);
+    QSettings settings(mSettingsFile, SettingsFileMark::format());
     settings.remove(kArray);
     settings.beginWriteArray(kArray, static_cast<int>(mRules.size()));
     for (int index = 0; index < mRules.size(); ++index) {
@@ -62,10 +63,10 @@ QStringList KeywordList::keywords() const
 
 bool KeywordList::filterEnabled() const
 {
-    return QSettings(mSettingsFile, QSettings::NativeFormat).value(kEnabled, false).toBool();
+    return QSettings(mSettingsFile, SettingsFileMark::format()).value(kEnabled, false).toBool();
 }
 
 void KeywordList::setFilterEnabled(bool enabled)
 {
-    QSettings(mSettingsFile, QSettings::NativeFormat).setValue(kEnabled, enabled);
+    QSettings(mSettingsFile, SettingsFileMark::format()).setValue(kEnabled, enabled);
 }

@@ -1,6 +1,7 @@
 #include "foundation/AppLanguage.h"
 
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -60,7 +61,7 @@ QString getAppLanguageFile()
 
 QString getUserLanguage()
 {
-    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     return settings.value(kUserLanguageKey).toString();
 }
 
@@ -68,7 +69,7 @@ void setUserLanguage(const QString& name)
 {
     const QString path = BREvantNova::getCommonSettingsFilePath();
     protectSettingFile(path);
-    QSettings settings(path, QSettings::NativeFormat);
+    QSettings settings(path, SettingsFileMark::format());
     settings.setValue(kUserLanguageKey, name);
 }
 

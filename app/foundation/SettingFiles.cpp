@@ -1,6 +1,7 @@
 #include "foundation/SettingFiles.h"
 
 #include "foundation/SettingsFileCheck.h"
+#include "foundation/SettingsFileMark.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -89,7 +90,7 @@ bool writeKeysVerified(const QString& path, const QSettings& from, const QString
     QFile::remove(draft);
     protectSettingFile(draft);
     {
-        QSettings written(draft, QSettings::NativeFormat);
+        QSettings written(draft, SettingsFileMark::format());
         for (const QString& key : keys)
             written.setValue(key, from.value(key));
         written.sync();
@@ -324,7 +325,7 @@ void removeGroupFromBackup(const QString& path, const QString& group)
     const QString backup = backupPathOf(path);
     if (!isPresent(backup))
         return;
-    const QSettings held(backup, QSettings::NativeFormat);
+    const QSettings held(backup, SettingsFileMark::format());
     if (!held.childGroups().contains(group))
         return;
     QStringList kept = held.allKeys();
@@ -342,9 +343,9 @@ void removeGroupFromBackup(const QString& path, const QString& group)
 
 void carryUserMadeSettings(const QString& from, const QString& to)
 {
-    const QSettings aside(from, QSettings::NativeFormat);
+    const QSettings aside(from, SettingsFileMark::format());
     protectSettingFile(to);
-    QSettings kept(to, QSettings::NativeFormat);
+    QSettings kept(to, SettingsFileMark::format());
     int carried = 0;
     for (const QString& key : aside.allKeys()) {
         const bool userMade = std::any_of(std::begin(kUserMadeKeys), std::end(kUserMadeKeys),

@@ -1,5 +1,7 @@
 #include "foundation/SettingsFileCheck.h"
 
+#include "foundation/SettingsFileMark.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -73,6 +75,9 @@ SettingsFileCheck::State SettingsFileCheck::stateOfContent(const QByteArray& con
         return State::Empty;
     // Every line the settings writer ends has its newline: a file without one at its end was cut.
     if (!content.endsWith('\n') || !isText(content))
+        return State::Damaged;
+    // A file that was written with a check line is whole only while that line matches what lies above it.
+    if (SettingsFileMark::markOf(content) == SettingsFileMark::Mark::Broken)
         return State::Damaged;
     const QList<QByteArray> lines = content.split('\n');
     const bool parses = std::all_of(lines.cbegin(), lines.cend(),

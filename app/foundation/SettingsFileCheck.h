@@ -3,8 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-// Whether a settings file can be trusted: read whole, its lines those of a settings file, and, for
-// a file that is to replace its backup, holding what every file of its name holds once written.
+// Whether a settings file can be trusted: read whole, its lines those of a settings file, its check
+// line (where it has one) matching them, and, for a file that is to replace its backup, holding
+// what every file of its name holds once written.
 class SettingsFileCheck {
 public:
     enum class State { Absent, Empty, Damaged, Whole };

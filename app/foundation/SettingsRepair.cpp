@@ -2,6 +2,7 @@
 
 #include "foundation/SettingFiles.h"
 #include "foundation/SettingsFileCheck.h"
+#include "foundation/SettingsFileMark.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -33,6 +34,8 @@ SettingsRepair::Outcome SettingsRepair::repairDamagedFiles()
 {
     // Secrets never lie aside: copies an older version made go at once.
     removeSetAsideCopies(secretsSettingsFilePath());
+    // A write cut off by the end of a run leaves its scratch copy, which may hold the secrets too.
+    SettingsFileMark::removeLeftScratchFiles(BREvantNova::getStandardPath());
     Outcome outcome;
     QStringList damaged;
     for (const QString& path : backupSetFilePaths()) {

@@ -1,6 +1,7 @@
 #include "foundation/TelemetrySettings.h"
 
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 
 #include <QSettings>
 
@@ -24,7 +25,7 @@ const char* const kDefaultSigningKey =
 
 QVariant commonValue(const char* key, const QVariant& fallback)
 {
-    return QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat).value(key, fallback);
+    return QSettings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format()).value(key, fallback);
 }
 
 // An address setting: a host (with an optional port) that is reached over HTTPS with the fixed path.
@@ -47,7 +48,7 @@ void setUsageConsent(bool consent)
 {
     const QString path = BREvantNova::getCommonSettingsFilePath();
     protectSettingFile(path);
-    QSettings(path, QSettings::NativeFormat).setValue(kUserExperienceKey, consent);
+    QSettings(path, SettingsFileMark::format()).setValue(kUserExperienceKey, consent);
 }
 
 QUrl analyticsCollectUrl()

@@ -1,6 +1,7 @@
 #include "library/InterruptedRecordings.h"
 
 #include "foundation/SettingsFileCheck.h"
+#include "foundation/SettingsFileMark.h"
 #include "foundation/SettingsGroupName.h"
 #include "models/PlaybackListKeys.h"
 #include "models/PlaybackListManager.h"
@@ -56,7 +57,7 @@ int InterruptedRecordings::enter()
 {
     if (mEntries.isEmpty())
         return 0;
-    QSettings settings(PlaybackListManager::filePath(), QSettings::IniFormat);
+    QSettings settings(PlaybackListManager::filePath(), SettingsFileMark::format());
     for (const Entry& entry : std::as_const(mEntries)) {
         const qint64 lengthMs = MediaLengthProbe::readLengthMs(entry.file, kReadBoundMs);
         settings.beginGroup(entry.key);

@@ -2,6 +2,7 @@
 
 #include "accounts/CdnStreamingManager.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "media/KivMediaController.h"
 #include "models/SourceKind.h"
 #include "output/encoder/KivGstEncodingProfile.h"
@@ -17,7 +18,7 @@ constexpr int kFrameRateScale = 100;
 
 QString commonText(const char* key)
 {
-    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     return settings.value(QLatin1String(key), QString()).toString();
 }
 

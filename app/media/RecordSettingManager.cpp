@@ -1,5 +1,6 @@
 #include "media/RecordSettingManager.h"
 
+#include "foundation/SettingsFileMark.h"
 #include "models/PlaybackListManager.h"
 
 #include "foundation/SettingFiles.h"
@@ -63,7 +64,7 @@ QString RecordSettingManager::filePath()
 void RecordSettingManager::checkVersion()
 {
     qDebug() << "check version of setting file";
-    const int version = QSettings(filePath(), QSettings::IniFormat).value(kVersion, kFileVersion).toInt();
+    const int version = QSettings(filePath(), SettingsFileMark::format()).value(kVersion, kFileVersion).toInt();
     if (version == kFileVersion)
         return;
     for (const QString& file : {filePath(), backupPathOf(filePath())}) {
@@ -78,7 +79,7 @@ void RecordSettingManager::createRecordSettingFile()
     if (QFileInfo::exists(filePath()))
         return;
     protectSettingFile(filePath());
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     settings.setValue(kCategoryIndex, 0);
     settings.setValue(kVersion, kFileVersion);
     settings.beginGroup(QLatin1String(kCategoryWord) + QLatin1Char('_') + getInsertTime(1));
@@ -104,20 +105,20 @@ QString RecordSettingManager::getInsertTime(unsigned int offset)
 
 bool RecordSettingManager::isRecordInfoExistByDevice(QString deviceId)
 {
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     return !SettingsGroupName::groupsWithPrefix(settings, devicePrefix(deviceId)).isEmpty();
 }
 
 void RecordSettingManager::updateCurrentDeviceId(QString deviceId)
 {
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     settings.setValue(kCurrentDevice, deviceId);
     settings.sync();
 }
 
 QString RecordSettingManager::getCurrentDeviceId()
 {
-    return QSettings(filePath(), QSettings::IniFormat).value(kCurrentDevice).toString();
+    return QSettings(filePath(), SettingsFileMark::format()).value(kCurrentDevice).toString();
 }
 
 // "<id>_<word>" of a device group, empty for an empty device, which owns no group.
@@ -131,7 +132,7 @@ QString RecordSettingManager::deviceGroup(const QString& deviceId, const char* w
 QString RecordSettingManager::encoderGroup()
 {
     const QString group = deviceGroup(getCurrentDeviceId(), kEncoderWord);
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     return !group.isEmpty() && settings.childGroups().contains(group) ? group : QString();
 }
 
@@ -140,7 +141,7 @@ VIDEO_ENCODER RecordSettingManager::getSelectedVideoEncoderType()
     const QString group = encoderGroup();
     if (group.isEmpty())
         return VIDEO_ENCODER_VTENC_HARDWARE_H264;
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     return VIDEO_ENCODER(settings.value(group + QLatin1Char('/') + QLatin1String(kEncoderWord), 0).toInt());
 }
 
@@ -151,7 +152,7 @@ void RecordSettingManager::updateSelectedVideoEncoderType(VIDEO_ENCODER type)
         qDebug() << Q_FUNC_INFO << "the current device has no record";
         return;
     }
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     settings.setValue(group + QLatin1Char('/') + QLatin1String(kEncoderWord), int(type));
     settings.sync();
 }
@@ -166,7 +167,7 @@ int RecordSettingManager::getRecordQualitySelectedIndex()
     const QStringList presets = presetGroups(getSelectedVideoEncoderType());
     if (presets.isEmpty())
         return 0;
-    return QSettings(filePath(), QSettings::IniFormat).value(presets.first() + QLatin1Char('/') + word, 0).toInt();
+    return QSettings(filePath(), SettingsFileMark::format()).value(presets.first() + QLatin1Char('/') + word, 0).toInt();
 }
 
 void RecordSettingManager::updateRecordQualitySelectedIndex(int index)
@@ -180,7 +181,7 @@ void RecordSettingManager::updateRecordQualitySelectedIndex(int index)
     const QStringList presets = presetGroups(getSelectedVideoEncoderType());
     if (presets.isEmpty())
         return;
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     settings.setValue(presets.first() + QLatin1Char('/') + word, index);
     settings.sync();
 }
@@ -188,27 +189,27 @@ void RecordSettingManager::updateRecordQualitySelectedIndex(int index)
 int RecordSettingManager::getVideoCategorySelectedIndex()
 {
     bool ok = false;
-    const int index = QSettings(filePath(), QSettings::IniFormat).value(kCategoryIndex).toString().toInt(&ok, 10);
+    const int index = QSettings(filePath(), SettingsFileMark::format()).value(kCategoryIndex).toString().toInt(&ok, 10);
     return ok ? index : 0;
 }
 
 void RecordSettingManager::updateVideoCategorySelectedIndex(int index)
 {
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     settings.setValue(kCategoryIndex, index);
     settings.sync();
 }
 
 QStringList RecordSettingManager::categoryGroups()
 {
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     return SettingsGroupName::groupsWithPrefix(settings, QLatin1String(kCategoryWord) + QLatin1Char('_'));
 }
 
 QString RecordSettingManager::insertCustomVideoCategory(QString name)
 {
     const QString prefix = QLatin1String(kCategoryWord) + QLatin1Char('_');
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     const QString key = SettingsGroupName::nextFreeNumberedName(settings.childGroups(), prefix,
                                                                 getInsertTime(1).toUInt());
     settings.setValue(key + QLatin1Char('/') + QLatin1String(kCategoryName), name);
@@ -222,7 +223,7 @@ void RecordSettingManager::deleteCustomVideoCategory(QString key)
         qWarning() << Q_FUNC_INFO << "not a category key:" << key;
         return;
     }
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     if (!settings.childGroups().contains(key))
         return;
     settings.remove(key + QLatin1Char('/') + QLatin1String(kCategoryName));
@@ -234,7 +235,7 @@ QList<QStringList> RecordSettingManager::getVideoCategoryKeyAndValue()
     if (!QFileInfo::exists(filePath()))
         return {};
     const QStringList keys = categoryGroups();
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     QStringList names;
     for (const QString& key : keys)
         names.append(settings.value(key + QLatin1Char('/') + QLatin1String(kCategoryName)).toString());

@@ -1,5 +1,6 @@
 #include "media/RecordSettingManager.h"
 
+#include "foundation/SettingsFileMark.h"
 #include "foundation/SettingsGroupName.h"
 #include "media/RecordSettingKeys.h"
 #include "models/RecordConstants.h"
@@ -87,13 +88,13 @@ QStringList RecordSettingManager::presetGroups(VIDEO_ENCODER type)
     const QString prefix = devicePrefix(getCurrentDeviceId());
     if (word.isEmpty() || prefix.isEmpty())
         return {};
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     return SettingsGroupName::groupsWithPrefix(settings, prefix + word + QLatin1Char('_'));
 }
 
 void RecordSettingManager::writePreset(const QString& group, const RecordQualityInfo& info)
 {
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     RecordQualityInfo copy = info;
     for (int i = 0; i < 8; ++i)
         settings.setValue(group + QLatin1Char('/') + QLatin1String(kPresetKeys[i]), *fieldsOf(copy, i));
@@ -110,7 +111,7 @@ void RecordSettingManager::createRecordInfoByDevice(QString deviceId, KivGstDevi
     if (isRecordInfoExistByDevice(deviceId))
         return;
     {
-        QSettings settings(filePath(), QSettings::IniFormat);
+        QSettings settings(filePath(), SettingsFileMark::format());
         settings.setValue(prefix + kEncoderWord + QLatin1Char('/') + kEncoderWord, int(VIDEO_ENCODER_VTENC_HARDWARE_H264));
         settings.setValue(prefix + kHardwareIndexWord + QLatin1Char('/') + kHardwareIndexWord, 0);
         settings.setValue(prefix + kDeviceTypeWord + QLatin1Char('/') + kDeviceTypeWord, int(product));
@@ -123,7 +124,7 @@ void RecordSettingManager::createRecordInfoByDevice(QString deviceId, KivGstDevi
     for (const auto& list : lists) {
         const QString listPrefix = prefix + list.word + QLatin1Char('_');
         for (unsigned int i = 0; i < 3; ++i) {
-            QSettings settings(filePath(), QSettings::IniFormat);
+            QSettings settings(filePath(), SettingsFileMark::format());
             const QString group = SettingsGroupName::nextFreeNumberedName(settings.childGroups(), listPrefix,
                                                                           getInsertTime(1 + i).toUInt());
             writePreset(group, *list.list[i]);
@@ -154,7 +155,7 @@ QList<RecordQualityInfo> RecordSettingManager::getRecordQualityInfo()
         return {};
     }
     const QStringList groups = presetGroups(type);
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     QList<RecordQualityInfo> presets;
     for (const QString& group : groups)
         presets.append(readPreset(settings, group));
@@ -179,7 +180,7 @@ RecordQualityInfo RecordSettingManager::selectedPreset()
     const QString group = getCurrentRecordQualityKey();
     if (group.isEmpty())
         return {};
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     return readPreset(settings, group);
 }
 
@@ -195,7 +196,7 @@ QString RecordSettingManager::insertCustomRecordQuality(RecordQualityInfo info)
         qWarning() << Q_FUNC_INFO << "no current device";
         return QString();
     }
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     const QString group = SettingsGroupName::nextFreeNumberedName(settings.childGroups(),
                                                                   prefix + word + QLatin1Char('_'),
                                                                   getInsertTime(1).toUInt());
@@ -215,7 +216,7 @@ void RecordSettingManager::updateCustomRecordQuality(RecordQualityInfo info)
 
 void RecordSettingManager::deleteCustomRecordQuality(QString key)
 {
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     if (key.isEmpty() || !settings.childGroups().contains(key)) {
         qWarning() << Q_FUNC_INFO << "no preset named" << key;
         return;

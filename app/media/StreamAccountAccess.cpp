@@ -10,6 +10,7 @@
 #include "accounts/DialogCdnNiconicoErrorTip.h"
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -48,7 +49,7 @@ CdnStreamingManager* tokenAccounts()
 
 QString StreamAccountAccess::youtubeIngestUrl()
 {
-    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     const QString host = settings.value(kYoutubeIngestHostKey, kDefaultYoutubeIngestHost).toString();
     return QStringLiteral("rtmp://%1/live2").arg(host);
 }

@@ -1,6 +1,7 @@
 #include "media/VersionQueries.h"
 
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "foundation/SoftwareInfoParserUtility.h"
 #include "media/MediaDeviceHost.h"
 
@@ -50,7 +51,7 @@ QByteArray versionQueryBody(bool firmware)
 
 QUrl versionServiceUrl()
 {
-    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    const QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     const QString host = settings.value(kVersionServiceHostKey, kDefaultVersionServiceHost).toString();
     return QUrl(QStringLiteral("https://%1%2").arg(host, QLatin1String(kVersionServicePath)));
 }

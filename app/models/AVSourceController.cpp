@@ -1,6 +1,7 @@
 #include "models/AVSourceController.h"
 
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "models/SourceKind.h"
 
 #include <QDebug>
@@ -240,7 +241,7 @@ AVSourceController::AVSourceController(const QString& path)
 
 int AVSourceController::getAVSourcesVersion() const
 {
-    QSettings settings(mPath, QSettings::NativeFormat);
+    QSettings settings(mPath, SettingsFileMark::format());
     if (!settings.contains(kVersionKey))
         return 1;
     return settings.value(kVersionKey).toInt();
@@ -262,7 +263,7 @@ QList<AVSource> AVSourceController::loadAVSourcesForVersion1(bool isMultipleMode
 {
     if (!isMultipleMode)
         return {};
-    QSettings settings(mPath, QSettings::NativeFormat);
+    QSettings settings(mPath, SettingsFileMark::format());
     const int count = beginReadStoredArray(settings, kVersion1Array);
     qDebug() << Q_FUNC_INFO << "load pip source, count:" << count;
     QList<AVSource> sources;
@@ -281,7 +282,7 @@ QList<AVSource> AVSourceController::loadAVSourcesForVersion2(const QString& name
         qWarning() << Q_FUNC_INFO << "name is empty!";
         return {};
     }
-    QSettings settings(mPath, QSettings::NativeFormat);
+    QSettings settings(mPath, SettingsFileMark::format());
     const int count = beginReadStoredArray(settings, kVersion2ArrayPrefix + name);
     qDebug() << Q_FUNC_INFO << "load pip source, count:" << count;
     QList<AVSource> sources;
@@ -298,7 +299,7 @@ bool AVSourceController::isStoredSceneTooLarge(bool isMultipleMode, const QStrin
     const int version = getAVSourcesVersion();
     if ((version == 1 && !isMultipleMode) || (version == 2 && name.isEmpty()) || version < 1 || version > 2)
         return false;
-    QSettings settings(mPath, QSettings::NativeFormat);
+    QSettings settings(mPath, SettingsFileMark::format());
     const int count = settings.beginReadArray(version == 1 ? kVersion1Array : kVersion2ArrayPrefix + name);
     settings.endArray();
     return count > kMaxStoredSources;
@@ -315,7 +316,7 @@ bool AVSourceController::saveAVSourcesByName(const QString& name, QList<AVSource
     const bool convertVersion1 = getAVSourcesVersion() == 1 && name != kVersion1SceneName;
     const QList<AVSource> version1Scene = convertVersion1 ? loadAVSourcesForVersion1(true) : QList<AVSource>();
     protectSettingFile(mPath);
-    QSettings settings(mPath, QSettings::NativeFormat);
+    QSettings settings(mPath, SettingsFileMark::format());
     settings.setValue(kVersionKey, QStringLiteral("2"));
     if (!version1Scene.isEmpty()) {
         qInfo() << Q_FUNC_INFO << "convert version-1 scene to" << kVersion1SceneName;

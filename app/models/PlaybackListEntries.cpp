@@ -1,5 +1,6 @@
 #include "models/PlaybackListManager.h"
 
+#include "foundation/SettingsFileMark.h"
 #include "foundation/SettingsGroupName.h"
 #include "models/PlaybackListKeys.h"
 #include "models/PostEditingVideoInfo.h"
@@ -68,7 +69,7 @@ QString PlaybackListManager::freeEntryKey(const QStringList& taken) const
 
 QString PlaybackListManager::reserveEntryKey()
 {
-    const QString key = freeEntryKey(QSettings(filePath(), QSettings::IniFormat).childGroups());
+    const QString key = freeEntryKey(QSettings(filePath(), SettingsFileMark::format()).childGroups());
     mReservedKeys.append(key);
     return key;
 }
@@ -82,7 +83,7 @@ void PlaybackListManager::releaseEntryKey(const QString& key)
 // given.
 QString PlaybackListManager::writeEntry(const QList<QPair<QString, QVariant>>& values, const QString& reservedKey)
 {
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     if (!reservedKey.isEmpty() && !mReservedKeys.contains(reservedKey)) {
         qCritical() << Q_FUNC_INFO << "the key" << reservedKey << "was never reserved";
         return QString();

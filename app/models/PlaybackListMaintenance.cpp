@@ -1,5 +1,6 @@
 #include "models/PlaybackListManager.h"
 
+#include "foundation/SettingsFileMark.h"
 #include "foundation/SettingsGroupName.h"
 #include "models/PlaybackListKeys.h"
 
@@ -38,7 +39,7 @@ void PlaybackListManager::deleteNotExistsFile()
     if (!QFileInfo::exists(filePath()))
         return;
     // One settings object for the walk: opening the file per entry made a refresh quadratic.
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     const QStringList keys = SettingsGroupName::groupsWithPrefix(settings, entryPrefix());
     for (const QString& key : keys) {
         const QString file = settings.value(key + QLatin1Char('/') + QLatin1String(kPath)).toString() +
@@ -60,7 +61,7 @@ void PlaybackListManager::setEntryValue(const QString& groupKey, const char* key
         qWarning() << Q_FUNC_INFO << "no entry" << groupKey << "for" << key;
         return;
     }
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     settings.setValue(groupKey + QLatin1Char('/') + QLatin1String(key), value);
     settings.sync();
 }
@@ -144,7 +145,7 @@ bool PlaybackListManager::deleteVideoInfo(QString groupKey, QString filePath)
         qWarning() << Q_FUNC_INFO << "cannot delete" << filePath << file.errorString();
         return false;
     }
-    QSettings settings(PlaybackListManager::filePath(), QSettings::IniFormat);
+    QSettings settings(PlaybackListManager::filePath(), SettingsFileMark::format());
     settings.remove(groupKey);
     settings.sync();
     return true;

@@ -1,6 +1,7 @@
 #include "models/PlaybackListManager.h"
 
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "foundation/SettingsGroupName.h"
 #include "models/PlaybackListKeys.h"
 
@@ -56,7 +57,7 @@ void PlaybackListManager::createPlaybckListFile()
     QDir().mkpath(QFileInfo(filePath()).absolutePath());
     if (!QFileInfo::exists(filePath())) {
         protectSettingFile(filePath());
-        QSettings settings(filePath(), QSettings::IniFormat);
+        QSettings settings(filePath(), SettingsFileMark::format());
         settings.setValue(kRecordPath, defaultRecordFolder());
         settings.setValue(kSnapshotPath, defaultSnapshotFolder());
         settings.setValue(kOrderByFile, 0);
@@ -75,13 +76,13 @@ QString folderValue(const char* key, const QString& fallback)
         PlaybackListManager::getInstance()->createPlaybckListFile();
         return fallback;
     }
-    return QSettings(PlaybackListManager::filePath(), QSettings::IniFormat).value(key).toString();
+    return QSettings(PlaybackListManager::filePath(), SettingsFileMark::format()).value(key).toString();
 }
 
 void storeValue(const char* key, const QVariant& value)
 {
     QDir().mkpath(QFileInfo(PlaybackListManager::filePath()).absolutePath());
-    QSettings settings(PlaybackListManager::filePath(), QSettings::IniFormat);
+    QSettings settings(PlaybackListManager::filePath(), SettingsFileMark::format());
     settings.setValue(key, value);
     settings.sync();
 }
@@ -93,7 +94,7 @@ int orderValue(const char* key)
         return 0;
     }
     bool ok = false;
-    const int index = QSettings(PlaybackListManager::filePath(), QSettings::IniFormat).value(key).toInt(&ok);
+    const int index = QSettings(PlaybackListManager::filePath(), SettingsFileMark::format()).value(key).toInt(&ok);
     return ok ? index : 0;
 }
 
@@ -151,7 +152,7 @@ QStringList PlaybackListManager::getPlaybackListKey()
 {
     if (!QFileInfo::exists(filePath()))
         return {};
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     return SettingsGroupName::groupsWithPrefix(settings, entryPrefix());
 }
 
@@ -159,7 +160,7 @@ bool PlaybackListManager::isEntryKey(const QString& key)
 {
     if (!key.startsWith(entryPrefix()) || !QFileInfo::exists(filePath()))
         return false;
-    return QSettings(filePath(), QSettings::IniFormat).childGroups().contains(key);
+    return QSettings(filePath(), SettingsFileMark::format()).childGroups().contains(key);
 }
 
 bool PlaybackListManager::backupPlaybackList()
@@ -172,7 +173,7 @@ QVariantMap PlaybackListManager::entry(const QString& key)
     QVariantMap values;
     if (!isEntryKey(key))
         return values;
-    QSettings list(filePath(), QSettings::IniFormat);
+    QSettings list(filePath(), SettingsFileMark::format());
     list.beginGroup(key);
     for (const QString& name : list.childKeys())
         values.insert(name, list.value(name));

@@ -1,5 +1,6 @@
 #include "models/PlaybackListManager.h"
 
+#include "foundation/SettingsFileMark.h"
 #include "foundation/SettingsGroupName.h"
 #include "models/PlatformConstants.h"
 #include "models/PlaybackListKeys.h"
@@ -59,7 +60,7 @@ void forEachEntry(Visit visit)
 {
     if (!QFileInfo::exists(PlaybackListManager::filePath()))
         return;
-    QSettings settings(PlaybackListManager::filePath(), QSettings::IniFormat);
+    QSettings settings(PlaybackListManager::filePath(), SettingsFileMark::format());
     const QStringList groups = SettingsGroupName::groupsWithPrefix(settings, entryPrefix());
     for (const QString& group : groups) {
         settings.beginGroup(group);
@@ -179,7 +180,7 @@ QString PlaybackListManager::getFileNameByGroupKey(QString groupKey)
         return QString();
     if (!isEntryKey(groupKey))
         return QStringLiteral(".");
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     settings.beginGroup(groupKey);
     return settings.value(QLatin1String(kPath)).toString() + settings.value(QLatin1String(kName)).toString() +
            QLatin1Char('.') + settings.value(QLatin1String(kFormat)).toString();

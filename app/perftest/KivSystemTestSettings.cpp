@@ -1,6 +1,7 @@
 #include "perftest/KivSystemTestSettings.h"
 
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 
 #include <QDebug>
 #include <QFile>
@@ -31,7 +32,7 @@ QString filePath()
 std::unique_ptr<QSettings> openForWriting()
 {
     protectSettingFile(filePath());
-    return std::make_unique<QSettings>(filePath(), QSettings::IniFormat);
+    return std::make_unique<QSettings>(filePath(), SettingsFileMark::format());
 }
 
 bool isValidItem(TestItem item)
@@ -96,7 +97,7 @@ int testResultPoints(TestResult result)
 bool KivSystemTestSettings::isSystemTested()
 {
     {
-        const QSettings settings(filePath(), QSettings::IniFormat);
+        const QSettings settings(filePath(), SettingsFileMark::format());
         if (settings.value(kVersionKey, 1.0f).toFloat() == kVersion)
             return settings.value(kTestedKey, false).toBool();
     }
@@ -122,7 +123,7 @@ void KivSystemTestSettings::setTestDate(const QDateTime& when)
 
 QString KivSystemTestSettings::getTestDate()
 {
-    return QSettings(filePath(), QSettings::IniFormat).value(kDateKey, QString()).toString();
+    return QSettings(filePath(), SettingsFileMark::format()).value(kDateKey, QString()).toString();
 }
 
 void KivSystemTestSettings::setTestScore(TestItem item, const TestScore& score)
@@ -148,7 +149,7 @@ TestScore KivSystemTestSettings::getTestScore(TestItem item)
     TestScore score;
     if (!isValidItem(item))
         return score;
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QSettings settings(filePath(), SettingsFileMark::format());
     settings.beginGroup(QLatin1String(kTestItemGroup[item]));
     score.cpu = settings.value(kCpuKey, 0).toInt();
     score.mem = settings.value(kMemKey, 0).toInt();

@@ -2,6 +2,7 @@
 
 #include "core/param/KivGstRecordParam.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "media/CanvasSettings.h"
 #include "media/KivMediaController.h"
 #include "media/RecordSettingManager.h"
@@ -38,7 +39,7 @@ constexpr int kDefaultRunSeconds = 15;
 // The run length; the common settings may shorten it (tests do), never below the warm-up.
 int measurementRunSeconds()
 {
-    const QSettings common(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    const QSettings common(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     return qMax(8, common.value(QStringLiteral("performance_test_run_seconds"), kDefaultRunSeconds).toInt());
 }
 

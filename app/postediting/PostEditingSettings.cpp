@@ -1,6 +1,7 @@
 #include "postediting/PostEditingSettings.h"
 
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "postediting/KIVMedia.h"
 #include "postediting/OutputProfiles.h"
 
@@ -46,14 +47,14 @@ const QString kClipEnd = QStringLiteral("editing.list.clip.end");
 
 QVariant choice(const QString& key, const QVariant& fallback)
 {
-    QSettings settings(BREvantNova::getPostEditingSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getPostEditingSettingsFilePath(), SettingsFileMark::format());
     return settings.value(kGroupPostEditing + "/" + key, fallback);
 }
 
 void storeChoice(const QString& key, const QVariant& value)
 {
     protectSettingFile(BREvantNova::getPostEditingSettingsFilePath());
-    QSettings settings(BREvantNova::getPostEditingSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getPostEditingSettingsFilePath(), SettingsFileMark::format());
     settings.setValue(kGroupPostEditing + "/" + key, value);
 }
 
@@ -163,7 +164,7 @@ void setFileOutputFormat(int format)
 
 RecorderProfile getCustomRecorderProfile()
 {
-    QSettings settings(BREvantNova::getPostEditingSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getPostEditingSettingsFilePath(), SettingsFileMark::format());
     settings.beginGroup(kGroupCustomProfile);
     RecorderProfile profile;
     profile.profile = settings.value(kCustomProfileProfile, 1).toInt();
@@ -182,7 +183,7 @@ RecorderProfile getCustomRecorderProfile()
 
 void setCustomRecorderProfile(const RecorderProfile& profile)
 {
-    QSettings settings(BREvantNova::getPostEditingSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getPostEditingSettingsFilePath(), SettingsFileMark::format());
     settings.beginGroup(kGroupCustomProfile);
     settings.setValue(kCustomProfileEncoder, profile.encoder);
     settings.setValue(kCustomProfileProfile, profile.profile);
@@ -200,7 +201,7 @@ void loadEditingList(QList<KIVMedia*>& list)
 {
     qDeleteAll(list);
     list.clear();
-    QSettings settings(BREvantNova::getPostEditingSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getPostEditingSettingsFilePath(), SettingsFileMark::format());
     settings.beginGroup(kGroupEditingList);
     const int count = settings.beginReadArray(kArrayMedia);
     for (int i = 0; i < count; ++i) {
@@ -218,7 +219,7 @@ void loadEditingList(QList<KIVMedia*>& list)
 void saveEditingList(const QList<KIVMedia*>& list)
 {
     qInfo() << "Post editing settings path: " << BREvantNova::getPostEditingSettingsFilePath();
-    QSettings settings(BREvantNova::getPostEditingSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getPostEditingSettingsFilePath(), SettingsFileMark::format());
     settings.beginGroup(kGroupEditingList);
     settings.remove(QString());
     settings.beginWriteArray(kArrayMedia);

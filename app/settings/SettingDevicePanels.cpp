@@ -1,4 +1,5 @@
 #include "settings/SettingDevicePanels.h"
+#include "foundation/SettingsFileMark.h"
 #include "foundation/SettingsGroupName.h"
 
 #include "foundation/KivTestAnswers.h"
@@ -554,7 +555,7 @@ void SettingDevicePanels::loadRd47Hotkeys()
 {
     if (!cbRD47HotkeyPressOnceState || !cbRD47HotkeyPressOnceAction || !cbRD47HotkeyPressLongState)
         return;
-    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     settings.beginGroup(hotkeyGroup(device.id));
     const bool once = settings.value("Rd4xHotkeyPressOnceState").toBool();
     const int action = settings.value("Rd4xHotkeyPressOnceAction").toInt();
@@ -569,7 +570,7 @@ void SettingDevicePanels::loadRd47Hotkeys()
 
 void SettingDevicePanels::storeRd47Hotkeys()
 {
-    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     settings.beginGroup(hotkeyGroup(device.id));
     settings.setValue("Rd4xHotkeyPressOnceState", cbRD47HotkeyPressOnceState->isChecked());
     settings.setValue("Rd4xHotkeyPressOnceAction", cbRD47HotkeyPressOnceAction->currentData(Qt::UserRole).toInt());

@@ -2,6 +2,7 @@
 
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "foundation/SoftwareInfoParserUtility.h"
 #include "models/RecordConstants.h"
 #include "settings/SettingFolders.h"
@@ -61,12 +62,12 @@ QString pageText(const char* key)
 
 QVariant commonValue(const char* key, const QVariant& fallback)
 {
-    return QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat).value(key, fallback);
+    return QSettings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format()).value(key, fallback);
 }
 
 void writeCommon(const char* key, const QVariant& value)
 {
-    QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     settings.setValue(key, value);
 }
 

@@ -2,6 +2,7 @@
 
 #include "device/KivGstDeviceMonitor.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -34,12 +35,12 @@ void SettingRt62HdcpChoices::start()
 
 bool SettingRt62HdcpChoices::storedChoice(const QString& deviceId)
 {
-    return QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat).value(choiceKey(deviceId), true).toBool();
+    return QSettings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format()).value(choiceKey(deviceId), true).toBool();
 }
 
 void SettingRt62HdcpChoices::storeChoice(const QString& deviceId, bool on)
 {
-    QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat).setValue(choiceKey(deviceId), on);
+    QSettings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format()).setValue(choiceKey(deviceId), on);
 }
 
 QList<KivGstVideoDevice> SettingRt62HdcpChoices::connectedCards(KivGstDeviceMonitor* monitor)

@@ -2,6 +2,7 @@
 
 #include "device/controllers/KivGstRT62DeviceController.h"
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "settings/SettingFormLookup.h"
 
 #include <QColor>
@@ -48,12 +49,12 @@ const char* const kChosenLook = "QPushButton{background-color:#604d4d;border:1px
 
 QVariant stored(const char* key, int fallback)
 {
-    return QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat).value(key, fallback);
+    return QSettings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format()).value(key, fallback);
 }
 
 void store(const char* key, int value)
 {
-    QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat).setValue(key, value);
+    QSettings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format()).setValue(key, value);
 }
 
 int modeOfLed(int led)

@@ -1,6 +1,7 @@
 #include "settings/SettingWebPages.h"
 
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -47,7 +48,7 @@ QUrl address(Page page)
     for (const PageAddress& entry : kPages) {
         if (entry.page != page)
             continue;
-        const QSettings settings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+        const QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
         return QUrl(settings.value(QLatin1String(entry.key), QString::fromLatin1(entry.fallback)).toString());
     }
     return {};

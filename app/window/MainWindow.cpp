@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 #include "accounts/CdnStreamingManager.h"
 
+#include "foundation/SettingsFileMark.h"
 #include "media/RecordSettingManager.h"
 
 #include "foundation/KivTestAnswers.h"
@@ -65,7 +66,7 @@ QString windowText(const char* key)
 
 QVariant commonSetting(const char* key, const QVariant& fallback)
 {
-    return QSettings(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat).value(key, fallback);
+    return QSettings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format()).value(key, fallback);
 }
 
 bool isRecordingOrStreaming(KIV_UI_STATE state)
@@ -296,7 +297,7 @@ void MainWindow::initTelemetry()
     // Usage data goes only where the user agreed: no answer is no consent.
     if (!TelemetrySettings::usageConsent())
         return;
-    QSettings settings(getCommonSettingsFilePath(), QSettings::NativeFormat);
+    QSettings settings(getCommonSettingsFilePath(), SettingsFileMark::format());
     clientId = settings.value("user_uuid", QString()).toString();
     qDebug() << Q_FUNC_INFO << "get uuid" << clientId;
     if (clientId.isEmpty()) {

@@ -45,7 +45,11 @@ QByteArray sectionOf(const QByteArray& file, const QByteArray& name)
     const int start = file.indexOf("[" + name + "]\n");
     if (start < 0)
         return {};
-    const int end = file.indexOf("\n[", start + 1);
+    // The section ends before the next section or the comment lines that close the file.
+    const int nextSection = file.indexOf("\n[", start + 1);
+    const int closingComment = file.indexOf("\n;", start + 1);
+    const int comment = closingComment < 0 ? -1 : closingComment + 1;
+    const int end = comment < 0 || (nextSection >= 0 && nextSection < comment) ? nextSection : comment;
     return file.mid(start, end < 0 ? -1 : end - start);
 }
 

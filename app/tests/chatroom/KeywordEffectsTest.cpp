@@ -2,6 +2,7 @@
 #include "chatroom/KeywordEffectParam.h"
 #include "chatroom/KeywordList.h"
 #include "effects/StickerEffectCfgParser.h"
+#include "foundation/SettingsFileMark.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,7 +92,7 @@ TEST(KeywordStore, AStoredArrayLoadsAndSavesBackIdentical)
     QTemporaryDir home;
     const QString file = home.filePath("common_setting");
     {
-        QSettings settings(file, QSettings::NativeFormat);
+        QSettings settings(file, SettingsFileMark::format());
         settings.beginWriteArray("keywords");
         const QList<std::tuple<QString, int, int>> stored{{"gg", 3, 0}, {"Win ", 12, 4}, {"", 4, 11}};
         for (int i = 0; i < stored.size(); ++i) {

@@ -1,3 +1,4 @@
+#include "foundation/SettingsFileMark.h"
 #include "media/RecordSettingManager.h"
 #include "models/AVSourceController.h"
 #include "models/PlaybackListManager.h"
@@ -563,16 +564,23 @@ TEST_F(AppProcessTest, KilledRunWithoutBackupsKeepsTheFilesThatReadAndSetsAsideO
 TEST_F(AppProcessTest, ADamagedSettingsFileAfterACleanCloseIsRestoredFromItsBackupWithANotice)
 {
     acceptAgreementBeforehand();
+    storeCanvasOfTwoSources();
     QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("user_language", "de_DE");
     ASSERT_EQ(run("mainwindow=close"), 0) << mLastStderr.toStdString();
+    ASSERT_EQ(storedScene().size(), 2);
     const QByteArray backup = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
     ASSERT_TRUE(backup.contains("user_language=de_DE")) << backup.toStdString();
 
     const QByteArray whole = AppTestEnvironment::readFile(env.settingsFile("common_setting"));
+    ASSERT_EQ(SettingsFileMark::markOf(whole), SettingsFileMark::Mark::Matching) << whole.toStdString();
+    ASSERT_EQ(SettingsFileMark::markOf(backup), SettingsFileMark::Mark::Matching) << backup.toStdString();
+    QList<QByteArray> lines = whole.split('\n');
+    lines = lines.mid(0, lines.size() - 3);
     const struct {
         const char* name;
         QByteArray damaged;
     } cases[] = {
+        {"cut at a line end, its last value gone with its check line", lines.join('\n') + '\n'},
         {"truncated", whole.left(whole.size() / 2)},
         {"garbled", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) + whole.mid(40)},
         {"emptied", QByteArray()},
@@ -586,6 +594,7 @@ TEST_F(AppProcessTest, ADamagedSettingsFileAfterACleanCloseIsRestoredFromItsBack
         EXPECT_TRUE(log().contains("restored from its backup")) << log().toStdString();
         EXPECT_FALSE(everything.contains("agreement shown")) << "the licence was accepted before";
         EXPECT_EQ(setting("user_language").toString(), "de_DE");
+        EXPECT_EQ(storedScene().size(), 2) << "the scene comes back from the backup";
         EXPECT_EQ(setting("finished_close").toBool(), true);
         const QByteArray backupNow = AppTestEnvironment::readFile(env.settingsFile("common_setting_backup"));
         EXPECT_TRUE(backupNow.contains("user_language=de_DE")) << backupNow.toStdString();

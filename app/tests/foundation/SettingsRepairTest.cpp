@@ -1,8 +1,10 @@
 #include "foundation/SettingFiles.h"
 #include "foundation/SettingsFileCheck.h"
+#include "foundation/SettingsFileMark.h"
 #include "foundation/SettingsRepair.h"
 #include "support/AppTestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -24,8 +26,29 @@ const QByteArray kCommon = "[General]\ncheck_License_agressment_version=1\nfinis
 const QByteArray kCommonBackup = "[General]\ncheck_License_agressment_version=1\nfinished_close=true\nuser_language=fr_FR\n";
 const QByteArray kPresets = "[General]\nCurrentDeviceId=DeviceMulti\n\n[DeviceMulti_VideoEncoderType]\nVideoEncoderType=2\n";
 const QByteArray kList = "[General]\nCurrentRecordPath=/home/u/Videos/\n";
+const QByteArray kStreaming = "[CdnGroup_1]\nName=a\nUrl=rtmp://h/a\n\n[CdnGroup_2]\nName=b\nUrl=rtmp://h/b\n\n"
+                              "[CdnGroup_3]\nName=c\nUrl=rtmp://h/c\n\n[CdnGroup_4]\nName=d\nUrl=rtmp://h/d\n\n"
+                              "[CdnGroup_5]\nName=e\nUrl=rtmp://h/e\n";
+// As the program writes them now: between the head line and the check line.
+const QByteArray kMarkedCommon = SettingsFileMark::marked(kCommon);
+const QByteArray kMarkedCommonBackup = SettingsFileMark::marked(kCommonBackup);
+const QByteArray kMarkedStreaming = SettingsFileMark::marked(kStreaming);
+const QByteArray kMarkedList = SettingsFileMark::marked(kList);
 constexpr char kGarbledBytes[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\x01\xff";
 const QByteArray kGarbled(kGarbledBytes, sizeof(kGarbledBytes) - 1);
+
+// The content cut at a line end: its first lines only, so that every line left is whole.
+QByteArray firstLines(const QByteArray& content, qsizetype count)
+{
+    QList<QByteArray> lines = content.split('\n');
+    lines.removeLast();
+    return lines.mid(0, count).join('\n') + '\n';
+}
+
+qsizetype lineCount(const QByteArray& content)
+{
+    return content.count('\n');
+}
 
 class SettingsRepairTest : public testing::Test {
 protected:
@@ -105,6 +128,13 @@ TEST_F(SettingsRepairTest, OnlyAWholeFileWithWhatEveryFileOfItsNameHoldsReplaces
         {"common_setting cut short", "common_setting", kCommon.left(kCommon.size() - 3), false},
         {"whole record_setting", "record_setting", kPresets, true},
         {"garbled playback_list", "playback_list", kGarbled, false},
+        {"whole common_setting with its check line", "common_setting", kMarkedCommon, true},
+        {"common_setting cut at a line end, its last value gone with its check line", "common_setting",
+         firstLines(kMarkedCommon, lineCount(kMarkedCommon) - 2), false},
+        {"cdn_streaming cut to half its lines", "cdn_streaming", firstLines(kMarkedStreaming, lineCount(kMarkedStreaming) / 2),
+         false},
+        {"playback_list without its check line alone", "playback_list", firstLines(kMarkedList, lineCount(kMarkedList) - 1),
+         false},
     };
     for (const auto& c : cases) {
         QDir(env.settingsFolder()).removeRecursively();
@@ -136,6 +166,21 @@ TEST_F(SettingsRepairTest, AFileThatDoesNotReadIsRestoredFromAWholeBackupOrSetAs
          {{"common_setting", kCommonBackup}, {"common_setting_backup", kCommonBackup}},
          {"common_setting"},
          {}},
+        {"a common_setting cut at a line end comes back from its backup",
+         {{"common_setting", firstLines(kMarkedCommon, lineCount(kMarkedCommon) - 2)}, {"common_setting_backup", kMarkedCommonBackup}},
+         {{"common_setting", kMarkedCommonBackup}, {"common_setting_backup", kMarkedCommonBackup}},
+         {"common_setting"},
+         {}},
+        {"a cdn_streaming cut to half its lines comes back from its backup, written before files had a check line",
+         {{"cdn_streaming", firstLines(kMarkedStreaming, lineCount(kMarkedStreaming) / 2)}, {"cdn_streaming_backup", kStreaming}},
+         {{"cdn_streaming", kStreaming}, {"cdn_streaming_backup", kStreaming}},
+         {"cdn_streaming"},
+         {}},
+        {"a playback_list without its check line and without a backup goes aside",
+         {{"playback_list", firstLines(kMarkedList, lineCount(kMarkedList) - 1)}},
+         {{"playback_list_unclean_", firstLines(kMarkedList, lineCount(kMarkedList) - 1)}},
+         {},
+         {"playback_list_unclean_"}},
         {"a garbled record_setting comes back from its backup",
          {{"record_setting", kGarbled}, {"record_setting_backup", kPresets}},
          {{"record_setting", kPresets}, {"record_setting_backup", kPresets}},
@@ -217,4 +262,20 @@ TEST_F(SettingsRepairTest, ACommonSettingSetAsideKeepsTheLicenceAndTheLanguage)
     EXPECT_EQ(kept.value("check_License_agressment_version").toInt(), 1);
     EXPECT_EQ(kept.value("user_language").toString(), "de_DE");
     EXPECT_FALSE(kept.contains("sense_resolution"));
+}
+
+// A run ended during a settings write leaves its scratch copy, which may hold the secrets.
+TEST_F(SettingsRepairTest, TheScratchFilesOfAnEndedRunGoAndThoseOfAWriteInProgressStay)
+{
+    const QString left = env.settingsFile(".settings-scratch-Ab12Cd");
+    const QString inProgress = env.settingsFile(".settings-scratch-Ef34Gh");
+    put({{".settings-scratch-Ab12Cd", "[CdnGroup_1]\nStreamKey=s\n"}, {".settings-scratch-Ef34Gh", "[General]\na=1\n"}});
+    QFile leftFile(left);
+    ASSERT_TRUE(leftFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(leftFile.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    leftFile.close();
+
+    EXPECT_TRUE(SettingsRepair::repairDamagedFiles().nothingDone());
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_TRUE(QFileInfo::exists(inProgress));
 }

@@ -1,4 +1,5 @@
 #include "foundation/SettingFiles.h"
+#include "foundation/SettingsFileMark.h"
 #include "media/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
 
@@ -8,6 +9,12 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The lines above a file's last line, which is its check line once the program wrote it.
+QByteArray aboveLastLine(const QByteArray& content)
+{
+    return content.left(content.lastIndexOf('\n', content.size() - 2) + 1);
+}
 
 constexpr qint64 kSecond = 1700000000;
 
@@ -162,7 +169,9 @@ TEST_F(RecordSetting, DeletingThe3rdOf4PresetsMovesThe4thUpAndLeavesTheOthers)
     ASSERT_GT(start, 0);
     ASSERT_GT(end, start);
     expected.remove(start, end - start);
-    EXPECT_EQ(AppTestEnvironment::readFile(file()), expected);
+    const QByteArray fileAfter = AppTestEnvironment::readFile(file());
+    EXPECT_EQ(SettingsFileMark::markOf(fileAfter), SettingsFileMark::Mark::Matching);
+    EXPECT_EQ(aboveLastLine(fileAfter), aboveLastLine(expected));
     EXPECT_EQ(store->getVideoCategoryKeyAndValue()[1], QStringList{"Kivora"});
 
     // Unknown and empty keys remove nothing.

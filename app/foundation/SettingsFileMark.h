@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+
+// Every settings file the program writes ends with a check line: a checksum of every byte above
+// it, written by the settings object in the same replace as the values. Both the head line and the
+// check line are comments, which no settings object reads or lists.
+class SettingsFileMark {
+public:
+    enum class Mark {
+        // Written before files had a check line (or by hand): judged by its lines alone.
+        None,
+        Matching,
+        // Cut, garbled or changed after it was written.
+        Broken,
+    };
+
+    // The settings format of every file in the settings folder: INI lines between the head line and
+    // the check line; files without them read as before and get them at their next write.
+    static QSettings::Format format();
+    // The lines with the head line before them and their check line after them.
+    static QByteArray marked(const QByteArray& lines);
+    static Mark markOf(const QByteArray& content);
+    static const char* nameOf(Mark mark);
+    // Removes the scratch files that a run ended during a write left in the folder; a file younger
+    // than a minute may be another instance's write in progress and stays.
+    static void removeLeftScratchFiles(const QString& folder);
+};

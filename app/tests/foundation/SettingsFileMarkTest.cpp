@@ -1,0 +1,194 @@
+#include "foundation/SettingsFileCheck.h"
+#include "foundation/SettingsFileMark.h"
+#include "support/AppTestEnvironment.h"
+#include "support/TinyDisk.h"
+
+#include <QByteArrayList>
+#include <QDir>
+#include <QFile>
+#include <QRect>
+#include <QSettings>
+#include <QSize>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Mark = SettingsFileMark::Mark;
+using State = SettingsFileCheck::State;
+
+// What a settings file holds, with values of every kind the program stores.
+const QVariantMap kValues = {
+    {"check_License_agressment_version", 1},
+    {"finished_close", true},
+    {"user_language", "de_DE"},
+    {"canvas_resolution", QSize(1920, 1080)},
+    {"window_place", QRect(4, 5, 640, 480)},
+    {"recent_folders", QStringList{"/home/u/Videos", "/home/u/Bilder"}},
+    {"network_probe_site", "https://example.org/?a=1;b=2"},
+    {"note", "  spaces, \"quotes\" and \\ \n a new line, Grüße"},
+    {"token", QByteArray("\x01\x02 ab", 5)},
+    {"pip_source/1/name", "Text 1"},
+    {"pip_source/1/size", 1},
+    {"CdnGroup_1/Stream Key%", "k"},
+};
+
+QByteArrayList linesOf(const QByteArray& content)
+{
+    QByteArrayList lines = content.split('\n');
+    lines.removeLast();
+    return lines;
+}
+
+QByteArray joined(const QByteArrayList& lines)
+{
+    return lines.join('\n') + '\n';
+}
+
+QByteArray withoutLastLines(const QByteArray& content, int count)
+{
+    const QByteArrayList lines = linesOf(content);
+    return joined(lines.mid(0, lines.size() - count));
+}
+
+class SettingsFileMarkTest : public testing::Test {
+protected:
+    // The file as the program writes it.
+    QByteArray written(const QString& name, const QVariantMap& values = kValues) const
+    {
+        {
+            QSettings settings(env.settingsFile(name), SettingsFileMark::format());
+            for (auto value = values.cbegin(); value != values.cend(); ++value)
+                settings.setValue(value.key(), value.value());
+        }
+        return AppTestEnvironment::readFile(env.settingsFile(name));
+    }
+
+    // The values as an INI reader gives them back from a file an INI writer wrote: numbers as text.
+    QVariantMap asReadBack(const QVariantMap& values) const
+    {
+        const QString path = env.settingsFile("reference");
+        {
+            QSettings written(path, QSettings::IniFormat);
+            for (auto value = values.cbegin(); value != values.cend(); ++value)
+                written.setValue(value.key(), value.value());
+        }
+        QVariantMap read;
+        {
+            const QSettings reader(path, QSettings::IniFormat);
+            for (const QString& key : reader.allKeys())
+                read.insert(key, reader.value(key));
+        }
+        QFile::remove(path);
+        return read;
+    }
+
+    void expectHolds(const QSettings& settings, const QVariantMap& values, const char* reader) const
+    {
+        const QVariantMap expected = asReadBack(values);
+        EXPECT_EQ(settings.allKeys(), expected.keys()) << reader;
+        for (auto value = expected.cbegin(); value != expected.cend(); ++value)
+            EXPECT_EQ(settings.value(value.key()), value.value()) << reader << ": " << value.key().toStdString();
+    }
+
+    AppTestEnvironment env;
+};
+
+} // namespace
+
+TEST_F(SettingsFileMarkTest, AFileWrittenWithItsCheckLineIsDamagedWhenAnyLineOfItIsLost)
+{
+    const QByteArray whole = written("common_setting");
+    ASSERT_EQ(SettingsFileMark::markOf(whole), Mark::Matching) << whole.toStdString();
+    const QByteArrayList lines = linesOf(whole);
+    const QByteArray lastValue = lines.at(lines.size() - 2);
+    ASSERT_TRUE(lastValue.contains('=')) << lastValue.toStdString();
+    QByteArray changed = whole;
+    changed.replace("user_language=de_DE", "user_language=fr_FR");
+
+    const struct {
+        const char* name;
+        QByteArray content;
+        Mark mark;
+        State state;
+    } cases[] = {
+        {"as written", whole, Mark::Matching, State::Whole},
+        {"its check line alone removed", withoutLastLines(whole, 1), Mark::Broken, State::Damaged},
+        {"its last value removed above the check line", joined(lines.mid(0, lines.size() - 2)) + lines.last() + '\n',
+         Mark::Broken, State::Damaged},
+        {"cut at a line end: its last value and its check line gone", withoutLastLines(whole, 2), Mark::Broken,
+         State::Damaged},
+        {"half its lines removed", joined(lines.mid(0, lines.size() / 2)), Mark::Broken, State::Damaged},
+        {"a value changed above the check line", changed, Mark::Broken, State::Damaged},
+        {"its head line removed", joined(lines.mid(1)), Mark::Broken, State::Damaged},
+        {"a line added after the check line", whole + "extra=1\n", Mark::Broken, State::Damaged},
+        {"its head line alone", joined(lines.mid(0, 1)), Mark::Broken, State::Damaged},
+        {"written before files had a check line", joined(lines.mid(1, lines.size() - 2)), Mark::None, State::Whole},
+        {"written before files had a check line and cut at a line end", joined(lines.mid(1, lines.size() - 3)),
+         Mark::None, State::Whole},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SettingsFileMark::markOf(c.content), c.mark) << c.name;
+        EXPECT_EQ(SettingsFileCheck::stateOfContent(c.content), c.state) << c.name;
+    }
+}
+
+// No settings object, whichever format it reads with, sees the head line or the check line.
+TEST_F(SettingsFileMarkTest, TheCheckLinesAreNoValueOfAnySettingsObject)
+{
+    const QByteArray content = written("common_setting");
+    EXPECT_EQ(SettingsFileCheck::valueCount(content), kValues.size()) << content.toStdString();
+    for (const auto& [reader, format] : {std::pair{"the program's", SettingsFileMark::format()},
+                                         std::pair{"an INI reader", QSettings::IniFormat}}) {
+        const QSettings settings(env.settingsFile("common_setting"), format);
+        expectHolds(settings, kValues, reader);
+        EXPECT_EQ(settings.status(), QSettings::NoError) << reader;
+    }
+    // A settings object that holds nothing writes nothing, as before.
+    QSettings emptied(env.settingsFile("common_setting"), SettingsFileMark::format());
+    emptied.clear();
+    emptied.sync();
+    EXPECT_EQ(AppTestEnvironment::readFile(env.settingsFile("common_setting")), QByteArray());
+}
+
+TEST_F(SettingsFileMarkTest, AFileWithoutACheckLineLoadsAsBeforeAndGetsOneAtItsNextWrite)
+{
+    {
+        QSettings older(env.settingsFile("cdn_streaming"), QSettings::IniFormat);
+        for (auto value = kValues.cbegin(); value != kValues.cend(); ++value)
+            older.setValue(value.key(), value.value());
+    }
+    const QByteArray before = AppTestEnvironment::readFile(env.settingsFile("cdn_streaming"));
+    ASSERT_EQ(SettingsFileMark::markOf(before), Mark::None);
+    EXPECT_EQ(SettingsFileCheck::stateOf(env.settingsFile("cdn_streaming")), State::Whole);
+    {
+        QSettings settings(env.settingsFile("cdn_streaming"), SettingsFileMark::format());
+        expectHolds(settings, kValues, "the program's");
+        settings.setValue("CdnGroup_2/Name", "second");
+    }
+    const QByteArray after = AppTestEnvironment::readFile(env.settingsFile("cdn_streaming"));
+    EXPECT_EQ(SettingsFileMark::markOf(after), Mark::Matching) << after.toStdString();
+    QVariantMap values = kValues;
+    values.insert("CdnGroup_2/Name", "second");
+    expectHolds(QSettings(env.settingsFile("cdn_streaming"), QSettings::IniFormat), values, "an INI reader");
+    // The scratch files the lines were made in are gone.
+    EXPECT_EQ(QDir(env.settingsFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"cdn_streaming"});
+}
+
+// A full disk leaves no room for anything but what is there: the settings still read.
+TEST_F(SettingsFileMarkTest, OnAFullDiskAFileStillReadsWithEveryValue)
+{
+    if (TinyDisk::ranInOwnMountNamespace())
+        return;
+    TinyDisk disk(env.settingsFolder(), 256);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.failure().toStdString();
+    AppTestEnvironment::writeFile(env.settingsFile("common_setting"),
+                                  SettingsFileMark::marked("[General]\nscene=" + QByteArray(6000, 's') + "\nuser_language=de_DE\n"));
+    ASSERT_TRUE(disk.leaveOneFreeBlock()) << disk.freeBlocks();
+
+    const QSettings settings(env.settingsFile("common_setting"), SettingsFileMark::format());
+    EXPECT_EQ(settings.allKeys(), (QStringList{"scene", "user_language"}));
+    EXPECT_EQ(settings.value("user_language").toString(), "de_DE");
+    EXPECT_EQ(settings.value("scene").toString(), QString(6000, 's'));
+}
