@@ -611,6 +611,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
     qDebug() << Q_FUNC_INFO << "leave";
 }
 
+void MainWindow::standDown()
+{
+    qInfo() << Q_FUNC_INFO << "the run is ending: the start stands down";
+    quitting = true;
+}
+
 void MainWindow::stopCaptureForQuit()
 {
     if (closing)
