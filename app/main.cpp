@@ -444,6 +444,10 @@ int main(int argc, char** argv)
     guard.watch();
 
     auto window = std::make_unique<MainWindow>();
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, window.get(),
+                     &MainWindow::standDown);
+    if (terminationSignals.received())
+        window->standDown();
     showMainWindow(*window, settings);
     const int result = terminationSignals.runEventLoop();
 

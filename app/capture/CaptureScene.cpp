@@ -138,10 +138,7 @@ void CaptureScene::confirmAdded()
     KivMediaGraph* graph = m_graph();
     if (!graph || record.srcId < 0 || !KivMediaController::placementFor(record, placement))
         return;
-    if (graph != m_placedGraph) {
-        forgetAllSources();
-        m_placedGraph = graph;
-    }
+    holdFor(graph);
     m_placements.insert(record.srcId, placement);
 }
 
@@ -200,18 +197,30 @@ bool CaptureScene::sendPlacement(const AVSource& record)
     }
     if (record.srcId < 0)
         return false;
-    if (graph != m_placedGraph) {
-        forgetAllSources();
-        m_placedGraph = graph;
-    }
+    holdFor(graph);
     const KivGstOverlayParam held = m_placements.value(record.srcId);
     const KivGstOverlayParam placement = placementFor(record, held);
     if (isKeyedKind(record.type))
         sendKeyingTo(graph, record);
     if (m_placements.contains(record.srcId) && sameOverlay(placement, held))
         return true;
+    // A refused placement is not what the graph holds: the next send tries it again.
+    if (!graph->setOverlayInfo(record.srcId, placement)) {
+        qWarning() << Q_FUNC_INFO << "the graph refused the placement of" << record.title;
+        return false;
+    }
     m_placements.insert(record.srcId, placement);
-    return graph->setOverlayInfo(record.srcId, placement);
+    return true;
+}
+
+// Ids start again at 0 with every graph, and a new graph may take the old one's address: only
+// the live graph that the held sends went to holds them.
+void CaptureScene::holdFor(KivMediaGraph* graph)
+{
+    if (m_placedGraph && m_placedGraph == graph)
+        return;
+    forgetAllSources();
+    m_placedGraph = graph;
 }
 
 KivGstOverlayParam CaptureScene::placementFor(const AVSource& record, KivGstOverlayParam held)
@@ -239,12 +248,19 @@ bool CaptureScene::sendKeying(const AVSource& record)
 
 bool CaptureScene::sendKeyingTo(KivMediaGraph* graph, const AVSource& record)
 {
+    holdFor(graph);
     const Keying keying = keyingOf(record);
     const auto held = m_keying.constFind(record.srcId);
     if (held != m_keying.constEnd() && *held == keying)
         return true;
+    // What the graph holds after a refusal is unknown: the next send goes out whatever it is.
+    if (!KivMediaController::applyKeyingTo(graph, record)) {
+        qWarning() << Q_FUNC_INFO << "the graph refused the keying of" << record.title;
+        m_keying.remove(record.srcId);
+        return false;
+    }
     m_keying.insert(record.srcId, keying);
-    return KivMediaController::applyKeyingTo(graph, record);
+    return true;
 }
 
 void CaptureScene::forgetSource(int srcId)

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -105,6 +106,8 @@ private:
     int unconfirmedIndex() const;
     bool hasIndex(int index, const char* caller) const;
     bool sendKeyingTo(KivMediaGraph* graph, const AVSource& record);
+    // The held sends are forgotten unless they went to this graph.
+    void holdFor(KivMediaGraph* graph);
 
     AVSourceController* m_file;
     GraphAccess m_graph;
@@ -112,8 +115,9 @@ private:
     QList<AVSource> m_records;
     QHash<int, KivGstOverlayParam> m_placements;
     QHash<int, Keying> m_keying;
-    // The graph that the held placements were sent to; another graph holds none of them.
-    const KivMediaGraph* m_placedGraph = nullptr;
+    // The graph that the held placements were sent to; another graph holds none of them, and one
+    // destroyed leaves this null.
+    QPointer<KivMediaGraph> m_placedGraph;
     qint64 m_unconfirmedTime = kNone;
     // The scene file that was written while a record was unconfirmed, to be written again if it fails.
     QString m_savedDuringAdd;

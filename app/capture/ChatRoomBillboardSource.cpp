@@ -62,7 +62,11 @@ void ChatRoomBillboardSource::prepare(AVSource& source, QWidget* previewSurface)
 void ChatRoomBillboardSource::edited(const AVSource& source, bool reload)
 {
     m_reloadRecord = source;
-    if (!reload || m_reloadQueued || !m_billboard)
+    if (!m_billboard)
+        return;
+    // The canvas draws the page at the page's own size: a move or a resize reaches it at once.
+    m_billboard->setGeometry(source.x, source.y, source.width, source.height);
+    if (!reload || m_reloadQueued)
         return;
     m_reloadQueued = true;
     // The page is the context: a page destroyed meanwhile takes the reload with it.

@@ -22,8 +22,9 @@ public:
     void prepare(AVSource& source, QWidget* previewSurface);
     // The account's chat address loaded, the page placed at the record; blank when none is had.
     void load(AVSource& source);
-    // An edited record; with reload, its page is loaded again from the event loop with a renewed
-    // token. A burst of edits ends in one reload with the last record, and no edit waits for it.
+    // An edited record: the page takes its place and size at once; with reload, it is loaded again
+    // from the event loop with a renewed token. A burst of edits ends in one reload with the last
+    // record, and no edit waits for it.
     void edited(const AVSource& source, bool reload);
     void destroy();
 

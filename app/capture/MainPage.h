@@ -228,6 +228,7 @@ public:
     // A watched device can be opened again: it comes back into the preview.
     void onDeviceAvailable(CheckedDeviceInfo device) override;
     void showChatRoom(bool show);
+    bool isKeyWordEffectReady();
     void refreshRecordBtn(bool recording);
     void refreshStreamBtn(bool streaming);
     void refreshMainMuteBtn(bool mute);

@@ -37,6 +37,7 @@ void MainPage::onAnimationEffectCompeleted(int effectId) { chatKeywords().animat
 KeywordEffectParam MainPage::getKeywordAnimationParam(QString keyword) { return chatKeywords().animations().getKeywordAnimationParam(keyword); }
 QString MainPage::getAnimationPositionName(int positionIndex, bool isStatic) { return KeywordAnimations::getAnimationPositionName(positionIndex, isStatic); }
 void MainPage::showChatRoom(bool show) { m_chatKeywords->showChatRoom(show); }
+bool MainPage::isKeyWordEffectReady() { return ChatKeywordEffects::isKeyWordEffectReady(); }
 void MainPage::onBtnShowChatRoomClicked() { m_chatKeywords->onBtnShowChatRoomClicked(); }
 void MainPage::onBtnEnableFilterKeywordClicked(bool enable) { m_chatKeywords->onBtnEnableFilterKeywordClicked(enable); }
 void MainPage::onBtnEditChatRoomClicked() { m_chatKeywords->onBtnEditChatRoomClicked(); }

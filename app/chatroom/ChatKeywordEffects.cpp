@@ -25,6 +25,8 @@ ChatKeywordEffects::ChatKeywordEffects(KivMediaController& controller, const QSt
             [this](int id) { mAnimations.onAnimationEffectCompeleted(id); });
     connect(&controller, &KivMediaController::graphReplaced, this, [this] { mAnimations.graphReplaced(); });
     connect(&controller, &KivMediaController::graphReplaced, this, &ChatKeywordEffects::onGraphReplaced);
+    m_homePageWait.setSingleShot(true);
+    connect(&m_homePageWait, &QTimer::timeout, this, &ChatKeywordEffects::loadPendingChatPage);
 }
 
 ChatKeywordEffects& ChatKeywordEffects::loaded()

@@ -6,9 +6,13 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
 
 class KIVCdnRestream;
 class KivMediaController;
+class KivWebContent;
 class QPushButton;
 class QWidget;
 
@@ -62,10 +66,17 @@ public:
     void onBtnEnableFilterKeywordClicked(bool enable);
     void onBtnEditChatRoomClicked();
     void previewModeChanged(bool canvas);
+    // Keyword effects need the chat of a Restream account.
+    static bool isKeyWordEffectReady();
 
 private:
     void handKeywordsToChat() const;
     void hideChatRoom();
+    // The chat page follows the maker's home page in the chat view once that page's load ended.
+    void loadHomePage(KivWebContent* view);
+    void loadChatPageAfterHome(KivWebContent* view, const QUrl& chatPage);
+    void homePageEnded(bool ok);
+    void loadPendingChatPage();
     // A new graph gets its animation stage before it runs whenever a rule could play one.
     void onGraphReplaced();
 
@@ -79,4 +90,11 @@ private:
     KeywordAnimations mAnimations;
     QMetaObject::Connection mDetections;
     bool mCanvasAnimates = false;
+    // The chat page that waits for the home page's load to end; empty when none waits.
+    QUrl m_chatPageAfterHome;
+    // The bound of that wait: a home page that never ends its load holds the chat page no longer.
+    QTimer m_homePageWait;
+    bool m_homePageLoading = false;
+    // The chat view whose load ends are watched.
+    QPointer<QWidget> m_watchedView;
 };

@@ -3,6 +3,7 @@
 
 #include "chatroom/DialogEditChatRoomSetting.h"
 #include "foundation/KivTestAnswers.h"
+#include "foundation/MakerWebSite.h"
 #include "foundation/SettingFiles.h"
 #include "foundation/SettingsFileMark.h"
 #include "media/KivMediaGraph.h"
@@ -22,11 +23,22 @@
 #include <QVBoxLayout>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 // The chat page shown in the panel; a setting, so that it can point elsewhere.
 const QString kChatPanelPageKey = QStringLiteral("chat_room_page_url");
 const QString kChatPanelPage = QStringLiteral("https://chat.restream.io/chat");
+// How long the chat page waits for the home page's load to end.
+constexpr int kHomePageWaitMs = 15000;
+
+// The maker's home page, empty when the setting holds no address.
+QUrl makerHomePage()
+{
+    const QUrl home(MakerWebSite::homePage());
+    return home.isValid() ? home : QUrl();
+}
 
 bool hasRestreamAccount()
 {
@@ -131,6 +143,10 @@ void ChatKeywordEffects::showChatRoom(bool show)
         if (box)
             disconnect(box, &QCheckBox::clicked, this, nullptr);
         listen(false);
+        // A chat page still waiting for the home page waits for the next opening.
+        m_chatPageAfterHome.clear();
+        m_homePageWait.stop();
+        m_homePageLoading = false;
         // The view is made at the first opening, so that a page never opened starts no browser.
         if (KivWebContent* view = chatPanelView(m_form.chatRoom, false))
             view->widget()->hide();
@@ -144,6 +160,8 @@ void ChatKeywordEffects::showChatRoom(bool show)
     m_chatRoomShown = true;
     load();
     m_host.updateRestreamToken();
+    KivWebContent* view = chatPanelView(m_form.chatRoom, true);
+    loadHomePage(view);
     if (m_form.chatRoom && m_form.chatRoom->isHidden()) {
         m_form.chatRoom->show();
         widenWindow(m_form.chatRoom, 1);
@@ -159,15 +177,69 @@ void ChatKeywordEffects::showChatRoom(bool show)
     if (KIVCdnRestream* client = ChatKeywordEffects::restream())
         client->enableParseKeyword(enabled);
     listen(true);
-    KivWebContent* view = chatPanelView(m_form.chatRoom, true);
     if (!view) {
         qCritical() << Q_FUNC_INFO << "chat toom Content Widget not exist!";
         return;
     }
     const QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
-    view->load(QUrl(settings.value(kChatPanelPageKey, kChatPanelPage).toString()));
+    loadChatPageAfterHome(view, QUrl(settings.value(kChatPanelPageKey, kChatPanelPage).toString()));
     view->widget()->show();
     refreshChatRoomBtn(m_form.showButton, true);
+}
+
+bool ChatKeywordEffects::isKeyWordEffectReady()
+{
+    return hasRestreamAccount();
+}
+
+// The maker's home page opens every showing of the chat view, before the chat page.
+void ChatKeywordEffects::loadHomePage(KivWebContent* view)
+{
+    m_chatPageAfterHome.clear();
+    m_homePageWait.stop();
+    m_homePageLoading = false;
+    const QUrl home = makerHomePage();
+    if (!view || home.isEmpty())
+        return;
+    if (m_watchedView != view->widget()) {
+        m_watchedView = view->widget();
+        view->onLoadFinished(this, [this](bool ok) { homePageEnded(ok); });
+    }
+    m_homePageLoading = true;
+    view->load(home);
+}
+
+void ChatKeywordEffects::homePageEnded(bool ok)
+{
+    if (!m_homePageLoading)
+        return;
+    m_homePageLoading = false;
+    if (!ok)
+        qWarning() << Q_FUNC_INFO << "the home page did not load";
+    loadPendingChatPage();
+}
+
+// A load given while another runs cuts it short: the chat page waits until the home page's load
+// ended, within a bound.
+void ChatKeywordEffects::loadChatPageAfterHome(KivWebContent* view, const QUrl& chatPage)
+{
+    if (!m_homePageLoading) {
+        view->load(chatPage);
+        return;
+    }
+    m_chatPageAfterHome = chatPage;
+    m_homePageWait.start(kHomePageWaitMs);
+}
+
+void ChatKeywordEffects::loadPendingChatPage()
+{
+    m_homePageWait.stop();
+    m_homePageLoading = false;
+    const QUrl chatPage = std::exchange(m_chatPageAfterHome, QUrl());
+    KivWebContent* view = chatPanelView(m_form.chatRoom, false);
+    if (chatPage.isEmpty() || !view)
+        return;
+    view->load(chatPage);
 }
 
 void ChatKeywordEffects::onBtnEnableFilterKeywordClicked(bool enable)

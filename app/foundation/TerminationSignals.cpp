@@ -99,6 +99,7 @@ void TerminationSignals::onSignalWritten()
         qInfo() << Q_FUNC_INFO << "signal" << int(number) << "received, shutting down";
         mReceived = true;
     }
+    Q_EMIT terminationRequested();
     // Every loop ends, a modal dialog's too, so that main runs its shut-down.
     QCoreApplication::exit(0);
 }

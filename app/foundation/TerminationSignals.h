@@ -23,6 +23,11 @@ public:
     // nested processEvents() before the loop started found no loop to end.
     int runEventLoop();
 
+Q_SIGNALS:
+    // Emitted as a signal arrives, before the loops are ended: a step that returns from a nested
+    // loop learns from it that the run is over.
+    void terminationRequested();
+
 private:
     void onSignalWritten();
 

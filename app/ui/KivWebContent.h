@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QObject;
 class QString;
 class QUrl;
 class QWidget;
@@ -29,6 +30,8 @@ public:
     virtual void usePrivateProfile() = 0;
     virtual void onLoadProgress(std::function<void(int)> progress) = 0;
     virtual void onUrlChanged(std::function<void(const QUrl&)> changed) = 0;
+    // Every load's end, ok or not; the call goes with receiver.
+    virtual void onLoadFinished(QObject* receiver, std::function<void(bool)> finished) = 0;
 };
 
 // What the web module offers: pages made on demand.
@@ -38,7 +41,7 @@ public:
     virtual KivWebContent* createContent(QWidget* parent) = 0;
 };
 
-#define KivWebContent_iid "com.brevant.nova.KivWebContent/1.0"
-#define KivWebContentFactory_iid "com.brevant.nova.KivWebContentFactory/1.0"
+#define KivWebContent_iid "com.brevant.nova.KivWebContent/1.1"
+#define KivWebContentFactory_iid "com.brevant.nova.KivWebContentFactory/1.1"
 Q_DECLARE_INTERFACE(KivWebContent, KivWebContent_iid)
 Q_DECLARE_INTERFACE(KivWebContentFactory, KivWebContentFactory_iid)

@@ -5,6 +5,7 @@
 #include "media/RecordSettingManager.h"
 
 #include "foundation/KivTestAnswers.h"
+#include "foundation/MakerWebSite.h"
 #include "foundation/SettingFiles.h"
 #include "perftest/DelegateSystemTest.h"
 #include "ui/KivUiLoader.h"
@@ -49,10 +50,6 @@ constexpr int kRecordButtonPeriodMs = 500;
 constexpr int kDialPeriodMs = 30;
 constexpr int kNudgeSettleMs = 100;
 constexpr int kQuitAfterRecordingMs = 2000;
-const char* const kHomePageKey = "home_page_url";
-const char* const kJapaneseHomePageKey = "home_page_url_ja";
-const char* const kDefaultHomePage = "https://www.brevant-nova.invalid";
-const char* const kDefaultJapaneseHomePage = "https://jp.brevant-nova.invalid";
 
 QString settingsFolder()
 {
@@ -530,9 +527,8 @@ void MainWindow::onOpenWebPage()
     }
     qDebug() << Q_FUNC_INFO << "click";
     const bool japanese = QLocale::system().name() == QLatin1String("ja_JP");
-    const QString site = japanese ? commonSetting(kJapaneseHomePageKey, kDefaultJapaneseHomePage).toString() +
-                                        QStringLiteral("/2c_index.html")
-                                  : commonSetting(kHomePageKey, kDefaultHomePage).toString();
+    const QString site =
+        japanese ? MakerWebSite::japaneseHomePage() + QStringLiteral("/2c_index.html") : MakerWebSite::homePage();
     if (!QDesktopServices::openUrl(QUrl(site)))
         qWarning() << Q_FUNC_INFO << "cannot open the home page";
 }
@@ -610,6 +606,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     stopCaptureForQuit();
     qDebug() << Q_FUNC_INFO << "leave";
+}
+
+void MainWindow::standDown()
+{
+    qInfo() << Q_FUNC_INFO << "the run is ending: the start stands down";
+    quitting = true;
 }
 
 void MainWindow::stopCaptureForQuit()

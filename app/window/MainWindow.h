@@ -52,6 +52,9 @@ public:
     // Stops what the capture page runs, once, whether the window was closed or the run was ended
     // from outside (a termination signal): no streaming thread may outlive the window's close.
     void stopCaptureForQuit();
+    // The run is ending from outside (a termination signal): the start steps still to come, or
+    // returning from a nested wait, stand down.
+    void standDown();
     MainPage& getMainPage() { return mainPage; }
     void refreshChoseRegion(int region);
 

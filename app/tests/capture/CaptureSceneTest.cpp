@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 const QSize kCanvas(1280, 720);
@@ -202,6 +204,64 @@ TEST(CaptureScene, SendsOnlyWhatChanged)
     current = next.get();
     ASSERT_TRUE(scene.sendPlacement(camera));
     EXPECT_EQ(next->count("setOverlayInfo"), 1) << "a new graph is sent the whole placement";
+}
+
+// The scene's memory of what it sent belongs to one graph and holds only what the graph took: a
+// graph made in the place of a stopped one (its ids start again at 0, at the old one's address)
+// is sent everything, and a send the graph refused goes out again.
+TEST(CaptureScene, RemembersOnlyWhatTheLiveGraphTook)
+{
+    KivTestEngine::start();
+    AppTestEnvironment env;
+    AVSourceController file(QString{});
+    AVSource camera;
+    camera.type = AVSource::VIDEO_DEVICE;
+    camera.srcId = 0;
+    camera.zOrder = 1;
+    camera.isKeyingEffects = true;
+    camera.backgroundColor = QColor(0, 177, 64);
+    const std::function<bool(CaptureScene&, const AVSource&)> placing = [](CaptureScene& scene, const AVSource& r) {
+        return scene.sendPlacement(r);
+    };
+    const std::function<bool(CaptureScene&, const AVSource&)> keying = [](CaptureScene& scene, const AVSource& r) {
+        return scene.sendKeying(r);
+    };
+    const struct {
+        const char* name;
+        std::function<bool(CaptureScene&, const AVSource&)> send;
+        const char* call;
+        bool graphReplaced;
+    } cases[] = {
+        {"a placement to a graph in the stopped one's place", placing, "setOverlayInfo", true},
+        {"a chroma key to a graph in the stopped one's place", keying, "enableRemoveBackground", true},
+        {"a placement the graph refused", placing, "setOverlayInfo", false},
+        {"a chroma key the graph refused", keying, "enableRemoveBackground", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList journal;
+        std::optional<FakeMediaGraph> slot;
+        slot.emplace(GRAPH_TYPE_PIP, kCanvas, &journal);
+        KivMediaGraph* const place = &*slot;
+        CaptureScene scene(&file, [place] { return place; });
+        CaptureSceneTestAccess::records(scene) = {camera};
+
+        if (!c.graphReplaced)
+            slot->answer(c.call, false);
+        EXPECT_EQ(c.send(scene, camera), c.graphReplaced);
+        ASSERT_EQ(slot->count(c.call), 1);
+        if (c.graphReplaced) {
+            slot.reset();
+            slot.emplace(GRAPH_TYPE_PIP, kCanvas, &journal);
+            ASSERT_EQ(&*slot, place);
+        } else {
+            slot->answer(c.call, true);
+        }
+        EXPECT_TRUE(c.send(scene, camera));
+        EXPECT_EQ(slot->count(c.call), c.graphReplaced ? 1 : 2);
+        EXPECT_TRUE(c.send(scene, camera));
+        EXPECT_EQ(slot->count(c.call), c.graphReplaced ? 1 : 2) << "what the graph took is not sent again";
+    }
 }
 
 // A stored scene of more sources than the store takes is refused whole: nothing of it is loaded,

@@ -95,6 +95,41 @@ TEST_F(ChatRoom, AnEditedThemeReloadsThePageOnceAndSliderStepsLoadNothing)
     EXPECT_EQ(client->tokenChecks, tokenChecks + 1);
 }
 
+// The canvas draws the page at the page's own size: the dialog's move or resize reaches the page
+// at once, whether or not a new theme reloads it.
+TEST_F(ChatRoom, AnEditedPlaceAndSizeReachThePageAtOnce)
+{
+    AVSource chat = record(AVSource::CHAT_ROOM, 40, 30, 400, 300);
+    chat.chatRoomThemeIndex = 2;
+    ASSERT_TRUE(page.createAVSource(&chat));
+    state.sources().append(chat);
+    RestreamBillboard* billboard = page.chatRoomPage();
+    ASSERT_NE(billboard, nullptr);
+    const struct {
+        const char* name;
+        QRect place;
+        int theme;
+    } cases[] = {
+        {"moved", QRect(80, 60, 400, 300), 2},
+        {"wider and taller", QRect(80, 60, 640, 360), 2},
+        {"smaller", QRect(0, 0, 200, 100), 2},
+        {"sized with a new theme", QRect(10, 20, 500, 400), 7},
+    };
+    for (const auto& c : cases) {
+        AVSource edited = chat;
+        edited.x = c.place.x();
+        edited.y = c.place.y();
+        edited.width = c.place.width();
+        edited.height = c.place.height();
+        edited.chatRoomThemeIndex = c.theme;
+        page.editAVSource(edited);
+        EXPECT_EQ(billboard->geometry(), c.place) << c.name;
+        deliver(100);
+        EXPECT_EQ(billboard->geometry(), c.place) << c.name << ", once the edit's reload ran";
+        chat = edited;
+    }
+}
+
 TEST_F(ChatRoom, WithoutAChatAddressThePageStaysBlank)
 {
     KIVCdnController::getInstance()->replaceCdnInterface(4, std::make_unique<LoopbackRestream>(QString()));

@@ -97,6 +97,7 @@ protected:
         env.useReturningUser();
         QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
         common.setValue("chat_room_page_url", "about:blank");
+        common.setValue("home_page_url", "about:blank");
         common.setValue(QLatin1String(KIVCdnSettings::RestreamApiHost.key), api->baseUrl());
         common.setValue(QLatin1String(KIVCdnSettings::RestreamChatSocket.key), chat->address());
         common.setValue("enable_filter_keywords", true);

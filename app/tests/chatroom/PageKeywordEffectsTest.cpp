@@ -3,11 +3,13 @@
 #include "accounts/KIVCdnRestream.h"
 #include "chatroom/ChatKeywordEffects.h"
 #include "core/KivSoftwareGl.h"
+#include "KivoFakeService.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 namespace {
@@ -102,6 +104,7 @@ TEST_F(PageKeywordEffects, AnOpenChatPanelPlaysDetectedKeywordsAndAClosedOneDoes
     ASSERT_TRUE(page.startPreviewEmpty(QSize(1280, 720), KivGstFrameRate(30, 1)));
     setCommon("enable_filter_keywords", true);
     setCommon("chat_room_page_url", "about:blank");
+    setCommon("home_page_url", "about:blank");
     page.showChatRoom(true);
     EXPECT_TRUE(page.chatKeywords().animations().rules().isEmpty()) << "no Restream account, no panel";
     TestAccounts::use({{"CdnType", 6}});
@@ -174,4 +177,70 @@ TEST_F(PageKeywordEffects, ConfirmingAnEmptyEditorStoresAnEmptyArray)
     EXPECT_EQ(common("keywords/size").toInt(), 0);
     page.loadFilteredKeyword();
     EXPECT_TRUE(page.chatKeywords().list().rules().isEmpty());
+}
+
+// Keyword effects need the chat of a Restream account; every other account, or none, has none.
+TEST_F(PageKeywordEffects, KeywordEffectsAreReadyWithARestreamAccountAlone)
+{
+    const struct {
+        const char* name;
+        QHash<QString, QVariant> account;
+        bool ready;
+    } cases[] = {
+        {"no account", {}, false},
+        {"custom", {{"CdnType", 0}}, false},
+        {"YouTube", {{"CdnType", 1}}, false},
+        {"Twitch", {{"CdnType", 3}}, false},
+        {"Restream", {{"CdnType", 6}}, true},
+    };
+    for (const auto& c : cases) {
+        TestAccounts::use(c.account);
+        EXPECT_EQ(page.isKeyWordEffectReady(), c.ready) << c.name;
+    }
+}
+
+// Every opening of the panel loads the maker's home page into the chat view first, and the chat
+// page once the home page's load ended, also where the home page cannot be reached.
+TEST_F(PageKeywordEffects, EachOpeningLoadsTheHomePageAndThenTheChatPage)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString unreachable = QStringLiteral("http://127.0.0.1:%1/home").arg(closed.serverPort());
+    closed.close();
+    state.mode() = PREVIEW_MODE_MULTIPLE;
+    TestAccounts::use({{"CdnType", 6}});
+    const struct {
+        const char* name;
+        QString home;
+        const char* asked;
+    } cases[] = {
+        {"answered", QString(), "/home /chat /home /chat"},
+        {"unreachable", unreachable, "/chat /chat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KivoFakeService site;
+        ASSERT_TRUE(site.listen(0));
+        site.route("GET", "/home", 200, "<html><head><title>home</title></head><body>home</body></html>");
+        site.route("GET", "/chat", 200, "<html><head><title>chat</title></head><body>chat</body></html>");
+        setCommon("home_page_url", c.home.isEmpty() ? site.baseUrl() + "/home" : c.home);
+        setCommon("chat_room_page_url", site.baseUrl() + "/chat");
+        const auto asked = [&site] {
+            QStringList paths;
+            for (const KivoHttpRequest& request : site.requests()) {
+                if (request.url.path() == "/home" || request.url.path() == "/chat")
+                    paths << request.url.path();
+            }
+            return paths.join(' ');
+        };
+        for (int opening = 1; opening <= 2; ++opening) {
+            page.showChatRoom(true);
+            ASSERT_TRUE(waitFor([&] { return site.requestsTo("/chat").size() == opening; }, 30000))
+                << opening << ": " << asked().toStdString();
+            EXPECT_FALSE(child("widgetChatRoomContent")->findChild<QWidget*>("chatRoomView")->isHidden());
+            page.showChatRoom(false);
+        }
+        EXPECT_EQ(asked().toStdString(), c.asked);
+    }
+    KIVCdnController::deleteInstance();
 }

@@ -769,6 +769,41 @@ TEST_F(AppProcessTest, ASignalAtAnyMomentOfTheStartEndsTheRunCleanly)
     }
 }
 
+// The session ends the program while the first start's prompt waits for the user: the start goes
+// no further, so no canvas is built to be torn down again, the run ends clean, and the first start
+// with its prompt and the user's scene are there again at the next start.
+TEST_F(AppProcessTest, ASignalWhileTheFirstStartPromptWaitsBuildsNoCanvas)
+{
+    acceptAgreementBeforehand();
+    storeCanvasOfTwoSources();
+    QProcess program;
+    QFile::remove(logPath());
+    start(program, "systemtest=manual");
+    ASSERT_TRUE(waitForLog("Load Scene::Start")) << log().toStdString();
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    const bool ended = program.waitForFinished(15000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    ASSERT_TRUE(ended) << "still running 15 s after the signal\n" << log().right(3000).toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(log().contains("received, shutting down")) << log().toStdString();
+    EXPECT_FALSE(log().contains("change preview mode:")) << log().toStdString();
+    EXPECT_FALSE(log().contains("create empty graph"));
+    EXPECT_FALSE(log().contains("startPreviewEmpty"));
+    EXPECT_EQ(setting("finished_close").toBool(), true);
+    EXPECT_TRUE(QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).value("is_first_run", true).toBool());
+    EXPECT_EQ(storedScene().size(), 2);
+    EXPECT_EQ(setting("check_License_agressment_version").toInt(), 1);
+
+    QProcess next;
+    startRunning(next, closedByTheTest());
+    EXPECT_TRUE(waitForLog("Load Scene::Start")) << "the next start asks again\n" << log().toStdString();
+    ASSERT_EQ(closeMainWindow(next), 0) << mLastStderr.toStdString();
+}
+
 // Killed on the first day, before any backup exists: the settings set aside keep neither the
 // licence acceptance nor the scene from the user.
 TEST_F(AppProcessTest, AKillOnTheFirstDayKeepsTheLicenceAndTheScene)

@@ -70,3 +70,8 @@ void KivWebEngineContent::onUrlChanged(std::function<void(const QUrl&)> changed)
 {
     connect(this, &QWebEngineView::urlChanged, this, std::move(changed));
 }
+
+void KivWebEngineContent::onLoadFinished(QObject* receiver, std::function<void(bool)> finished)
+{
+    connect(this, &QWebEngineView::loadFinished, receiver, std::move(finished));
+}

@@ -22,6 +22,7 @@ public:
     void usePrivateProfile() override;
     void onLoadProgress(std::function<void(int)> progress) override;
     void onUrlChanged(std::function<void(const QUrl&)> changed) override;
+    void onLoadFinished(QObject* receiver, std::function<void(bool)> finished) override;
 };
 
 // The module's entry: the program finds it with QPluginLoader.
