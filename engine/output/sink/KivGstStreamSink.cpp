@@ -318,6 +318,9 @@ bool KivGstStreamSink::connectGraph(GstPad* videoPad, GstPad* audioPad)
         && (!audioPad || linkTeePad(audioPad, "audio_sink", "failed to link to audio stream sink"));
     if (linked) {
         keepTeePads(videoPad, audioPad);
+        // A stream begins and ends its picture with its sound, as a recording does: it joins the
+        // encoder at a key frame with the sound of that moment, and a stop ends both together.
+        startAtZero();
         gst_element_set_state(mNetworkSink, GST_STATE_PLAYING);
         return true;
     }

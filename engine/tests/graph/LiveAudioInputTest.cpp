@@ -303,6 +303,51 @@ TEST_F(LiveAudioInputTest, SoundBeginsAndEndsWithThePicture)
     }
 }
 
+// A picture and the tone streamed to an RTMP server beside a recording, the stream begun
+// after the recording and again alone: what the server received begins and ends its picture
+// with its sound, as the recording does.
+TEST_F(LiveAudioInputTest, AStreamsPictureBeginsAndEndsWithItsSound)
+{
+    const int picture = graph().createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(kCanvasWidth, kCanvasHeight),
+                                                          KivGstFrameRate(30, 1));
+    ASSERT_GE(picture, 0);
+    ASSERT_TRUE(graph().addSourceToGraphSync(picture));
+    ASSERT_NE(addInput(QStringLiteral("kiv_tone")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    OutputTestPeer nginx;
+    const int port = OutputTestSupport::freePort();
+    if (!nginx.startRtmpServer(port))
+        GTEST_SKIP() << "nginx with the RTMP module is not available";
+    const auto stream = [&](const char* key) {
+        KivGstRtmpStreamParam rtmp;
+        rtmp.setRtmpStream(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port), key);
+        return graph().addStream(rtmp, graph().addEncoder(h264At(QSize(kCanvasWidth, kCanvasHeight))));
+    };
+    const int recording = record(FILE_FORMAT_MP4, "beside.mp4");
+    ASSERT_GE(recording, 0);
+    KivTestSinkCount recorded(graph().getPipeline(), recording);
+    ASSERT_TRUE(recorded.waitFor(30));
+    const int beside = stream("beside");
+    ASSERT_GE(beside, 0);
+    KivTestSinkCount sent(graph().getPipeline(), beside);
+    ASSERT_TRUE(sent.waitFor(5 * 30));
+    ASSERT_TRUE(stop(beside));
+    ASSERT_TRUE(stop(recording));
+    const int alone = stream("alone");
+    ASSERT_GE(alone, 0);
+    KivTestSinkCount sentAlone(graph().getPipeline(), alone);
+    ASSERT_TRUE(sentAlone.waitFor(5 * 30));
+    ASSERT_TRUE(stop(alone));
+    nginx.stop();
+    const QStringList received = {dir.filePath("beside.mp4"), nginx.recordDir() + "/beside.flv",
+                                  nginx.recordDir() + "/alone.flv"};
+    for (const QString& file : received) {
+        const StreamSpans spans = streamSpans(file);
+        ASSERT_GT(spans.video, 3.0) << file.toStdString();
+        EXPECT_NEAR(spans.videoStart, spans.audioStart, 0.034) << file.toStdString();
+        EXPECT_NEAR(spans.videoEnd, spans.audioEnd, 0.1) << file.toStdString();
+    }
+}
+
 // The sound stops coming (its mixer puts out nothing more) a second before the stop: the stop
 // waits for it no longer than its bound, says so, and the file holds the picture to the stop.
 TEST_F(LiveAudioInputTest, AStopWaitsForSoundThatNoLongerComesWithinItsBound)
