@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Every frame decodes: ffmpeg reports no error.
@@ -51,6 +53,33 @@ QString decodeErrors(const QString& path)
 bool namesTheKey(const QString& text)
 {
     return text.contains(QRegularExpression(QStringLiteral("(^|[^A-Za-z0-9_])k1($|[^A-Za-z0-9_])")));
+}
+
+// Where the first packet of each stream of a file starts and its last one ends, in seconds.
+struct StreamEdges {
+    double videoStart = -1, videoEnd = -1, audioStart = -1, audioEnd = -1;
+};
+
+StreamEdges streamEdges(const QString& path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "packet=codec_type,pts_time,duration_time", "-of",
+                              "csv=p=0", path});
+    StreamEdges edges;
+    if (!ffprobe.waitForFinished(30000))
+        return edges;
+    for (const QString& line : QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.trimmed().split(',');
+        if (fields.size() < 3)
+            continue;
+        const bool video = fields[0] == "video";
+        double& start = video ? edges.videoStart : edges.audioStart;
+        double& end = video ? edges.videoEnd : edges.audioEnd;
+        const double at = fields[1].toDouble();
+        start = start < 0 ? at : std::min(start, at);
+        end = std::max(end, at + fields[2].toDouble());
+    }
+    return edges;
 }
 
 QStringList filesIn(const QString& folder, const QString& pattern)
@@ -326,6 +355,32 @@ TEST_F(RecordStreamEndToEnd, ARecordFolderRemovedWhileRecordingIsToldAndTheNextR
     EXPECT_EQ(decodeErrors(next), QString());
     EXPECT_GT(probeMedia(next).seconds, 0.0);
     EXPECT_EQ(log.count("test answers: save-path-not-found shown"), 1);
+}
+
+// LIVE pressed three times in a row, each stream stopped with LIVE: what the server received of
+// each begins its picture within a frame of its sound and ends both within a tenth of a second.
+TEST_F(RecordStreamEndToEnd, StreamsInARowBeginAndEndTheirPictureWithTheirSound)
+{
+    for (int round = 0; round < 3; ++round) {
+        child<QPushButton>("btnStream")->click();
+        ASSERT_TRUE(stateIs(KIV_UI_STATE_STREAM)) << "round " << round;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return timerText("widgetStreamTimer") >= "00:00:05"; }, 30000));
+        child<QPushButton>("btnStream")->click();
+        ASSERT_TRUE(stateIs(KIV_UI_STATE_PREVIEW)) << "round " << round;
+        // The server closes its file once the publisher has gone; the stream begins at a key frame.
+        const QString flv = nginx.recordDir() + "/k1.flv";
+        StreamEdges edges;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            edges = streamEdges(flv);
+            return edges.videoEnd > 1.0 && edges.audioEnd > 1.0;
+        }, 20000)) << "round " << round << ": " << QDir(nginx.recordDir()).entryList(QDir::Files).join(' ').toStdString()
+                   << " video " << edges.videoStart << "-" << edges.videoEnd << " audio " << edges.audioStart << "-"
+                   << edges.audioEnd;
+        EXPECT_NEAR(edges.videoStart, edges.audioStart, 0.034) << "round " << round;
+        EXPECT_NEAR(edges.videoEnd, edges.audioEnd, 0.1) << "round " << round;
+        EXPECT_EQ(decodeErrors(flv), QString()) << "round " << round;
+        ASSERT_TRUE(QFile::remove(flv));
+    }
 }
 
 TEST_F(RecordStreamEndToEnd, ABandwidthTestDuringARecordingKeepsTheRecording)
