@@ -1,6 +1,7 @@
 #include "ui/KivDialog.h"
 
 #include "foundation/SystemInfo4Macos.h"
+#include "ui/KivComboBox.h"
 #include "ui/ScreenFit.h"
 
 #include <QDebug>
@@ -21,9 +22,20 @@ void KivDialog::setVisible(bool visible)
         adjustPosition(parentWidget());
         setAttribute(Qt::WA_Moved, true);
     }
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
+        giveListsTheDarkLook();
         fitIntoScreen();
+    }
     QDialog::setVisible(visible);
+}
+
+// Under the dialog's own rules, so that a form's own look of a combo box still wins.
+void KivDialog::giveListsTheDarkLook()
+{
+    if (property("kivDarkLists").toBool())
+        return;
+    setProperty("kivDarkLists", true);
+    setStyleSheet(KivComboBox::darkLooks() + styleSheet());
 }
 
 void KivDialog::fitIntoScreen()

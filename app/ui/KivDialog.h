@@ -41,6 +41,7 @@ protected:
     QWidget* mTitleBar = nullptr;
 
 private:
+    void giveListsTheDarkLook();
     void fitIntoScreen();
     void shrinkBy(int height);
 

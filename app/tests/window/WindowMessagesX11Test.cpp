@@ -86,6 +86,18 @@ QString restingTip(QWidget* widget)
     return tip;
 }
 
+// The mean grey level of a picture, 0 (black) to 255 (white).
+int meanGrey(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 sum = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x)
+            sum += qGray(rgb.pixel(x, y));
+    }
+    return rgb.isNull() ? 255 : int(sum / (qint64(rgb.width()) * rgb.height()));
+}
+
 // Clicks the combo box where the X server shows it and checks that its list opens over it, where
 // the X server shows the list too; the list is closed again after.
 void expectListOpensAtCombo(QComboBox* combo, const QString& screenshot = QString())
@@ -100,6 +112,9 @@ void expectListOpensAtCombo(QComboBox* combo, const QString& screenshot = QStrin
     EXPECT_TRUE(listPlace.adjusted(-2, -2, 2, 2).intersects(comboPlace))
         << "list at " << described(listPlace) << ", combo box at " << described(comboPlace);
     EXPECT_LE(std::abs(listPlace.left() - comboPlace.left()), 4) << described(listPlace);
+    // The dark dialog's box and list are dark too.
+    EXPECT_LT(meanGrey(combo->grab().toImage()), 96) << "the combo box is light";
+    EXPECT_LT(meanGrey(combo->view()->grab().toImage()), 96) << "the list is light";
     if (!screenshot.isEmpty()) {
         QTest::qWait(300); // the list paints a moment after it shows
         keepScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), screenshot);
