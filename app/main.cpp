@@ -233,11 +233,9 @@ void showSettingsRepaired(const SettingsRepair::Outcome& outcome)
 {
     if (outcome.nothingDone())
         return;
-    QMessageBox box;
-    box.setIcon(QMessageBox::Warning);
-    box.setText(SettingsRepair::notice(outcome));
-    AppStartup::styleMessageBox(box);
-    KivTestAnswers::exec(box, "settingsrepaired");
+    KivMessageDialog notice(KIV_MESSAGE_WARNING, QObject::tr("LAB_RESET_TO_NORMAL_SETTING_TITLE"),
+                            SettingsRepair::notice(outcome), QObject::tr("LAB_OK"), QString());
+    KivTestAnswers::exec(notice, "settingsrepaired");
 }
 
 // "Kept" is said only when the previous copy was put back and read back the same.

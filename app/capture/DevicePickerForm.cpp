@@ -13,7 +13,12 @@ namespace {
 const char* const kLook = "QDialog { background: #292929; } QWidget#widgetTitlebar { background: #1c1c1c; } "
                           "QListWidget { background: #141414; color: #A1A1A1; } "
                           "QListWidget::item:selected, QListWidget::item:hover { color: #FF9900; "
-                          "border: 1px solid #FF9900; } QLabel, QCheckBox { color: #A1A1A1; }";
+                          "border: 1px solid #FF9900; } QLabel, QCheckBox { color: #A1A1A1; } "
+                          // Its own buttons' look: opened from another dialog, it would draw with that one's.
+                          "QPushButton { color: #A1A1A1; background-color: #1D1D1D; border: 1px solid #474747; "
+                          "border-radius: 2px; } "
+                          "QPushButton:hover:!pressed { background-color: #47391F; border: 1px solid #FF9900; } "
+                          "QPushButton:disabled { color: #5E5E5E; background-color: #262626; border: 1px solid #323232; }";
 
 QPushButton* pickerButton(QWidget* parent, const char* name, const QString& text)
 {

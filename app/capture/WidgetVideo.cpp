@@ -31,6 +31,15 @@ WidgetVideo::~WidgetVideo()
     delete m_cursor;
 }
 
+// Until the engine draws, and wherever it has not, the preview is black: with no background the
+// screen kept stale pictures there, such as a strip of a source button under the first-start prompt.
+void WidgetVideo::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!WindowStacking::clearToBlackWhenUncovered(this))
+        qDebug() << Q_FUNC_INFO << "no X window to give a background";
+}
+
 void WidgetVideo::setTooltipString(const QString& text)
 {
     m_tooltipText = text;

@@ -51,6 +51,7 @@ Q_SIGNALS:
     void widgetClosedEvent(QCloseEvent* event);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;

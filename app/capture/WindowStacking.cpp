@@ -61,4 +61,17 @@ bool placeJustAbove(QWidget* window, QWidget* under)
     return true;
 }
 
+bool clearToBlackWhenUncovered(QWidget* native)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !native || !native->internalWinId())
+        return false;
+    const xcb_window_t window = xcb_window_t(native->internalWinId());
+    const uint32_t black[] = {xcb_setup_roots_iterator(xcb_get_setup(connection)).data->black_pixel};
+    xcb_change_window_attributes(connection, window, XCB_CW_BACK_PIXEL, black);
+    xcb_clear_area(connection, 0, window, 0, 0, 0, 0);
+    xcb_flush(connection);
+    return true;
+}
+
 } // namespace WindowStacking

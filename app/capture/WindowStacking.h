@@ -9,4 +9,8 @@ namespace WindowStacking {
 // dialogs, stay above it. False where no X server takes part or the stacking failed.
 bool placeJustAbove(QWidget* window, QWidget* under);
 
+// Has the X server fill the widget's native window with black wherever it is uncovered and nothing
+// drew, instead of leaving what the screen showed there before. False where no X server takes part.
+bool clearToBlackWhenUncovered(QWidget* native);
+
 } // namespace WindowStacking

@@ -230,8 +230,13 @@ void RecordTab::onCbRecordVideoEncoderChanged(int index)
     m_changingEncoderIndex = index;
     const VIDEO_ENCODER encoder = VIDEO_ENCODER(m_form.cbVideoEncoder->itemData(index).toInt());
     qDebug() << "current video encoder:" << encoder;
+    const VIDEO_ENCODER previous = qualityStore()->getSelectedVideoEncoderType();
+    const int previousIndex = m_form.cbRecordQuality->currentIndex();
+    const RecordQualityInfo chosen = m_recordQualityInfos.value(previousIndex);
     qualityStore()->updateSelectedVideoEncoderType(encoder);
     m_recordSelection.setEncoder(encoder);
+    if (encoder != previous && previousIndex >= kQualityFirstCustom && encoder != VIDEO_ENCODER_PASS_THROUGH)
+        keepCustomQuality(chosen);
     const int selected = qualityStore()->getRecordQualitySelectedIndex();
     qDebug() << "index of current recode quality:" << selected;
     if (m_host.previewMode() == PREVIEW_MODE_MULTIPLE)
@@ -247,6 +252,22 @@ void RecordTab::onCbRecordVideoEncoderChanged(int index)
     }
     m_changingEncoderIndex = -1;
     qDebug() << Q_FUNC_INFO << "leave";
+}
+
+// Each codec has its own list of presets: the user's own preset, with its container, is taken
+// to the new codec's list (once) and stays selected there.
+void RecordTab::keepCustomQuality(const RecordQualityInfo& chosen)
+{
+    if (chosen.fileFormat.isEmpty())
+        return;
+    int index = qualityStore()->getRecordQualityInfo().indexOf(chosen);
+    if (index < 0) {
+        if (qualityStore()->insertCustomRecordQuality(chosen).isEmpty())
+            return;
+        index = qualityStore()->getRecordQualityInfo().size() - 1;
+    }
+    qInfo() << Q_FUNC_INFO << "the preset" << chosen.label << "in" << chosen.fileFormat << "stays selected, at" << index;
+    qualityStore()->updateRecordQualitySelectedIndex(index);
 }
 
 void RecordTab::onCbRecordQualityChanged(int index)

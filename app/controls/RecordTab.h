@@ -65,6 +65,7 @@ private:
     void showRecordSummary(const QString& text);
     void fillRecordQualities(VIDEO_ENCODER encoder, int selected);
     void fillDeviceQualities();
+    void keepCustomQuality(const RecordQualityInfo& chosen);
     void reconnectCombo(QComboBox* combo, void (RecordTab::*slot)(int));
 
     RecordStreamPanelHost& m_host;

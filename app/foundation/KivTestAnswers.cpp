@@ -51,7 +51,7 @@ int exec(QDialog& dialog, const char* name)
 {
     const QStringList steps = stepsFor(name);
     if (!steps.isEmpty()) {
-        qInfo() << "test answers:" << name << "shown, answering" << steps;
+        qInfo() << "test answers:" << name << "shown, answering" << steps << "in" << dialog.metaObject()->className();
         QTimer::singleShot(kAnswerDelayMs, &dialog, [&dialog, steps] { answer(&dialog, steps); });
     }
     return dialog.exec();

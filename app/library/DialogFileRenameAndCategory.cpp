@@ -16,6 +16,8 @@ DialogFileRenameAndCategory::DialogFileRenameAndCategory(QWidget* parent)
     edFileRenameCategory->setObjectName(QStringLiteral("edFileRenameCategory"));
     edFileRenameCategory->setGeometry(20, 48, 320, 28);
     frame.finish(mTitleBar);
+    // Return in the field confirms, as OK does.
+    frame.btnOk->setDefault(true);
     connect(frame.btnOk, &QPushButton::clicked, this, &DialogFileRenameAndCategory::on_btnOk_clicked);
 }
 

@@ -10,6 +10,7 @@
 #include "postediting/PostEditingDialogs.h"
 #include "postediting/PostEditingSettings.h"
 #include "postediting/PostEditingText.h"
+#include "postediting/PostEditingWindow.h"
 #include "postediting/WidgetMediaCenter.h"
 #include "postediting/WidgetMediaEditor.h"
 
@@ -82,24 +83,14 @@ DelegatePostEditing::~DelegatePostEditing()
 
 void DelegatePostEditing::buildWindow()
 {
-    stackedWindow = new QStackedWidget;
-    stackedWindow->setObjectName(QStringLiteral("postEditingWindow"));
-    stackedWindow->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    stackedWindow->setFixedSize(1024, 744);
-    stackedWindow->setStyleSheet(QStringLiteral("QWidget { background-color: rgb(41,41,41) }"));
-    if (stackedWindow->layout())
-        stackedWindow->layout()->setSizeConstraint(QLayout::SetMaximumSize);
-    stackedWindow->setWindowModality(Qt::ApplicationModal);
+    stackedWindow = new PostEditingWindow;
     stackedWindow->installEventFilter(this);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize area = screen ? screen->size() : QSize(1024, 744);
-    stackedWindow->setGeometry((area.width() - 1024) / 2, (area.height() - 744) / 2, 1024, 744);
 }
 
 void DelegatePostEditing::buildMediaCenter()
 {
     mediaCenter = new WidgetMediaCenter(stackedWindow);
-    stackedWindow->insertWidget(0, mediaCenter);
+    stackedWindow->insertPage(0, mediaCenter);
     connect(mediaCenter, &WidgetMediaCenter::task, this, &DelegatePostEditing::taskReceived);
     connect(this, &DelegatePostEditing::taskDidDone, mediaCenter, &WidgetMediaCenter::taskDidDone);
     isMergeFiles = getIsMergeFiles();
@@ -124,7 +115,7 @@ void DelegatePostEditing::buildMediaCenter()
 void DelegatePostEditing::buildEditor()
 {
     mediaEditor = new WidgetMediaEditor(stackedWindow);
-    stackedWindow->insertWidget(1, mediaEditor);
+    stackedWindow->insertPage(1, mediaEditor);
     connect(mediaEditor, &WidgetMediaEditor::task, this, &DelegatePostEditing::taskReceived);
     connect(this, &DelegatePostEditing::taskDidDone, mediaEditor, &WidgetMediaEditor::taskDidDone);
     connect(this, &DelegatePostEditing::setPlaytime, mediaEditor, &WidgetMediaEditor::setPlaytime);

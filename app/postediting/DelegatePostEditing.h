@@ -3,6 +3,7 @@
 #include "postediting/KIVMedia.h"
 #include "postediting/PostEditingOutputs.h"
 #include "postediting/PostEditingTypes.h"
+#include "postediting/PostEditingWindow.h"
 
 #include <QList>
 #include <QObject>
@@ -15,7 +16,6 @@ class DelegateEditingGraph;
 class KivGstEditingEffect;
 class KivGstEncodingProfile;
 class KIVDlgAddMedia;
-class QStackedWidget;
 class WidgetMediaCenter;
 class WidgetMediaEditor;
 
@@ -164,7 +164,7 @@ private:
     QTimer positionTimer;
     int fileOutputFormat = 0;
     int profileIndex = 0;
-    QStackedWidget* stackedWindow = nullptr;
+    PostEditingWindow* stackedWindow = nullptr;
     WidgetMediaEditor* mediaEditor = nullptr;
     WidgetMediaCenter* mediaCenter = nullptr;
     DelegateEditingGraph* editingGraph = nullptr;

@@ -76,6 +76,8 @@ DialogEndUserLicenseAgreement::DialogEndUserLicenseAgreement(QWidget* parent)
     ui->TextLicenseAgreement->setHtml(KivFontFit::pointsToPixels(QString::fromUtf8(kAgreementDocument)));
     // The dialog's own sheet reaches the scroll bar too and leaves it a light outline: it gets the dark one.
     ui->TextLicenseAgreement->verticalScrollBar()->setStyleSheet(QLatin1String(kDarkScrollBar));
+    // On a screen too short for the whole dialog the agreement scrolls in less room, its buttons in sight.
+    setShrinkablePart(ui->TextLicenseAgreement);
     connect(ui->btnOk, &QPushButton::clicked, this, &DialogEndUserLicenseAgreement::on_btnOkClicked);
     connect(ui->btnCancel, &QPushButton::clicked, this,
             &DialogEndUserLicenseAgreement::on_btnCancelClicked);

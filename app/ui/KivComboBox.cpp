@@ -7,6 +7,18 @@ namespace {
 constexpr int kReservedWidth = 28;
 } // namespace
 
+QString KivComboBox::darkLooks()
+{
+    return QStringLiteral(
+        "QComboBox{color:#A1A1A1;background-color:#1F1F1F;border:1px solid #474747;border-radius:2px;padding-left:3px;}"
+        "QComboBox:disabled{color:#5E5E5E;}"
+        "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:top right;width:22px;border:0px;}"
+        "QComboBox::down-arrow{image:url(:/images/component_btn_dropdown_n.png);}"
+        "QComboBox::down-arrow:disabled{image:url(:/images/component_btn_dropdown_d.png);}"
+        "QComboBox QAbstractItemView{background-color:#1F1F1F;border:1px solid #474747;outline:0px;color:#A1A1A1;"
+        "selection-background-color:#47391F;selection-color:#FFAA00;}");
+}
+
 KivComboBox::KivComboBox(QWidget* parent)
     : QComboBox(parent)
 {

@@ -11,4 +11,7 @@ public:
     explicit KivComboBox(QWidget* parent = nullptr);
 
     void addItemByElidedText(const QString& text, Qt::TextElideMode mode, const QFont& font, const QVariant& data);
+
+    // The dark look of combo boxes and their lists, for a window whose forms give them none.
+    static QString darkLooks();
 };

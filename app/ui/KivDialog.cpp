@@ -1,9 +1,13 @@
 #include "ui/KivDialog.h"
 
 #include "foundation/SystemInfo4Macos.h"
+#include "ui/KivComboBox.h"
+#include "ui/ScreenFit.h"
 
 #include <QDebug>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 KivDialog::KivDialog(QWidget* parent)
     : QDialog(parent)
@@ -18,7 +22,48 @@ void KivDialog::setVisible(bool visible)
         adjustPosition(parentWidget());
         setAttribute(Qt::WA_Moved, true);
     }
+    if (visible && !isVisible()) {
+        giveListsTheDarkLook();
+        fitIntoScreen();
+    }
     QDialog::setVisible(visible);
+}
+
+// Under the dialog's own rules, so that a form's own look of a combo box still wins.
+void KivDialog::giveListsTheDarkLook()
+{
+    if (property("kivDarkLists").toBool())
+        return;
+    setProperty("kivDarkLists", true);
+    setStyleSheet(KivComboBox::darkLooks() + styleSheet());
+}
+
+void KivDialog::fitIntoScreen()
+{
+    const QRect area = ScreenFit::availableArea(this);
+    if (mShrinkablePart && !area.isEmpty() && height() > area.height())
+        shrinkBy(height() - area.height());
+    ScreenFit::moveWithin(this);
+}
+
+// The forms place their widgets by hand: each level from the part up loses the height, and the
+// widgets below the part on that level move up by it.
+void KivDialog::shrinkBy(int height)
+{
+    const int lost = std::min(height, mShrinkablePart->height() - mShrinkablePart->minimumHeight());
+    if (lost <= 0)
+        return;
+    qInfo() << Q_FUNC_INFO << objectName() << "is" << lost << "px shorter to fit the screen";
+    for (QWidget* level = mShrinkablePart; level && level != this; level = level->parentWidget()) {
+        const int bottom = level->geometry().bottom();
+        for (QObject* child : level->parentWidget()->children()) {
+            auto* sibling = qobject_cast<QWidget*>(child);
+            if (sibling && sibling != level && !sibling->isWindow() && sibling->y() > bottom)
+                sibling->move(sibling->x(), sibling->y() - lost);
+        }
+        level->resize(level->width(), level->height() - lost);
+    }
+    resize(width(), this->height() - lost);
 }
 
 void KivDialog::fixPosition(bool fixed)

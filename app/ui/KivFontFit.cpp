@@ -28,6 +28,39 @@ void fitOne(QWidget* widget)
 
 } // namespace
 
+namespace {
+
+bool breaksAnywhere(QChar c)
+{
+    switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString keepWordsWhole(const QString& caption)
+{
+    // U+2060 WORD JOINER: no line break beside it, and nothing drawn.
+    const QChar joiner(0x2060);
+    QString out;
+    out.reserve(caption.size() * 2);
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
+        if (i > 0 && !c.isSpace() && !caption.at(i - 1).isSpace() && (breaksAnywhere(c) || breaksAnywhere(caption.at(i - 1))))
+            out.append(joiner);
+        out.append(c);
+    }
+    return out;
+}
+
 void apply(QWidget* root)
 {
     if (!root)

@@ -10,6 +10,9 @@ namespace KivFontFit {
 
 // Rewrites every "<n>pt" size of a style sheet or an HTML text as "<n>px".
 QString pointsToPixels(const QString& styleOrHtml);
+// A caption that wraps keeps each word of Chinese or Japanese whole: a line may break at its
+// spaces only, as it does in a Latin text.
+QString keepWordsWhole(const QString& caption);
 // Applies the same to the style sheets and explicitly set fonts of root and all its children.
 void apply(QWidget* root);
 

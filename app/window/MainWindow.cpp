@@ -15,6 +15,7 @@
 #include "telemetry/UserExperienceCollection.h"
 #include "ui/WidgetStatusbarInfo_macOS1013.h"
 #include "ui/DeferredPolish.h"
+#include "ui/KivFontFit.h"
 #include "ui/KivMessageDialog.h"
 
 #include <QApplication>
@@ -180,7 +181,7 @@ void MainWindow::initMainPage()
     mainPage.setRootLayout(centralWidget());
     prepareCanvasRecordSettings();
     refreshChoseRegion(0);
-    ui->textButtonStatus->setText(windowText("LAB_TITLE_CAPTURE_PAGE"));
+    ui->textButtonStatus->setText(KivFontFit::keepWordsWhole(windowText("LAB_TITLE_CAPTURE_PAGE")));
     const QList<QPair<QPushButton*, int>> regions = {{ui->btn_file, 1}, {ui->btn_main, 0}, {ui->btn_setting, 2}};
     for (const auto& [button, region] : regions) {
         connect(button, &QAbstractButton::clicked, this, &MainWindow::slRotationStart, Qt::QueuedConnection);
@@ -680,7 +681,7 @@ void MainWindow::slRotationStart()
 void MainWindow::setTitleForRegion(int region)
 {
     const char* title = region == 2 ? "LAB_SETTING" : region == 1 ? "LAB_TITLE_MGMT_PAGE" : "LAB_TITLE_CAPTURE_PAGE";
-    ui->textButtonStatus->setText(windowText(title));
+    ui->textButtonStatus->setText(KivFontFit::keepWordsWhole(windowText(title)));
     ui->btnUploadStatus->setVisible(region == 1);
 }
 

@@ -301,6 +301,38 @@ TEST_F(DialogVoiceMixerTest, ACancelledPickerAndAMuteWithoutGraphChangeNothing)
     EXPECT_FALSE(common().contains("main_mute"));
 }
 
+// The picker opened from the mixer draws its buttons as the one opened alone: Cancel, which
+// works, is drawn enabled, and OK, off until an input is chosen, is drawn off.
+TEST_F(DialogVoiceMixerTest, ThePickerFromTheMixerDrawsCancelEnabled)
+{
+    page->scene().assign({sound(0, audioId("RT62 audio"), kMain)});
+    const auto buttonsOf = [](DialogListAddAudioInput* picker) {
+        QApplication::processEvents();
+        return std::pair{picker->findChild<QPushButton*>("btnCancel")->grab().toImage(),
+                         picker->findChild<QPushButton*>("btnOk")->grab().toImage()};
+    };
+    DialogListAddAudioInput alone;
+    alone.setController(page.get(), AVSource::AUDIO_SUBTYPE_EXTERNAL, false);
+    alone.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&alone));
+    const auto [aloneCancel, aloneOk] = buttonsOf(&alone);
+    alone.hide();
+    keepScreenshot(alone.grab().toImage(), QStringLiteral("audio-picker-alone"));
+    open();
+    QImage cancel;
+    QImage ok;
+    whenModal<DialogListAddAudioInput>([&](DialogListAddAudioInput* picker) {
+        std::tie(cancel, ok) = buttonsOf(picker);
+        keepScreenshot(picker->grab().toImage(), QStringLiteral("audio-picker-from-mixer"));
+        picker->reject();
+    });
+    QTest::mouseClick(child<QPushButton>("btnAddExternalAudioSource"), Qt::LeftButton);
+    ASSERT_FALSE(cancel.isNull());
+    EXPECT_TRUE(cancel == aloneCancel) << "Cancel is drawn otherwise than in the picker opened alone";
+    EXPECT_TRUE(ok == aloneOk) << "OK is drawn otherwise than in the picker opened alone";
+    EXPECT_FALSE(cancel == ok) << "Cancel is drawn as the OK that is off";
+}
+
 TEST_F(DialogVoiceMixerTest, AStripSendsItsSettingsToThePage)
 {
     page->scene().assign({sound(0, audioId("USB mic"), kExternal)});

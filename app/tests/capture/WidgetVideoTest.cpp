@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -216,6 +217,32 @@ TEST_F(WidgetVideoTest, APressOnTheOutlinePassesThroughTheBorderWindow)
 
 // Outlined again while another window of the program is in front (a live edit from a dialog), the
 // border stays under that window, just above the preview's own.
+// Where a window in front of the preview goes away before the engine drew, the preview shows black,
+// not the picture of that window left on the screen.
+TEST_F(WidgetVideoTest, APreviewUncoveredBeforeTheEngineDrewIsBlack)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server";
+    QWidget cover(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    cover.setAttribute(Qt::WA_StyledBackground);
+    cover.setStyleSheet(QStringLiteral("background-color: rgb(250, 0, 0);"));
+    const QRect place(video->mapToGlobal(QPoint(200, 150)), QSize(300, 200));
+    cover.setGeometry(place);
+    ASSERT_TRUE(showAndWait(cover));
+    QTest::qWait(300);
+    cover.hide();
+    QTest::qWait(500);
+    const QImage shown =
+        QGuiApplication::primaryScreen()->grabWindow(0, place.x(), place.y(), place.width(), place.height()).toImage();
+    const QImage rgb = shown.convertToFormat(QImage::Format_RGB32);
+    int red = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            red += qRed(rgb.pixel(x, y)) > 200 && qGreen(rgb.pixel(x, y)) < 60 ? 1 : 0;
+    EXPECT_EQ(red, 0) << "the preview shows what the window in front left there";
+    EXPECT_EQ(QColor(rgb.pixel(150, 100)), QColor(Qt::black));
+}
+
 TEST_F(WidgetVideoTest, TheBorderStaysUnderAWindowInFrontOfThePreview)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))

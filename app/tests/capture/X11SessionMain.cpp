@@ -22,6 +22,10 @@
 
 namespace {
 
+#ifndef KIV_TEST_SCREEN
+#define KIV_TEST_SCREEN "1920x1080x24"
+#endif
+
 constexpr int kServerStartMs = 15000;
 constexpr int kManagerStartMs = 10000;
 
@@ -70,7 +74,7 @@ public:
         if (pipe(pipeFds) != 0)
             return false;
         const std::string fd = std::to_string(pipeFds[1]);
-        const char* server[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24",
+        const char* server[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", KIV_TEST_SCREEN,
                                 "-nolisten", "tcp", "-noreset", nullptr};
         mServer = spawn(server, pipeFds[1]);
         close(pipeFds[1]);

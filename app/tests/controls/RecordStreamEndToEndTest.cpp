@@ -11,6 +11,8 @@
 #include "support/ProbedMedia.h"
 #include "support/RtmpTestServer.h"
 #include "support/TestAccounts.h"
+#include "support/WhenShown.h"
+#include "settings/DialogEditRecordQuality.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
 #include "window/MainWindow.h"
 
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -381,6 +384,67 @@ TEST_F(RecordStreamEndToEnd, StreamsInARowBeginAndEndTheirPictureWithTheirSound)
         EXPECT_EQ(decodeErrors(flv), QString()) << "round " << round;
         ASSERT_TRUE(QFile::remove(flv));
     }
+}
+
+// The user's own quality made under H.264 in MKV stays chosen when the codec becomes H.265, and
+// REC writes an MKV of H.265: each codec has its own preset list, and the choice goes along.
+TEST_F(RecordStreamEndToEnd, AnMkvQualityMadeUnderH264StaysChosenWhenTheCodecBecomesH265)
+{
+    auto* codec = child<QComboBox>("cbVideoEncoder");
+    auto* qualities = child<QComboBox>("cbRecordQuality");
+    ASSERT_NE(codec, nullptr);
+    ASSERT_NE(qualities, nullptr);
+    const int h264 = codec->findText("H.264");
+    const int h265 = codec->findText("H.265");
+    ASSERT_GE(h264, 0);
+    ASSERT_GE(h265, 0) << "H.265 is not offered";
+    codec->setCurrentIndex(h264);
+    ASSERT_TRUE(QTest::qWaitFor([] { return RecordSettingManager::getInstance()->getSelectedVideoEncoderType() ==
+                                            VIDEO_ENCODER_VTENC_HARDWARE_H264; }, 20000));
+    bool added = false;
+    WhenShown::modal<DialogEditRecordQuality>([&](DialogEditRecordQuality* dialog) {
+        dialog->findChild<QComboBox*>("cbFileFormat")->setCurrentText("mkv");
+        dialog->findChild<QComboBox*>("cbResolution")->setCurrentText("1280x720");
+        QTest::keyClicks(dialog->findChild<QLineEdit*>("editProfileName"), "Mine");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        added = true;
+    });
+    child<QPushButton>("btnAddRecordQuality")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return added && !QApplication::activeModalWidget(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qualities->currentText() == "Mine"; }, 20000)) << qualities->currentText().toStdString();
+
+    codec->setCurrentIndex(h265);
+    ASSERT_TRUE(QTest::qWaitFor([] { return RecordSettingManager::getInstance()->getSelectedVideoEncoderType() ==
+                                            VIDEO_ENCODER_VTENC_H265; }, 20000));
+    QTest::qWait(200);
+    EXPECT_EQ(qualities->currentText().toStdString(), "Mine");
+    EXPECT_EQ(qualities->count(), 4);
+    child<QPushButton>("btnRecord")->click();
+    ASSERT_TRUE(stateIs(KIV_UI_STATE_RECORD));
+    const QString recorded =
+        PlaybackListManager::getInstance()->getFileNameByGroupKey(MainPageTestAccess(page()).recordVideoKey());
+    EXPECT_TRUE(recorded.endsWith(".mkv")) << recorded.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(recorded).size() > 200 * 1024; }, 60000))
+        << QFileInfo(recorded).size() << " bytes written to " << recorded.toStdString();
+    child<QPushButton>("btnRecord")->click();
+    ASSERT_TRUE(stateIs(KIV_UI_STATE_PREVIEW));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probeMedia(recorded).seconds > 0; }, 20000)) << recorded.toStdString();
+    const Probed file = probeMedia(recorded);
+    EXPECT_TRUE(file.format.contains("matroska")) << file.format.toStdString();
+    EXPECT_EQ(file.video, "hevc");
+    EXPECT_EQ(file.audio, "aac");
+    EXPECT_EQ(QSize(file.width, file.height), QSize(1280, 720));
+
+    // Back to H.264 and again to H.265: the preset is not copied a second time.
+    codec->setCurrentIndex(h264);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qualities->currentText() == "Mine" &&
+        RecordSettingManager::getInstance()->getSelectedVideoEncoderType() == VIDEO_ENCODER_VTENC_HARDWARE_H264; }, 20000));
+    codec->setCurrentIndex(h265);
+    ASSERT_TRUE(QTest::qWaitFor([] { return RecordSettingManager::getInstance()->getSelectedVideoEncoderType() ==
+                                            VIDEO_ENCODER_VTENC_H265; }, 20000));
+    QTest::qWait(200);
+    EXPECT_EQ(qualities->currentText().toStdString(), "Mine");
+    EXPECT_EQ(qualities->count(), 4);
 }
 
 TEST_F(RecordStreamEndToEnd, ABandwidthTestDuringARecordingKeepsTheRecording)

@@ -591,6 +591,9 @@ TEST_F(AppProcessTest, ADamagedSettingsFileAfterACleanCloseIsRestoredFromItsBack
         ASSERT_EQ(run("agreement=btnCancel;settingsrepaired=accept;mainwindow=close"), 0) << mLastStderr.toStdString();
         const QString everything = log() + mLastStderr;
         EXPECT_TRUE(everything.contains("test answers: settingsrepaired shown")) << everything.toStdString();
+        // The program's own dark dialog tells it, not a system box with a title bar.
+        const QRegularExpression ownDialog(QStringLiteral("settingsrepaired shown, answering [^\n]* in KivMessageDialog"));
+        EXPECT_TRUE(everything.contains(ownDialog)) << everything.toStdString();
         EXPECT_TRUE(log().contains("restored from its backup")) << log().toStdString();
         EXPECT_FALSE(everything.contains("agreement shown")) << "the licence was accepted before";
         EXPECT_EQ(setting("user_language").toString(), "de_DE");

@@ -224,6 +224,33 @@ TEST_F(LibraryPage, TheSelectionFollowsTheNameAcrossARefreshAndARename)
     EXPECT_EQ(rowName(rows()->currentRow()), "Match 1");
 }
 
+// Return in the field confirms the name as OK does, for a rename and a category alike.
+TEST_F(LibraryPage, ReturnInTheFieldConfirmsTheRenameAndTheCategory)
+{
+    addFile("Match1", "A");
+    bind();
+    select(0);
+    const auto typeThenReturn = [](const char* text) {
+        whenModal<DialogFileRenameAndCategory>([text](DialogFileRenameAndCategory* dialog) {
+            auto* field = dialog->findChild<QLineEdit*>("edFileRenameCategory");
+            field->selectAll();
+            QTest::keyClicks(field, text);
+            QTest::keyClick(field, Qt::Key_Return);
+            // Return did nothing: the test closes the dialog, and the checks below fail.
+            QTimer::singleShot(500, dialog, &QDialog::reject);
+        });
+    };
+    typeThenReturn("Match 2");
+    page->onBtnFileRenameClick();
+    EXPECT_TRUE(QFile::exists(records + "Match 2.mp4"));
+    EXPECT_EQ(rowName(rows()->currentRow()), "Match 2");
+    typeThenReturn("B");
+    page->onBtnFileReCategoryClick();
+    const QStringList keys = list->getPlaybackListKey();
+    ASSERT_EQ(keys.size(), 1);
+    EXPECT_EQ(list->entry(keys[0]).value("Category").toString(), "B");
+}
+
 TEST_F(LibraryPage, DeletingTheLastEntryOfAChosenDayReturnsToAllEntries)
 {
     now = kPageNow.addDays(-1);

@@ -3,6 +3,7 @@
 #include "KivTestEngine.h"
 #include "support/AppTestEnvironment.h"
 #include "support/FakeMediaGraph.h"
+#include "support/KeepScreenshot.h"
 #include "support/TestAccounts.h"
 #include "accounts/CdnStreamingManager.h"
 #include "device/KivGstDeviceMonitor.h"
@@ -21,6 +22,7 @@
 #include <QTcpServer>
 #include <QTimer>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -513,6 +515,53 @@ TEST_F(MainWindowTest, DialTurnsClockwiseAndItsLastStepLandsOnTheTarget)
     EXPECT_EQ(turnWith(*window, "btn_file").last(), 480.0);
     EXPECT_TRUE(child(*window, "btnUploadStatus")->isVisible()) << "only the library shows it";
     EXPECT_EQ(turnWith(*window, "btn_main").last(), 720.0) << "library to capture page is +240";
+}
+
+// Each page's caption beside the dial lies clear of the dial's orange line, and where it takes two
+// lines it breaks between words only, in English and in Japanese alike.
+TEST_F(MainWindowTest, ThePageCaptionLiesClearOfTheDialAndBreaksBetweenWordsOnly)
+{
+    setCommon("is_first_run", false);
+    for (const char* code : {"en", "ja"}) {
+        SCOPED_TRACE(code);
+        QTranslator language;
+        ASSERT_TRUE(language.load(QStringLiteral(":/brevant_%1.qm").arg(QLatin1String(code))));
+        QCoreApplication::installTranslator(&language);
+        auto window = startedWindow();
+        auto* caption = child<QLabel>(*window, "textButtonStatus");
+        for (const char* page : {"btn_setting", "btn_file", "btn_main"}) {
+            SCOPED_TRACE(page);
+            turnWith(*window, page);
+            // The dial's lines are drawn by the window around the dial, not by the dial's own widget.
+            const QImage shot = window->grab(QRect(0, 0, 220, 120)).toImage().convertToFormat(QImage::Format_RGB32);
+            keepScreenshot(shot, QStringLiteral("page-caption-%1-%2").arg(QLatin1String(code), QLatin1String(page)));
+            int orange = 0;
+            const QRect box(caption->mapTo(window.get(), QPoint(0, 0)), caption->size());
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    orange += c.red() > 180 && c.green() > 90 && c.green() < 190 && c.blue() < 90 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(orange, 0) << "orange pixels under the caption " << caption->text().toStdString();
+            // The caption's lines as the label lays them out.
+            QTextLayout layout(caption->text(), caption->font());
+            QTextOption wrapping;
+            wrapping.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(wrapping);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+                line.setLineWidth(caption->contentsRect().width());
+            layout.endLayout();
+            const QString text = caption->text();
+            for (int i = 0; i + 1 < layout.lineCount(); ++i) {
+                const int end = layout.lineAt(i).textStart() + layout.lineAt(i).textLength();
+                EXPECT_TRUE(text.at(end - 1).isSpace()) << "a line break inside a word: " << text.left(end).toStdString();
+            }
+        }
+        window.reset();
+        QCoreApplication::removeTranslator(&language);
+    }
 }
 
 TEST_F(MainWindowTest, LeavingOrClosingWhileRecordingAsksAndCancelKeepsRecording)

@@ -13,6 +13,7 @@
 #include "support/KeepScreenshot.h"
 #include "support/TestAccounts.h"
 #include "support/WhenShown.h"
+#include "support/WindowPlace.h"
 #include "support/XdoTool.h"
 
 #include <QAbstractItemView>
@@ -37,22 +38,9 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 
-// Waits until the window manager has put the window where it stays: its place unchanged over
-// three reads in a row.
-bool settled(QWidget* window)
-{
-    if (!QTest::qWaitForWindowActive(window, 5000))
-        return false;
-    QRect last = window->frameGeometry();
-    for (int round = 0, same = 0; round < 100; ++round) {
-        QTest::qWait(100);
-        same = window->frameGeometry() == last ? same + 1 : 0;
-        last = window->frameGeometry();
-        if (same == 3)
-            return true;
-    }
-    return false;
-}
+using WindowPlace::described;
+using WindowPlace::placeOf;
+using WindowPlace::settled;
 
 std::string joined(const QStringList& lines)
 {
@@ -64,31 +52,11 @@ QPoint middleOf(QWidget* widget)
     return widget->mapToGlobal(widget->rect().center());
 }
 
-// Where the X server has the window on the screen, as xwininfo reads it; empty when it cannot tell.
-QRect placeOf(WId window)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
-    if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
-        return QRect();
-    const QString text = QString::fromLocal8Bit(tool.readAllStandardOutput());
-    const auto field = [&text](const char* name) {
-        const QRegularExpression line(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name)));
-        return line.match(text).captured(1).toInt();
-    };
-    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
-}
-
 // Where the widget is on the screen, reckoned from where the X server has its window.
 QRect screenPlaceOf(QWidget* widget)
 {
     QWidget* top = widget->window();
     return QRect(placeOf(top->winId()).topLeft() + widget->mapTo(top, QPoint(0, 0)), widget->size());
-}
-
-std::string described(const QRect& rect)
-{
-    return QStringLiteral("%1x%2+%3+%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()).toStdString();
 }
 
 bool clickOn(QWidget* widget)
@@ -118,6 +86,18 @@ QString restingTip(QWidget* widget)
     return tip;
 }
 
+// The mean grey level of a picture, 0 (black) to 255 (white).
+int meanGrey(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 sum = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x)
+            sum += qGray(rgb.pixel(x, y));
+    }
+    return rgb.isNull() ? 255 : int(sum / (qint64(rgb.width()) * rgb.height()));
+}
+
 // Clicks the combo box where the X server shows it and checks that its list opens over it, where
 // the X server shows the list too; the list is closed again after.
 void expectListOpensAtCombo(QComboBox* combo, const QString& screenshot = QString())
@@ -132,6 +112,9 @@ void expectListOpensAtCombo(QComboBox* combo, const QString& screenshot = QStrin
     EXPECT_TRUE(listPlace.adjusted(-2, -2, 2, 2).intersects(comboPlace))
         << "list at " << described(listPlace) << ", combo box at " << described(comboPlace);
     EXPECT_LE(std::abs(listPlace.left() - comboPlace.left()), 4) << described(listPlace);
+    // The dark dialog's box and list are dark too.
+    EXPECT_LT(meanGrey(combo->grab().toImage()), 96) << "the combo box is light";
+    EXPECT_LT(meanGrey(combo->view()->grab().toImage()), 96) << "the list is light";
     if (!screenshot.isEmpty()) {
         QTest::qWait(300); // the list paints a moment after it shows
         keepScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), screenshot);
