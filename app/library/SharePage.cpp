@@ -1,6 +1,7 @@
 #include "library/SharePage.h"
 
 #include "foundation/SettingFiles.h"
+#include "library/ChangedFiles.h"
 #include "models/PlatformConstants.h"
 #include "models/PlaybackListManager.h"
 
@@ -49,6 +50,15 @@ QLabel* columnLabel(QLabel* label)
 {
     label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
     return label;
+}
+
+// A file that changed and no longer reads carries the mark of a source that is not there.
+QString rowIcon(const VideoInfoParam& entry)
+{
+    if (entry.damaged)
+        return QStringLiteral(":/images/component_pic_warning.png");
+    return entry.format == QLatin1String("png") ? QStringLiteral(":/images/fm_icon_image_n.png")
+                                                : QStringLiteral(":/images/fm_icon_video_n.png");
 }
 
 template <class Widget>
@@ -227,6 +237,7 @@ void SharePage::refreshPlaybackList()
 {
     ++mRefreshCount;
     mStore->deleteNotExistsFile();
+    ChangedFiles::update(*mStore);
     QTreeWidgetItem* selected = nullptr;
     fillCategoryTree(&selected);
     if (treeWidgetVideoCategory)
@@ -305,10 +316,7 @@ void SharePage::initialListViewItem()
     int selectedRow = -1;
     for (int row = 0; row < mShown->size(); ++row) {
         const VideoInfoParam& entry = mShown->at(row);
-        auto* item = new QListWidgetItem(QIcon(entry.format == QLatin1String("png")
-                                                   ? QStringLiteral(":/images/fm_icon_image_n.png")
-                                                   : QStringLiteral(":/images/fm_icon_video_n.png")),
-                                         QString());
+        auto* item = new QListWidgetItem(QIcon(rowIcon(entry)), QString());
         item->setSizeHint(QSize(0, kRowHeight));
         listWidgetVideoList->addItem(item);
         mRows.append(nullptr);

@@ -8,6 +8,7 @@
 #include "postediting/PostEditingText.h"
 #include "postediting/WidgetMediaCenter.h"
 #include "postediting/WidgetMediaEditor.h"
+#include "source/media/MediaLengthProbe.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -26,6 +27,11 @@ void DelegatePostEditing::editMedia(const QString& path)
     editingMedia->filmId = editingGraph->filmExisted(path) ? editingGraph->filmId(path) : editingGraph->addFilm(path);
     if (editingMedia->filmId < 0) {
         criticalMessage(tr("Failed to open file. The file maybe broken."));
+        return;
+    }
+    if (isCutShort(path)) {
+        editingGraph->removeFilm(editingMedia->filmId);
+        criticalMessage(tr("Failed to open file.\nThe file maybe broken."));
         return;
     }
     editingMedia->fileInfo = QFileInfo(path);
@@ -79,6 +85,19 @@ void DelegatePostEditing::editMedia(const QString& path)
     editorActive = 1;
     stackedWindow->setCurrentIndex(1);
     positionTimer.start(33);
+}
+
+// A recording cut short keeps the head written at its start, which tells the whole length: the
+// editor would show that length and play nothing past the data that is left.
+bool DelegatePostEditing::isCutShort(const QString& path)
+{
+    const KivGstMediaInfo* info = editingGraph->getMediaInfo(editingMedia->filmId);
+    const qint64 told = info ? qint64(info->duration) : 0;
+    const qint64 held = MediaLengthProbe::readLengthMs(path, kReadBoundMs);
+    if (held > 0 && held + kCutShortMs >= told)
+        return false;
+    qWarning() << Q_FUNC_INFO << QFileInfo(path).fileName() << "tells" << told << "ms and holds" << held << "ms";
+    return true;
 }
 
 qint64 DelegatePostEditing::stepTarget(int task, qint64 position, qint64 duration)

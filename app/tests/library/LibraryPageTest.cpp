@@ -9,6 +9,7 @@
 #include "support/InEachLanguage.h"
 #include "support/KeepScreenshot.h"
 #include "support/NoDesktopPlayer.h"
+#include "support/TestFilms.h"
 #include "support/WhenShown.h"
 #include "ui/KivMessageDialog.h"
 #include "ui/KivUiLoader.h"
@@ -17,6 +18,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,7 +30,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "KivTestEngine.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -98,7 +105,8 @@ protected:
     QString addFile(const QString& name, const QString& category, const QString& codec = "H.264",
                     const QString& format = "mp4")
     {
-        AppTestEnvironment::writeFile(records + name + "." + format, "data");
+        // The file is as large as its entry says: a refresh lists a file by its size on the disk.
+        AppTestEnvironment::writeFile(records + name + "." + format, QByteArray(2500000, 'x'));
         const QString key =
             list->insertNewFileInfo({name, format, "1280x720", "8.0 Mbps", "30", 59, 2500000, category, records});
         QSettings(list->filePath(), QSettings::IniFormat).setValue(key + "/VideoCodec", codec);
@@ -463,3 +471,53 @@ TEST_F(LibraryPage, FileDialogsHandOverTheFieldAsTypedAndRemoveAfterClosing)
 }
 
 #include "LibraryPageTest.moc"
+
+// A file that changed behind the list's back is listed as it is on the disk at the next refresh,
+// and stays so after a restart: a size read before the file was finished takes the file's, and a
+// file cut so short that it no longer reads carries the mark of a file that is not there.
+TEST_F(LibraryPage, ARefreshListsChangedFilesAsTheyAreOnTheDisk)
+{
+    KivTestEngine::start();
+    const struct {
+        const char* name;
+        qint64 cutTo; // 0: the whole film
+        const char* listedSize;
+        const char* size; // empty: the film's own
+        const char* length;
+        bool damaged;
+    } cases[] = {{"Finished", 0, "426 KB", "", "00:00:02", false},
+                 {"Cut", 3000, "402 KB", "3 KB", "00:00:11", true},
+                 {"Unchanged", 0, "", "", "00:00:11", false}};
+    QMap<QString, QString> keys;
+    for (const auto& c : cases) {
+        const QString key = addFile(c.name, "A");
+        const QString file = records + c.name + ".mp4";
+        ASSERT_TRUE(makeTestFilm(file, 2.5)) << c.name;
+        if (c.cutTo > 0) {
+            ASSERT_TRUE(QFile::resize(file, c.cutTo)) << c.name;
+        }
+        const QString listed = *c.listedSize ? QString(c.listedSize) : PlaybackListManager::convertVideoSize(QFileInfo(file).size());
+        QSettings settings(list->filePath(), QSettings::IniFormat);
+        settings.setValue(key + "/Size", listed);
+        settings.setValue(key + "/Length", "00:00:11");
+        keys[c.name] = key;
+    }
+    for (int run = 0; run < 2; ++run) {
+        bind();
+        ASSERT_EQ(rows()->count(), 3);
+        for (int row = 0; row < rows()->count(); ++row) {
+            const auto* c = std::find_if(std::begin(cases), std::end(cases), [&](const auto& c) { return rowName(row) == c.name; });
+            ASSERT_NE(c, std::end(cases)) << rowName(row).toStdString();
+            const QString file = records + c->name + ".mp4";
+            const QString size = *c->size ? QString(c->size) : PlaybackListManager::convertVideoSize(QFileInfo(file).size());
+            const QVariantMap entry = list->entry(keys[c->name]);
+            EXPECT_EQ(entry.value("Size").toString(), size) << c->name << " run " << run;
+            EXPECT_EQ(entry.value("Length").toString().toStdString(), c->length) << c->name << " run " << run;
+            select(row);
+            EXPECT_EQ(child<QLabel>("labelVideoSize")->text(), size) << c->name << " run " << run;
+            const QString icon = c->damaged ? ":/images/component_pic_warning.png" : ":/images/fm_icon_video_n.png";
+            EXPECT_EQ(rows()->item(row)->icon().pixmap(22).toImage(), QIcon(icon).pixmap(22).toImage())
+                << c->name << " run " << run;
+        }
+    }
+}
