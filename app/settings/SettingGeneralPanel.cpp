@@ -3,6 +3,7 @@
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
 #include "foundation/SoftwareInfoParserUtility.h"
+#include "media/VersionQueries.h"
 #include "models/RecordConstants.h"
 #include "settings/SettingFolders.h"
 #include "settings/SettingFormLookup.h"
@@ -285,6 +286,11 @@ void SettingGeneralPanel::openBrowserCheckUpdate()
 {
     if (mainPage && !mainPage->isAppLastestVersion()) {
         mainPage->showAppUpgradeList();
+        return;
+    }
+    if (!VersionQueries::serviceSet()) {
+        qInfo() << Q_FUNC_INFO << "no version service is set in this build: updates not checked";
+        informUser(pageText("LAB_UPDATE_CONFIRM"), pageText("LAB_UPDATE_NO_SERVICE"), "noservice");
         return;
     }
     if (!SoftwareInfoParserUtility::getInstance()->appReleasesKnown()) {

@@ -3204,6 +3204,10 @@ Nízká kompatibilita se softwarem</translation>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>Aktualizační službu se nepodařilo kontaktovat, aktualizace proto nebyly zkontrolovány. Zkontrolujte připojení k síti a zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>V tomto sestavení není nastavena žádná aktualizační služba, aktualizace proto zde nelze zkontrolovat.</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>

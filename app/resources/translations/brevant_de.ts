@@ -3204,6 +3204,10 @@ Geringe Softwarekompatibilität</translation>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>Der Aktualisierungsdienst war nicht erreichbar, daher wurde nicht nach Updates gesucht. Prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>In dieser Version ist kein Aktualisierungsdienst eingerichtet, daher kann hier nicht nach Updates gesucht werden.</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>

@@ -3204,6 +3204,10 @@ Low software compatibility</translation>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>The update service could not be reached, so updates were not checked. Check the network connection and try again.</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>No update service is set in this build, so updates cannot be checked here.</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>

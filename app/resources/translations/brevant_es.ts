@@ -3204,6 +3204,10 @@ Baja compatibilidad con el software</translation>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>No se pudo contactar con el servicio de actualizaciones, así que no se comprobaron las actualizaciones. Revise la conexión de red e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>Esta versión no tiene configurado ningún servicio de actualizaciones, así que aquí no se pueden comprobar las actualizaciones.</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>

@@ -3204,6 +3204,10 @@ Faible compatibilité logicielle</translation>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>Le service de mise à jour n'a pas pu être joint : les mises à jour n'ont pas été vérifiées. Vérifiez la connexion réseau et réessayez.</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>Aucun service de mise à jour n'est configuré dans cette version : les mises à jour ne peuvent pas être vérifiées ici.</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>

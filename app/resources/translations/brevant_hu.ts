@@ -3204,6 +3204,10 @@ Alacsony szoftverkompatibilitás</translation>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>A frissítési szolgáltatás nem volt elérhető, ezért a frissítések ellenőrzése nem történt meg. Ellenőrizze a hálózati kapcsolatot, és próbálja újra.</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>Ebben a kiadásban nincs beállítva frissítési szolgáltatás, ezért a frissítések itt nem ellenőrizhetők.</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>

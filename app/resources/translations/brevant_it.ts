@@ -3204,6 +3204,10 @@ Bassa compatibilità software</translation>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>Impossibile raggiungere il servizio di aggiornamento, quindi gli aggiornamenti non sono stati verificati. Controlla la connessione di rete e riprova.</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>In questa versione non è impostato alcun servizio di aggiornamento, quindi qui non è possibile verificare gli aggiornamenti.</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>

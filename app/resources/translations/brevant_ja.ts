@@ -3204,6 +3204,10 @@
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>アップデートサービスに接続できなかったため、アップデートを確認できませんでした。ネットワーク接続を確認して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>このビルドにはアップデートサービスが設定されていないため、ここではアップデートを確認できません。</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>

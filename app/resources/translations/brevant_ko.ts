@@ -3204,6 +3204,10 @@
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>업데이트 서비스에 연결할 수 없어 업데이트를 확인하지 못했습니다. 네트워크 연결을 확인하고 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>이 빌드에는 업데이트 서비스가 설정되어 있지 않아 여기에서 업데이트를 확인할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>

@@ -3204,6 +3204,10 @@ Lage softwarecompatibiliteit</translation>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>De updatedienst was niet bereikbaar, dus er is niet op updates gecontroleerd. Controleer de netwerkverbinding en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>In deze versie is geen updatedienst ingesteld, dus hier kan niet op updates worden gecontroleerd.</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>

@@ -3204,6 +3204,10 @@ Niska zgodność z oprogramowaniem</translation>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>Nie udało się połączyć z usługą aktualizacji, więc aktualizacje nie zostały sprawdzone. Sprawdź połączenie sieciowe i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>W tej wersji nie ustawiono usługi aktualizacji, więc nie można tu sprawdzić aktualizacji.</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>

@@ -3204,6 +3204,10 @@ Baixa compatibilidade de software</translation>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>Não foi possível contatar o serviço de atualização, por isso as atualizações não foram verificadas. Verifique a conexão de rede e tente novamente.</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>Nenhum serviço de atualização está configurado nesta versão, por isso as atualizações não podem ser verificadas aqui.</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>

@@ -3204,6 +3204,10 @@
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>Не удалось связаться со службой обновлений, поэтому обновления не проверены. Проверьте сетевое подключение и повторите попытку.</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>В этой сборке не задана служба обновлений, поэтому проверить обновления здесь нельзя.</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>

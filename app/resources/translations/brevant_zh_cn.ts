@@ -3204,6 +3204,10 @@
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>无法连接更新服务，因此未检查更新。请检查网络连接后重试。</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>此版本未设置更新服务，因此无法在此检查更新。</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>

@@ -3204,6 +3204,10 @@
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>無法連線更新服務，因此未檢查更新。請檢查網路連線後再試一次。</translation>
     </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>此版本未設定更新服務，因此無法在此檢查更新。</translation>
+    </message>
 </context>
 <context>
     <name>DialogRD47RecordInfo</name>
