@@ -14,13 +14,16 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
@@ -44,6 +47,7 @@ constexpr int kColumnStretches[] = {3, 1, 1, 1, 1};
 constexpr int kRowTextIndent = 12;
 constexpr int kNetworkCheckMs = 10000;
 constexpr int kRowHeight = 30;
+constexpr int kPlayerQueryMs = 5000;
 
 // A column's label takes its share of the width whatever the length of its text.
 QLabel* columnLabel(QLabel* label)
@@ -59,6 +63,30 @@ QString rowIcon(const VideoInfoParam& entry)
         return QStringLiteral(":/images/component_pic_warning.png");
     return entry.format == QLatin1String("png") ? QStringLiteral(":/images/fm_icon_image_n.png")
                                                 : QStringLiteral(":/images/fm_icon_video_n.png");
+}
+
+// Whether the desktop names a program for the file's type: the opener exists on every desktop and
+// succeeds where none is set, without a word. Where the query tool is missing, the opening tells.
+bool desktopHasPlayer(const QString& file)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (tool.isEmpty())
+        return true;
+    const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+    QProcess query;
+    query.start(tool, {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!query.waitForFinished(kPlayerQueryMs)) {
+        qWarning() << "SharePage" << "no answer from xdg-mime for" << type;
+        query.kill();
+        query.waitForFinished();
+        return true;
+    }
+    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return true;
+    const bool known = !query.readAllStandardOutput().trimmed().isEmpty();
+    if (!known)
+        qWarning() << "SharePage" << "no program is set for" << type;
+    return known;
 }
 
 template <class Widget>
@@ -449,7 +477,7 @@ void SharePage::openFileOfRow(int row)
 {
     const QString file = PlaybackListManager::getFileNameByInfo(mShown->value(row));
     qDebug() << "playback:" << file;
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+    if (!desktopHasPlayer(file) || !QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
         tell(tr("LAB_MSG_NO_PLAYER"));
 }
 

@@ -6,6 +6,7 @@
 #include "settings/DialogAddVideoCategory.h"
 #include "support/AppTestEnvironment.h"
 #include "support/CutTexts.h"
+#include "support/FakeDesktop.h"
 #include "support/InEachLanguage.h"
 #include "support/KeepScreenshot.h"
 #include "support/NoDesktopPlayer.h"
@@ -300,6 +301,7 @@ TEST_F(LibraryPage, ADoubleClickAsksTheDesktopToOpenTheFile)
 {
     addFile("Clip", "A");
     bind();
+    const FakeDesktop desktop(env.root() + "/desktop", "player.desktop");
     OpenedFiles opened;
     QDesktopServices::setUrlHandler("file", &opened, "open");
     page->onListViewDoubleClicked(rows()->model()->index(0, 0));
