@@ -1695,6 +1695,10 @@ Nízká kompatibilita se softwarem</translation>
         <translation>Kvůli neznámé chybě pošlete prosím hlášení o chybě z naší domovské stránky. Omlouváme se za potíže.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>Nejnovější protokol tohoto programu se odešle spolu s hlášením.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Pro odeslání popište problém nebo návrh.</translation>
     </message>

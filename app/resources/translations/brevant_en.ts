@@ -1695,6 +1695,10 @@ Low software compatibility</translation>
         <translation>Due to an unexplained failure, please send an error report from our Homepage. We apologize for any inconvenience.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>The newest log of this program is sent along with the report.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Describe the problem or the suggestion to submit.</translation>
     </message>

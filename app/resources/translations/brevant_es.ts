@@ -1695,6 +1695,10 @@ Baja compatibilidad con el software</translation>
         <translation>Debido a un error inesperado, envíe un informe de errores desde nuestra página de inicio. Disculpe las molestias.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>El registro más reciente de este programa se envía con el informe.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Para enviar, describa el problema o la sugerencia.</translation>
     </message>

@@ -1695,6 +1695,10 @@ Faible compatibilité logicielle</translation>
         <translation>En raison d'une erreur inexpliquée, veuillez envoyer un rapport d'erreur depuis notre page d'accueil. Nous vous prions de nous excuser pour la gêne occasionnée.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>Le journal le plus récent de ce programme est envoyé avec le rapport.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Pour envoyer, décrivez le problème ou la suggestion.</translation>
     </message>

@@ -1695,6 +1695,10 @@ Alacsony szoftverkompatibilitás</translation>
         <translation>Egy ismeretlen hiba miatt kérjük, küldjön hibajelentést a kezdőlapunkról. Elnézést kérünk a kellemetlenségért.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>A program legújabb naplója a jelentéssel együtt elküldésre kerül.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>A küldéshez írja le a problémát vagy a javaslatot.</translation>
     </message>

@@ -1695,6 +1695,10 @@ Lage softwarecompatibiliteit</translation>
         <translation>Door een onverklaarbare fout vragen we u een foutrapport te sturen via onze startpagina. Excuses voor het ongemak.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>Het nieuwste logboek van dit programma wordt met het rapport meegestuurd.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Beschrijf het probleem of de suggestie om te verzenden.</translation>
     </message>

@@ -1695,6 +1695,10 @@ Niska zgodność z oprogramowaniem</translation>
         <translation>Z powodu nieoczekiwanego błędu wyślij raport o błędzie z naszej strony głównej. Przepraszamy za niedogodności.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>Najnowszy dziennik tego programu zostanie wysłany wraz ze zgłoszeniem.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Aby wysłać, opisz problem lub sugestię.</translation>
     </message>

@@ -1695,6 +1695,10 @@ Baixa compatibilidade de software</translation>
         <translation>Devido a uma falha inesperada, envie um relatório de erro pela nossa página inicial. Pedimos desculpas pelo transtorno.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>O registro mais recente deste programa é enviado com o relatório.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Para enviar, descreva o problema ou a sugestão.</translation>
     </message>

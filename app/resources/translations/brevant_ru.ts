@@ -1695,6 +1695,10 @@
         <translation>Из-за непредвиденной ошибки отправьте отчёт об ошибке с нашей домашней страницы. Приносим извинения за неудобства.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>Последний журнал этой программы отправляется вместе с отчётом.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Чтобы отправить, опишите проблему или предложение.</translation>
     </message>

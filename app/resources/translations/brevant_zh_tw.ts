@@ -1695,6 +1695,10 @@
         <translation>由於不明錯誤，請從我們的首頁傳送錯誤報告。造成您的不便，敬請見諒。</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>本程式的最新記錄檔將隨報告一併傳送。</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>提交前請描述問題或建議。</translation>
     </message>
