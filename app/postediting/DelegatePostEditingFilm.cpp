@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <memory>
 
 void DelegatePostEditing::editMedia(const QString& path)
@@ -270,6 +271,17 @@ void DelegatePostEditing::taskEditDone()
 void DelegatePostEditing::taskEditCancel()
 {
     leaveEditor();
+    // A film opened from the library and left unedited still belongs in the centre the user goes
+    // back to: without it the centre showed only the films of an earlier run.
+    const QString path = editingMedia->fileInfo.absoluteFilePath();
+    const bool listed = std::any_of(editingList.cbegin(), editingList.cend(),
+                                    [&path](const KIVMedia* media) { return media->fileInfo.absoluteFilePath() == path; });
+    if (!listed) {
+        mediaCenter->showFogWidget();
+        auto media = std::make_unique<KIVMedia>();
+        if (parseMedia(media.get(), path, false))
+            editingList.append(media.release());
+    }
     delete editingMedia;
     editingMedia = nullptr;
     Q_EMIT taskDidDone(EditCancel, true);

@@ -269,3 +269,36 @@ TEST_F(ControllerTest, AFilmCutShortIsRefusedWithAMessage)
         EXPECT_FALSE(controller->window()->isVisible()) << c.name;
     }
 }
+
+// The editing list of an earlier run holds another film; the user opens a film from the library
+// and leaves the editor, keeping the edit or not: the centre shows the film the user opened, beside
+// the earlier one, edited only when the edit was kept.
+TEST_F(ControllerTest, LeavingTheEditorShowsTheOpenedFilmInTheCentre)
+{
+    const struct {
+        const char* button;
+        int answerCode;
+        bool edited;
+    } cases[] = {{"btnCancel", EditCancel, false}, {"btnOK", EditDone, true}};
+    for (const auto& c : cases) {
+        storeList({{filmB(), 2000}});
+        controller.reset();
+        answers.clear();
+        make();
+        ModalAnswerer none([](QWidget* modal) { return closeDialog(modal, 0); });
+        controller->editMedia(filmA());
+        ASSERT_NE(controller->editedMedia(), nullptr) << c.button;
+        controller->editor()->setPlaytime(500);
+        controller->editor()->findChild<QPushButton*>("btnAddClip")->click();
+        controller->editor()->findChild<QPushButton*>(c.button)->click();
+        EXPECT_EQ(answer(c.answerCode), QVariant(true)) << c.button;
+        EXPECT_EQ(controller->window()->currentIndex(), 0) << c.button;
+        QStringList files;
+        for (const KIVMedia* media : controller->medias())
+            files << media->fileInfo.absoluteFilePath();
+        EXPECT_EQ(files, QStringList({QFileInfo(filmB()).absoluteFilePath(), QFileInfo(filmA()).absoluteFilePath()})) << c.button;
+        EXPECT_EQ(controller->center()->editingList()->count(), 2) << c.button;
+        ASSERT_EQ(controller->medias().size(), 2) << c.button;
+        EXPECT_EQ(controller->medias().last()->clips.isEmpty(), !c.edited) << c.button;
+    }
+}
