@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -482,19 +483,28 @@ TEST_F(LibraryPage, ARefreshListsChangedFilesAsTheyAreOnTheDisk)
     KivTestEngine::start();
     const struct {
         const char* name;
-        qint64 cutTo; // 0: the whole film
+        const char* format;
+        qint64 cutTo; // 0: the whole file
         const char* listedSize;
-        const char* size; // empty: the film's own
+        const char* size; // empty: the file's own
         const char* length;
         bool damaged;
-    } cases[] = {{"Finished", 0, "426 KB", "", "00:00:02", false},
-                 {"Cut", 3000, "402 KB", "3 KB", "00:00:11", true},
-                 {"Unchanged", 0, "", "", "00:00:11", false}};
+    } cases[] = {{"Finished", "mp4", 0, "426 KB", "", "00:00:02", false},
+                 {"Cut", "mp4", 3000, "402 KB", "3 KB", "00:00:00", true},
+                 {"Unchanged", "mp4", 0, "", "", "00:00:11", false},
+                 {"Shot", "png", 0, "812 KB", "", "00:00:11", false},
+                 {"CutShot", "png", 40, "812 KB", "0 KB", "00:00:11", true}};
     QMap<QString, QString> keys;
     for (const auto& c : cases) {
-        const QString key = addFile(c.name, "A");
-        const QString file = records + c.name + ".mp4";
-        ASSERT_TRUE(makeTestFilm(file, 2.5)) << c.name;
+        const QString key = addFile(c.name, "A", "H.264", c.format);
+        const QString file = records + c.name + "." + c.format;
+        if (QString(c.format) == "png") {
+            QImage picture(320, 180, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            ASSERT_TRUE(picture.save(file)) << c.name;
+        } else {
+            ASSERT_TRUE(makeTestFilm(file, 2.5)) << c.name;
+        }
         if (c.cutTo > 0) {
             ASSERT_TRUE(QFile::resize(file, c.cutTo)) << c.name;
         }
@@ -506,18 +516,25 @@ TEST_F(LibraryPage, ARefreshListsChangedFilesAsTheyAreOnTheDisk)
     }
     for (int run = 0; run < 2; ++run) {
         bind();
-        ASSERT_EQ(rows()->count(), 3);
+        ASSERT_EQ(rows()->count(), int(std::size(cases)));
+        if (run == 1) {
+            root.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+            keepScreenshot(root.grab().toImage(), "library-changed-files");
+        }
         for (int row = 0; row < rows()->count(); ++row) {
             const auto* c = std::find_if(std::begin(cases), std::end(cases), [&](const auto& c) { return rowName(row) == c.name; });
             ASSERT_NE(c, std::end(cases)) << rowName(row).toStdString();
-            const QString file = records + c->name + ".mp4";
+            const QString file = records + c->name + "." + c->format;
             const QString size = *c->size ? QString(c->size) : PlaybackListManager::convertVideoSize(QFileInfo(file).size());
             const QVariantMap entry = list->entry(keys[c->name]);
             EXPECT_EQ(entry.value("Size").toString(), size) << c->name << " run " << run;
             EXPECT_EQ(entry.value("Length").toString().toStdString(), c->length) << c->name << " run " << run;
             select(row);
             EXPECT_EQ(child<QLabel>("labelVideoSize")->text(), size) << c->name << " run " << run;
-            const QString icon = c->damaged ? ":/images/component_pic_warning.png" : ":/images/fm_icon_video_n.png";
+            const QString icon = c->damaged                         ? ":/images/component_pic_warning.png"
+                                 : QString(c->format) == "png" ? ":/images/fm_icon_image_n.png"
+                                                               : ":/images/fm_icon_video_n.png";
             EXPECT_EQ(rows()->item(row)->icon().pixmap(22).toImage(), QIcon(icon).pixmap(22).toImage())
                 << c->name << " run " << run;
         }
