@@ -53,8 +53,18 @@ DialogCdnLogin::DialogCdnLogin(QWidget* parent)
 
 // Cancel, Escape and the window's close all end the sign-in: the client's cancel handler runs
 // before the dialog closes.
+namespace {
+int gCancels = 0;
+} // namespace
+
+int DialogCdnLogin::cancelCount()
+{
+    return gCancels;
+}
+
 void DialogCdnLogin::reject()
 {
+    ++gCancels;
     Q_EMIT canceled();
     KivDialog::reject();
 }

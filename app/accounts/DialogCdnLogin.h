@@ -14,6 +14,9 @@ public:
     explicit DialogCdnLogin(QWidget* parent = nullptr);
 
     void reject() override;
+    // How many sign-ins the user has ended in this box so far: a sign-in that ended without
+    // result and without one of these failed, and says so.
+    static int cancelCount();
 
 Q_SIGNALS:
     void canceled();

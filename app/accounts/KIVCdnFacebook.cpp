@@ -4,6 +4,7 @@
 #include "accounts/KIVCdnSettings.h"
 
 #include <QDebug>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
@@ -129,7 +130,16 @@ void KIVCdnFacebook::cmdRequestId()
         if (!ok) {
             qCritical() << "KIVCdnFacebook::cmdRequestId" << "Failed to get user info." << code;
         } else {
-            requestId = replyObject().value(QStringLiteral("request_id")).toString();
+            const QString id = replyObject().value(QStringLiteral("request_id")).toString();
+            // The id goes into the sign-in page's address and the check's path: a relay that gives
+            // none, or one that could change either, ends the sign-in here.
+            static const QRegularExpression kSafeId(QStringLiteral("^[A-Za-z0-9._~-]{1,256}$"));
+            if (!kSafeId.match(id).hasMatch()) {
+                qCritical() << "KIVCdnFacebook::cmdRequestId" << "the relay gave no usable sign-in request id";
+                cmdNextTask();
+                return;
+            }
+            requestId = id;
             const QString page = QStringLiteral("%1/api/v2/kiv/authorize?client_id=%2&request_type=%3&request_id=%4")
                                      .arg(facebookSetting(KIVCdnSettings::FacebookRelayHost), facebookSetting(KIVCdnSettings::FacebookRelayClientId),
                                           QStringLiteral("kiv_facebook_login"), requestId);

@@ -1,5 +1,7 @@
 #include "accounts/OauthSession.h"
 
+#include "accounts/DialogCdnLogin.h"
+
 #include "accounts/KIVCdnFacebook.h"
 #include "accounts/KIVCdnRestream.h"
 #include "accounts/KIVCdnTwitch.h"
@@ -48,7 +50,9 @@ void OauthSession::start()
         qWarning() << Q_FUNC_INFO << "no sign-in for platform" << platform;
         return;
     }
+    const int cancels = DialogCdnLogin::cancelCount();
     (this->*kRuns[platform - 1])();
+    canceled = DialogCdnLogin::cancelCount() != cancels;
 }
 
 void OauthSession::signInYoutube()

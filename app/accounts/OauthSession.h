@@ -14,6 +14,8 @@ public:
     // Runs the sign-in; every signal of the run has been emitted when it returns.
     void start();
     void getPayload(QJsonObject& payload) const { payload = this->payload; }
+    // The user ended the last run in the Login box: its failure needs no message.
+    bool canceledByUser() const { return canceled; }
 
 Q_SIGNALS:
     // 1 with the payload, or 0 with an empty object.
@@ -28,4 +30,5 @@ private:
 
     const int platform;
     QJsonObject payload;
+    bool canceled = false;
 };

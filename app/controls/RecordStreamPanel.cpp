@@ -115,9 +115,12 @@ void RecordStreamPanel::findWidgets(QWidget* root)
 
 void RecordStreamPanel::recordSinkGone()
 {
-    // The file is closed once its sink is gone: the entry takes the length the file holds.
-    if (m_recording && !m_recordVideoKey.isEmpty())
+    // The file is closed once its sink is gone: the entry takes the size and the length the file
+    // holds; the size read after the stop's short delay can be that of a file still being finished.
+    if (m_recording && !m_recordVideoKey.isEmpty()) {
+        updateRecordedSize(m_recordVideoKey);
         m_recordedLength.read(m_recordVideoKey);
+    }
     m_recordSinkId = -1;
     m_recording = false;
 }

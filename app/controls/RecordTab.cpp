@@ -26,6 +26,16 @@ namespace {
 constexpr int kQualityFirstCustom = 3;
 const QString kQualityVariableRate = QStringLiteral("VRR(Variable Refresh Rate)");
 
+// "1920x1080 @60p", a variable rate without the "p"; nothing while the size or the rate is not
+// known yet (an empty list, a card that has not answered), rather than a bare " @p".
+QString summaryOf(const QString& resolution, const QString& fps)
+{
+    if (resolution.isEmpty() || fps.isEmpty())
+        return QString();
+    const QString text = resolution + QStringLiteral(" @") + fps;
+    return fps == kQualityVariableRate ? text : text + QLatin1Char('p');
+}
+
 RecordSettingManager* qualityStore()
 {
     return RecordSettingManager::getInstance();
@@ -71,8 +81,7 @@ VIDEO_ENCODER RecordTab::currentRecordEncoder() const
 
 QString RecordTab::qualitySummary(const RecordQualityInfo& preset) const
 {
-    const QString text = preset.resolution + QStringLiteral(" @") + preset.fps;
-    return preset.fps == kQualityVariableRate ? text : text + QLatin1Char('p');
+    return summaryOf(preset.resolution, preset.fps);
 }
 
 void RecordTab::showRecordSummary(const QString& text)
@@ -201,11 +210,11 @@ void RecordTab::fillDeviceQualities()
     const KivGstDevice::PRODUCT product = singleDevice().product;
     if (product == KivGstDevice::PRODUCT_RM22) {
         m_rm22RecordInfo = getRm22RecordInfo();
-        showRecordSummary(m_rm22RecordInfo.resolution + QStringLiteral(" @") + m_rm22RecordInfo.fps + QLatin1Char('p'));
+        showRecordSummary(summaryOf(m_rm22RecordInfo.resolution, m_rm22RecordInfo.fps));
         m_form.cbRecordQuality->setCurrentIndex(m_rm22RecordInfo.quality);
     } else if (isRd4xCard(product)) {
         m_rd4xRecordInfo = getRd4xRecordInfo();
-        showRecordSummary(m_rd4xRecordInfo.resolution + QStringLiteral(" @") + m_rd4xRecordInfo.fps + QLatin1Char('p'));
+        showRecordSummary(summaryOf(m_rd4xRecordInfo.resolution, m_rd4xRecordInfo.fps));
         m_form.cbRecordQuality->setCurrentIndex(m_rd4xRecordInfo.quality);
     }
     reconnectCombo(m_form.cbRecordQuality, &RecordTab::onCbRecordQualityChanged);
@@ -344,7 +353,7 @@ RecordQualityParam RecordTab::getCurrentRecordQualityParam()
         if (gui && (info.audioBitrate.isEmpty() || info.videoBitrate.isEmpty()))
             info = m_rd4xRecordInfo = getRd4xRecordInfo();
         if (gui)
-            showRecordSummary(info.resolution + QStringLiteral(" @") + info.fps + QLatin1Char('p'));
+            showRecordSummary(summaryOf(info.resolution, info.fps));
         return qualityStore()->getRecordQualityRd4xParam(info);
     }
     if (chosen.encoder == VIDEO_ENCODER_PASS_THROUGH && chosen.mode == PREVIEW_MODE_SINGLE &&
@@ -353,7 +362,7 @@ RecordQualityParam RecordTab::getCurrentRecordQualityParam()
         if (gui && (info.audioBitrate.isEmpty() || info.videoBitrate.isEmpty()))
             info = m_rm22RecordInfo = getRm22RecordInfo();
         if (gui)
-            showRecordSummary(info.resolution + QStringLiteral(" @") + info.fps + QLatin1Char('p'));
+            showRecordSummary(summaryOf(info.resolution, info.fps));
         return qualityStore()->getRecordQualityRm22Param(info);
     }
     return qualityStore()->getRecordQualityParam(m_host.graph() && gui ? m_host.media().getDisplayFps() : 0.0);

@@ -35,6 +35,8 @@
 #include <QJsonObject>
 #include <QPushButton>
 
+#include <memory>
+
 namespace {
 
 constexpr int kDestinationWaitMs = 5000;
@@ -115,11 +117,32 @@ void StreamDestinations::onBtnAddCdnClicked()
             m_form.btnAddCdn->setEnabled(true);
         return;
     }
+    signInTo(platform);
+}
+
+// The session's results arrive queued; after the last of them, a sign-in that brought nothing to
+// store and that the user did not end tells the user it failed.
+void StreamDestinations::signInTo(int platform)
+{
+    auto brought = std::make_shared<bool>(false);
     OauthSession session(platform);
     connect(&session, &OauthSession::loginResult, this,
-            [this, platform](int result, const QJsonObject& payload) { onCdnLoginResult(platform, result, payload); },
+            [this, platform, brought](int result, const QJsonObject& payload) {
+                *brought = *brought || !payload.isEmpty();
+                onCdnLoginResult(platform, result, payload);
+            },
             Qt::QueuedConnection);
     session.start();
+    const bool canceled = session.canceledByUser();
+    QMetaObject::invokeMethod(
+        this,
+        [brought, canceled, platform] {
+            if (*brought || canceled)
+                return;
+            qWarning() << "StreamDestinations" << "the sign-in to platform" << platform << "brought nothing";
+            showAccountFailMessage();
+        },
+        Qt::QueuedConnection);
 }
 
 void StreamDestinations::onCdnLoginResult(int platform, int result, const QJsonObject& payload)

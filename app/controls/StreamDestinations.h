@@ -34,6 +34,8 @@ public:
     void onBtnAddCdnClicked();
     // The sign-in's outcome for a platform of the picker (1 YouTube, 2 Facebook, 3 Twitch, 4 Restream).
     void onCdnLoginResult(int platform, int result, const QJsonObject& payload);
+    // Signs in to a platform of the picker (1 YouTube to 4 Restream) and stores what it brings.
+    void signInTo(int platform);
     void onBtnEditCdnClicked();
     void onBtnRemoveCdnClicked();
     void onRemoveCdnCallback();

@@ -15,8 +15,7 @@ using namespace PlaybackListKeys;
 
 namespace {
 
-// What a recording's entry holds from its start until its stop writes the real values.
-const QString kStartedSize = QStringLiteral("0 Kb");
+// What a recording's entry holds from its start until its stop writes the real length.
 const QString kStartedLength = QStringLiteral("00:00:00");
 
 QString fileOf(const QVariantMap& values)
@@ -27,7 +26,7 @@ QString fileOf(const QVariantMap& values)
 
 bool isUnfinished(const QVariantMap& values)
 {
-    return values.value(QLatin1String(kSize)).toString() == kStartedSize
+    return values.value(QLatin1String(kSize)).toString() == QLatin1String(kStartedSize)
         && values.value(QLatin1String(kLength)).toString() == kStartedLength;
 }
 

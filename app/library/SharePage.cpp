@@ -1,6 +1,7 @@
 #include "library/SharePage.h"
 
 #include "foundation/SettingFiles.h"
+#include "library/ChangedFiles.h"
 #include "models/PlatformConstants.h"
 #include "models/PlaybackListManager.h"
 
@@ -13,13 +14,16 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
@@ -43,12 +47,46 @@ constexpr int kColumnStretches[] = {3, 1, 1, 1, 1};
 constexpr int kRowTextIndent = 12;
 constexpr int kNetworkCheckMs = 10000;
 constexpr int kRowHeight = 30;
+constexpr int kPlayerQueryMs = 5000;
 
 // A column's label takes its share of the width whatever the length of its text.
 QLabel* columnLabel(QLabel* label)
 {
     label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
     return label;
+}
+
+// A file that changed and no longer reads carries the mark of a source that is not there.
+QString rowIcon(const VideoInfoParam& entry)
+{
+    if (entry.damaged)
+        return QStringLiteral(":/images/component_pic_warning.png");
+    return entry.format == QLatin1String("png") ? QStringLiteral(":/images/fm_icon_image_n.png")
+                                                : QStringLiteral(":/images/fm_icon_video_n.png");
+}
+
+// Whether the desktop names a program for the file's type: the opener exists on every desktop and
+// succeeds where none is set, without a word. Where the query tool is missing, the opening tells.
+bool desktopHasPlayer(const QString& file)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (tool.isEmpty())
+        return true;
+    const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+    QProcess query;
+    query.start(tool, {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!query.waitForFinished(kPlayerQueryMs)) {
+        qWarning() << "SharePage" << "no answer from xdg-mime for" << type;
+        query.kill();
+        query.waitForFinished();
+        return true;
+    }
+    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return true;
+    const bool known = !query.readAllStandardOutput().trimmed().isEmpty();
+    if (!known)
+        qWarning() << "SharePage" << "no program is set for" << type;
+    return known;
 }
 
 template <class Widget>
@@ -227,6 +265,7 @@ void SharePage::refreshPlaybackList()
 {
     ++mRefreshCount;
     mStore->deleteNotExistsFile();
+    ChangedFiles::update(*mStore);
     QTreeWidgetItem* selected = nullptr;
     fillCategoryTree(&selected);
     if (treeWidgetVideoCategory)
@@ -305,10 +344,7 @@ void SharePage::initialListViewItem()
     int selectedRow = -1;
     for (int row = 0; row < mShown->size(); ++row) {
         const VideoInfoParam& entry = mShown->at(row);
-        auto* item = new QListWidgetItem(QIcon(entry.format == QLatin1String("png")
-                                                   ? QStringLiteral(":/images/fm_icon_image_n.png")
-                                                   : QStringLiteral(":/images/fm_icon_video_n.png")),
-                                         QString());
+        auto* item = new QListWidgetItem(QIcon(rowIcon(entry)), QString());
         item->setSizeHint(QSize(0, kRowHeight));
         listWidgetVideoList->addItem(item);
         mRows.append(nullptr);
@@ -441,7 +477,7 @@ void SharePage::openFileOfRow(int row)
 {
     const QString file = PlaybackListManager::getFileNameByInfo(mShown->value(row));
     qDebug() << "playback:" << file;
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+    if (!desktopHasPlayer(file) || !QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
         tell(tr("LAB_MSG_NO_PLAYER"));
 }
 

@@ -58,6 +58,11 @@ QUrl versionServiceUrl()
 
 } // namespace
 
+bool VersionQueries::serviceSet()
+{
+    return !versionServiceUrl().host().endsWith(QLatin1String(".invalid"), Qt::CaseInsensitive);
+}
+
 VersionQueries::VersionQueries(MediaDeviceHost& host, QObject* parent)
     : QObject(parent)
     , m_host(host)
@@ -87,7 +92,7 @@ void VersionQueries::postVersionQuery(int kind)
     const QUrl url = versionServiceUrl();
     // No published service (the default address): a query could never be answered, and it would
     // start the TLS stack (about 6 MB) for nothing. It ends as a failed query, as one would.
-    if (url.host().endsWith(QLatin1String(".invalid"), Qt::CaseInsensitive)) {
+    if (!serviceSet()) {
         qDebug() << Q_FUNC_INFO << "no version service set, query kind:" << kind << "ends unanswered";
         QTimer::singleShot(0, this, [this] { finishVersionQuery(QString()); });
         return;

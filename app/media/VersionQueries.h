@@ -20,6 +20,8 @@ public:
     void queryDeviceFirmwareVersion(const QString& devicePath, int product);
     void clearDeviceFirmwareVersion();
     void onfinish(QNetworkReply* reply);
+    // False where the build names no version service (its address is the unroutable default).
+    static bool serviceSet();
     // "1.2.80" -> 12080; parts beyond the third are ignored, a part that is no number counts 0.
     static int appVersionNumber(const QString& text);
     // "1.0.2.5" -> 1025; parts beyond the fourth are ignored, a part that is no number counts 0.

@@ -26,6 +26,10 @@ inline constexpr char kNeedUpload[] = "NeedUpload";
 inline constexpr char kUploadedYoutube[] = "UploadedYoutube";
 inline constexpr char kUploadedFacebook[] = "UploadedFacebook";
 inline constexpr char kVideoCodec[] = "VideoCodec";
+// Set on an entry whose file was found changed and no longer reads as media.
+inline constexpr char kDamaged[] = "Damaged";
+// What an entry holds from its start until its stop writes the real size.
+inline constexpr char kStartedSize[] = "0 Kb";
 
 inline QString entryPrefix()
 {

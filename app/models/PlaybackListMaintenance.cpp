@@ -54,6 +54,32 @@ void PlaybackListManager::deleteNotExistsFile()
     }
 }
 
+QStringList PlaybackListManager::getChangedSizeKeys()
+{
+    QStringList keys;
+    if (!QFileInfo::exists(filePath()))
+        return keys;
+    QSettings settings(filePath(), QSettings::IniFormat);
+    for (const QString& key : SettingsGroupName::groupsWithPrefix(settings, entryPrefix())) {
+        settings.beginGroup(key);
+        const QString listed = settings.value(QLatin1String(kSize)).toString();
+        const QFileInfo file(settings.value(QLatin1String(kPath)).toString() + settings.value(QLatin1String(kName)).toString() +
+                             QLatin1Char('.') + settings.value(QLatin1String(kFormat)).toString());
+        settings.endGroup();
+        // A recording or snapshot still being written keeps its started size until its end.
+        if (listed == QLatin1String(kStartedSize) || !file.isFile())
+            continue;
+        if (convertVideoSize(file.size()) != listed)
+            keys.append(key);
+    }
+    return keys;
+}
+
+void PlaybackListManager::updateVideoInfoDamaged(QString groupKey, bool damaged)
+{
+    setEntryValue(groupKey, kDamaged, damaged);
+}
+
 // Writes one key of an existing entry; an empty or unknown key changes nothing.
 void PlaybackListManager::setEntryValue(const QString& groupKey, const char* key, const QVariant& value)
 {

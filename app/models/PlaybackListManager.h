@@ -89,6 +89,10 @@ public:
     static QString getFileNameByInfo(VideoInfoParam info);
 
     void deleteNotExistsFile();
+    // The finished entries whose file is there with another size than the one listed: the file
+    // was changed behind the list's back, or its size was read before it was finished.
+    QStringList getChangedSizeKeys();
+    void updateVideoInfoDamaged(QString groupKey, bool damaged);
     void updateVideoInfoSize(QString groupKey);
     void updateSnapshotInfoSize(QString groupKey);
     void updateVideoInfoLength(QString groupKey, int seconds);

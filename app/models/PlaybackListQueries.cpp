@@ -51,6 +51,7 @@ VideoInfoParam readEntry(QSettings& settings)
     info.uploadedYoutube = settings.value(QLatin1String(kUploadedYoutube), false).toBool();
     info.uploadedFacebook = settings.value(QLatin1String(kUploadedFacebook), false).toBool();
     info.videoCodec = text(kVideoCodec);
+    info.damaged = settings.value(QLatin1String(kDamaged), false).toBool();
     return info;
 }
 

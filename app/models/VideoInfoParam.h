@@ -20,4 +20,5 @@ struct VideoInfoParam {
     bool uploadedYoutube = false;
     bool uploadedFacebook = false;
     QString videoCodec;
+    bool damaged = false;
 };

@@ -28,6 +28,10 @@ class DelegatePostEditing : public QObject, private PostEditingOutputHost {
 public:
     // A render whose position does not move for this long is stopped as failed.
     static constexpr int kRenderStallMs = PostEditingOutputs::kRenderStallMs;
+    // How long reading a film through, to see that its data is there, may take.
+    static constexpr int kReadBoundMs = 30000;
+    // A film whose data ends this much before the length its head tells is taken as cut short.
+    static constexpr qint64 kCutShortMs = 1000;
 
     DelegatePostEditing();
     ~DelegatePostEditing() override;
@@ -118,6 +122,7 @@ private:
     bool parseMedia(KIVMedia* media, const QString& path, bool edited);
     void setFilmEffects(KIVMedia* media, QList<KivGstEditingEffect*>& effects);
     void criticalMessage(const QString& text) override;
+    bool isCutShort(const QString& path);
     void stopPreview() override;
     void forwardOutputSignals();
 

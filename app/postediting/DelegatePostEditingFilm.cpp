@@ -8,11 +8,13 @@
 #include "postediting/PostEditingText.h"
 #include "postediting/WidgetMediaCenter.h"
 #include "postediting/WidgetMediaEditor.h"
+#include "source/media/MediaLengthProbe.h"
 
 #include <QDebug>
 #include <QFileInfo>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <memory>
 
 void DelegatePostEditing::editMedia(const QString& path)
@@ -26,6 +28,11 @@ void DelegatePostEditing::editMedia(const QString& path)
     editingMedia->filmId = editingGraph->filmExisted(path) ? editingGraph->filmId(path) : editingGraph->addFilm(path);
     if (editingMedia->filmId < 0) {
         criticalMessage(tr("Failed to open file. The file maybe broken."));
+        return;
+    }
+    if (isCutShort(path)) {
+        editingGraph->removeFilm(editingMedia->filmId);
+        criticalMessage(tr("Failed to open file.\nThe file maybe broken."));
         return;
     }
     editingMedia->fileInfo = QFileInfo(path);
@@ -79,6 +86,19 @@ void DelegatePostEditing::editMedia(const QString& path)
     editorActive = 1;
     stackedWindow->setCurrentIndex(1);
     positionTimer.start(33);
+}
+
+// A recording cut short keeps the head written at its start, which tells the whole length: the
+// editor would show that length and play nothing past the data that is left.
+bool DelegatePostEditing::isCutShort(const QString& path)
+{
+    const KivGstMediaInfo* info = editingGraph->getMediaInfo(editingMedia->filmId);
+    const qint64 told = info ? qint64(info->duration) : 0;
+    const qint64 held = MediaLengthProbe::readLengthMs(path, kReadBoundMs);
+    if (held > 0 && held + kCutShortMs >= told)
+        return false;
+    qWarning() << Q_FUNC_INFO << QFileInfo(path).fileName() << "tells" << told << "ms and holds" << held << "ms";
+    return true;
 }
 
 qint64 DelegatePostEditing::stepTarget(int task, qint64 position, qint64 duration)
@@ -251,6 +271,17 @@ void DelegatePostEditing::taskEditDone()
 void DelegatePostEditing::taskEditCancel()
 {
     leaveEditor();
+    // A film opened from the library and left unedited still belongs in the centre the user goes
+    // back to: without it the centre showed only the films of an earlier run.
+    const QString path = editingMedia->fileInfo.absoluteFilePath();
+    const bool listed = std::any_of(editingList.cbegin(), editingList.cend(),
+                                    [&path](const KIVMedia* media) { return media->fileInfo.absoluteFilePath() == path; });
+    if (!listed) {
+        mediaCenter->showFogWidget();
+        auto media = std::make_unique<KIVMedia>();
+        if (parseMedia(media.get(), path, false))
+            editingList.append(media.release());
+    }
     delete editingMedia;
     editingMedia = nullptr;
     Q_EMIT taskDidDone(EditCancel, true);

@@ -2,6 +2,7 @@
 
 #include "accounts/CdnStreamingManager.h"
 #include "accounts/DialogCdnLogout.h"
+#include "accounts/DialogCdnLogin.h"
 #include "accounts/DialogCdnMessageBox.h"
 #include "accounts/KIVCdnController.h"
 #include "accounts/KIVCdnYoutube.h"
@@ -107,8 +108,15 @@ void SettingAccountsPanel::addYoutubeAccount()
 {
     std::unique_ptr<KIVCdnYoutube> client = youtubeClientFactory() ? youtubeClientFactory()() : std::make_unique<KIVCdnYoutube>();
     // The sign-in ends by itself after the sign-in bound when the browser never answers.
+    const int cancels = DialogCdnLogin::cancelCount();
     if (!client->login()) {
         qInfo() << Q_FUNC_INFO << "the sign-in ended without tokens";
+        // One the user ended in the Login box needs no word; any other failure is told.
+        if (DialogCdnLogin::cancelCount() == cancels) {
+            DialogCdnMessageBox message(nullptr);
+            message.showCdnLoginFailMsg();
+            KivTestAnswers::exec(message, "youtube-failed");
+        }
         return;
     }
     bool done = false;

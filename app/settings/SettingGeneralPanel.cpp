@@ -4,6 +4,7 @@
 #include "foundation/SettingFiles.h"
 #include "foundation/SettingsFileMark.h"
 #include "foundation/SoftwareInfoParserUtility.h"
+#include "media/VersionQueries.h"
 #include "models/RecordConstants.h"
 #include "settings/SettingFolders.h"
 #include "settings/SettingFormLookup.h"
@@ -286,6 +287,11 @@ void SettingGeneralPanel::openBrowserCheckUpdate()
 {
     if (mainPage && !mainPage->isAppLastestVersion()) {
         mainPage->showAppUpgradeList();
+        return;
+    }
+    if (!VersionQueries::serviceSet()) {
+        qInfo() << Q_FUNC_INFO << "no version service is set in this build: updates not checked";
+        informUser(pageText("LAB_UPDATE_CONFIRM"), pageText("LAB_UPDATE_NO_SERVICE"), "noservice");
         return;
     }
     if (!SoftwareInfoParserUtility::getInstance()->appReleasesKnown()) {

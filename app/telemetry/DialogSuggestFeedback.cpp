@@ -31,6 +31,22 @@ const std::pair<const char*, const char*> kCountries[] = {
     {"hu_HU", "Hungarian"}, {"pt_BR", "Portuguese"}, {"ru_RU", "Russia"}, {"fr_FR", "French"}, {"ja_JP", "Japan"},
     {"ko_KR", "Korea"},  {"zh_CN", "China"},  {"pl_PL", "Polish"},     {"nl_NL", "Dutch"}};
 
+// The form's fields as the user left them, for the run only: a name and an address stay off the disk.
+struct ProblemReportDraft {
+    bool kept = false;
+    int category = 0;
+    int product = 0;
+    QString description;
+    QString name;
+    QString email;
+};
+
+ProblemReportDraft& draft()
+{
+    static ProblemReportDraft kept;
+    return kept;
+}
+
 } // namespace
 
 DialogSuggestFeedback::DialogSuggestFeedback(QWidget* parent)
@@ -48,11 +64,44 @@ DialogSuggestFeedback::DialogSuggestFeedback(QWidget* parent)
     connect(ui->edReportEmail, &QLineEdit::textEdited, this, &DialogSuggestFeedback::on_edReportEmail_textEdited);
     connect(ui->cbSuggestCategory, &QComboBox::currentIndexChanged, this,
             &DialogSuggestFeedback::on_cbSuggestCategory_currentIndexChanged);
+    ui->labelLogNote->setVisible(isUEC);
     if (isUEC)
         facts = collectFacts(QStringLiteral("/"));
 }
 
-DialogSuggestFeedback::~DialogSuggestFeedback() = default;
+DialogSuggestFeedback::~DialogSuggestFeedback()
+{
+    if (!taken)
+        keepDraft();
+}
+
+void DialogSuggestFeedback::forgetDraft()
+{
+    draft() = ProblemReportDraft();
+}
+
+void DialogSuggestFeedback::keepDraft() const
+{
+    ProblemReportDraft& kept = draft();
+    kept.description = ui->edSuggestDescribe->toPlainText();
+    kept.name = ui->edReportName->text();
+    kept.email = ui->edReportEmail->text();
+    kept.category = ui->cbSuggestCategory->currentIndex();
+    kept.product = ui->cbProductName->currentIndex();
+    kept.kept = !kept.description.isEmpty() || !kept.name.isEmpty() || !kept.email.isEmpty();
+}
+
+void DialogSuggestFeedback::restoreDraft()
+{
+    const ProblemReportDraft& kept = draft();
+    if (!kept.kept)
+        return;
+    ui->cbSuggestCategory->setCurrentIndex(kept.category);
+    ui->cbProductName->setCurrentIndex(kept.product);
+    ui->edSuggestDescribe->setPlainText(kept.description);
+    ui->edReportName->setText(kept.name);
+    ui->edReportEmail->setText(kept.email);
+}
 
 void DialogSuggestFeedback::setFactsRoot(const QString& root)
 {
@@ -73,6 +122,7 @@ void DialogSuggestFeedback::initSuggestData(const QStringList& deviceNames)
             }
         }
     }
+    restoreDraft();
     updateSubmit();
 }
 

@@ -29,6 +29,8 @@ public:
     QPushButton* btnSuggestConfirm = nullptr;
     // Why Submit is off, beside it; empty while it is on.
     QLabel* labelSubmitHint = nullptr;
+    // Tells a user who takes part in the improvement programme that the newest log goes along.
+    QLabel* labelLogNote = nullptr;
 
     void setupUi(QDialog* dialog);
 };
@@ -67,6 +69,10 @@ public:
     // Tests read the machine's facts below a fixture folder in place of "/".
     void setFactsRoot(const QString& root);
 
+    // What the user wrote is kept for the run until a report is taken, so that a report that failed
+    // or was put off comes back filled; tests start from an empty form.
+    static void forgetDraft();
+
     QString getLatestCrashLog() const;
     QString getLatestExeLog() const;
     // The form's fields in the service's order.
@@ -83,10 +89,13 @@ public Q_SLOTS:
 
 private:
     void updateSubmit();
+    void keepDraft() const;
+    void restoreDraft();
 
     std::unique_ptr<Ui_DialogSuggestFeedback> ui;
     QNetworkAccessManager* manager = nullptr;
     ProblemReportFacts facts;
     bool isUEC = false;
     bool probing = false;
+    bool taken = false;
 };

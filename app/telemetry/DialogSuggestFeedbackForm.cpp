@@ -81,6 +81,11 @@ void Ui_DialogSuggestFeedback::setupUi(QDialog* dialog)
     cbProductName->setFocusPolicy(Qt::NoFocus);
     formLabel(form, "LAB_PROBLEM_DESCRIPTION", 105);
     edSuggestDescribe = formField<QPlainTextEdit>(form, "edSuggestDescribe", 107, 191);
+    labelLogNote = new QLabel(QCoreApplication::translate("DialogSuggestFeedback", "LAB_REPORT_LOG_ATTACHED"), form);
+    labelLogNote->setObjectName(QStringLiteral("labelLogNote"));
+    labelLogNote->setGeometry(160, 304, 340, 40);
+    labelLogNote->setWordWrap(true);
+    labelLogNote->setStyleSheet(QStringLiteral("color:#A1A1A1; font-size:11px;"));
     formLabel(form, "LAB_REPORTER", 350);
     edReportName = formField<QLineEdit>(form, "edReportName", 352);
     formLabel(form, "LAB_EMAIL", 390);

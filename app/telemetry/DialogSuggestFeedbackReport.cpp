@@ -94,6 +94,9 @@ void DialogSuggestFeedback::onfinish(QNetworkReply* reply)
         qWarning() << Q_FUNC_INFO << "problem report not taken:" << reply->errorString();
         showMessage(KIV_MESSAGE_INFO, "LAB_SEND_FAILED", "LAB_SEND_FAILED_MSG");
     } else {
+        // Taken: the form starts empty next time.
+        taken = true;
+        forgetDraft();
         showMessage(KIV_MESSAGE_DONE, "LAB_SEND_SUCCEED", "LAB_SEND_SUCCEED_MSG");
     }
     close();

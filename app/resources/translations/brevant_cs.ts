@@ -1695,6 +1695,10 @@ Nízká kompatibilita se softwarem</translation>
         <translation>Kvůli neznámé chybě pošlete prosím hlášení o chybě z naší domovské stránky. Omlouváme se za potíže.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>Nejnovější protokol tohoto programu se odešle spolu s hlášením.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Pro odeslání popište problém nebo návrh.</translation>
     </message>
@@ -3203,6 +3207,10 @@ Nízká kompatibilita se softwarem</translation>
     <message>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>Aktualizační službu se nepodařilo kontaktovat, aktualizace proto nebyly zkontrolovány. Zkontrolujte připojení k síti a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>V tomto sestavení není nastavena žádná aktualizační služba, aktualizace proto zde nelze zkontrolovat.</translation>
     </message>
 </context>
 <context>

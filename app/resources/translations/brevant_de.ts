@@ -1695,6 +1695,10 @@ Geringe Softwarekompatibilität</translation>
         <translation>Aufgrund eines unbekannten Fehlers senden Sie bitte einen Fehlerbericht über unsere Startseite. Wir entschuldigen uns für die Unannehmlichkeiten.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>Das neueste Protokoll dieses Programms wird mit dem Bericht gesendet.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Beschreiben Sie das Problem oder den Vorschlag, um ihn zu senden.</translation>
     </message>
@@ -3203,6 +3207,10 @@ Geringe Softwarekompatibilität</translation>
     <message>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>Der Aktualisierungsdienst war nicht erreichbar, daher wurde nicht nach Updates gesucht. Prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>In dieser Version ist kein Aktualisierungsdienst eingerichtet, daher kann hier nicht nach Updates gesucht werden.</translation>
     </message>
 </context>
 <context>

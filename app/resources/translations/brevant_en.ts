@@ -1695,6 +1695,10 @@ Low software compatibility</translation>
         <translation>Due to an unexplained failure, please send an error report from our Homepage. We apologize for any inconvenience.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>The newest log of this program is sent along with the report.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Describe the problem or the suggestion to submit.</translation>
     </message>
@@ -3203,6 +3207,10 @@ Low software compatibility</translation>
     <message>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>The update service could not be reached, so updates were not checked. Check the network connection and try again.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>No update service is set in this build, so updates cannot be checked here.</translation>
     </message>
 </context>
 <context>

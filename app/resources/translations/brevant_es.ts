@@ -1695,6 +1695,10 @@ Baja compatibilidad con el software</translation>
         <translation>Debido a un error inesperado, envíe un informe de errores desde nuestra página de inicio. Disculpe las molestias.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>El registro más reciente de este programa se envía con el informe.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Para enviar, describa el problema o la sugerencia.</translation>
     </message>
@@ -3203,6 +3207,10 @@ Baja compatibilidad con el software</translation>
     <message>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>No se pudo contactar con el servicio de actualizaciones, así que no se comprobaron las actualizaciones. Revise la conexión de red e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>Esta versión no tiene configurado ningún servicio de actualizaciones, así que aquí no se pueden comprobar las actualizaciones.</translation>
     </message>
 </context>
 <context>

@@ -1695,6 +1695,10 @@ Faible compatibilité logicielle</translation>
         <translation>En raison d'une erreur inexpliquée, veuillez envoyer un rapport d'erreur depuis notre page d'accueil. Nous vous prions de nous excuser pour la gêne occasionnée.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>Le journal le plus récent de ce programme est envoyé avec le rapport.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Pour envoyer, décrivez le problème ou la suggestion.</translation>
     </message>
@@ -3203,6 +3207,10 @@ Faible compatibilité logicielle</translation>
     <message>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>Le service de mise à jour n'a pas pu être joint : les mises à jour n'ont pas été vérifiées. Vérifiez la connexion réseau et réessayez.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>Aucun service de mise à jour n'est configuré dans cette version : les mises à jour ne peuvent pas être vérifiées ici.</translation>
     </message>
 </context>
 <context>

@@ -1695,6 +1695,10 @@ Alacsony szoftverkompatibilitás</translation>
         <translation>Egy ismeretlen hiba miatt kérjük, küldjön hibajelentést a kezdőlapunkról. Elnézést kérünk a kellemetlenségért.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>A program legújabb naplója a jelentéssel együtt elküldésre kerül.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>A küldéshez írja le a problémát vagy a javaslatot.</translation>
     </message>
@@ -3203,6 +3207,10 @@ Alacsony szoftverkompatibilitás</translation>
     <message>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>A frissítési szolgáltatás nem volt elérhető, ezért a frissítések ellenőrzése nem történt meg. Ellenőrizze a hálózati kapcsolatot, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>Ebben a kiadásban nincs beállítva frissítési szolgáltatás, ezért a frissítések itt nem ellenőrizhetők.</translation>
     </message>
 </context>
 <context>

@@ -1695,6 +1695,10 @@ Bassa compatibilità software</translation>
         <translation>A causa di un errore imprevisto, invia una segnalazione dalla nostra pagina iniziale. Ci scusiamo per l'inconveniente.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>Il registro più recente di questo programma viene inviato con la segnalazione.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Per inviare, descrivi il problema o il suggerimento.</translation>
     </message>
@@ -3203,6 +3207,10 @@ Bassa compatibilità software</translation>
     <message>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>Impossibile raggiungere il servizio di aggiornamento, quindi gli aggiornamenti non sono stati verificati. Controlla la connessione di rete e riprova.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>In questa versione non è impostato alcun servizio di aggiornamento, quindi qui non è possibile verificare gli aggiornamenti.</translation>
     </message>
 </context>
 <context>

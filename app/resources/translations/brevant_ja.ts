@@ -1695,6 +1695,10 @@
         <translation>原因不明のエラーが発生しました。ホームページからエラーレポートをお送りください。ご不便をおかけして申し訳ありません。</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>このプログラムの最新のログがレポートと一緒に送信されます。</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>送信するには、問題または提案の内容を入力してください。</translation>
     </message>
@@ -3203,6 +3207,10 @@
     <message>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>アップデートサービスに接続できなかったため、アップデートを確認できませんでした。ネットワーク接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>このビルドにはアップデートサービスが設定されていないため、ここではアップデートを確認できません。</translation>
     </message>
 </context>
 <context>

@@ -1695,6 +1695,10 @@
         <translation>알 수 없는 오류가 발생했습니다. 홈페이지에서 오류 보고서를 보내 주세요. 불편을 드려 죄송합니다.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>이 프로그램의 최신 로그가 보고서와 함께 전송됩니다.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>제출하려면 문제나 제안을 설명해 주세요.</translation>
     </message>
@@ -3203,6 +3207,10 @@
     <message>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>업데이트 서비스에 연결할 수 없어 업데이트를 확인하지 못했습니다. 네트워크 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>이 빌드에는 업데이트 서비스가 설정되어 있지 않아 여기에서 업데이트를 확인할 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -1695,6 +1695,10 @@ Lage softwarecompatibiliteit</translation>
         <translation>Door een onverklaarbare fout vragen we u een foutrapport te sturen via onze startpagina. Excuses voor het ongemak.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>Het nieuwste logboek van dit programma wordt met het rapport meegestuurd.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Beschrijf het probleem of de suggestie om te verzenden.</translation>
     </message>
@@ -3203,6 +3207,10 @@ Lage softwarecompatibiliteit</translation>
     <message>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>De updatedienst was niet bereikbaar, dus er is niet op updates gecontroleerd. Controleer de netwerkverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>In deze versie is geen updatedienst ingesteld, dus hier kan niet op updates worden gecontroleerd.</translation>
     </message>
 </context>
 <context>

@@ -1695,6 +1695,10 @@ Niska zgodność z oprogramowaniem</translation>
         <translation>Z powodu nieoczekiwanego błędu wyślij raport o błędzie z naszej strony głównej. Przepraszamy za niedogodności.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>Najnowszy dziennik tego programu zostanie wysłany wraz ze zgłoszeniem.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Aby wysłać, opisz problem lub sugestię.</translation>
     </message>
@@ -3203,6 +3207,10 @@ Niska zgodność z oprogramowaniem</translation>
     <message>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>Nie udało się połączyć z usługą aktualizacji, więc aktualizacje nie zostały sprawdzone. Sprawdź połączenie sieciowe i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>W tej wersji nie ustawiono usługi aktualizacji, więc nie można tu sprawdzić aktualizacji.</translation>
     </message>
 </context>
 <context>

@@ -1695,6 +1695,10 @@ Baixa compatibilidade de software</translation>
         <translation>Devido a uma falha inesperada, envie um relatório de erro pela nossa página inicial. Pedimos desculpas pelo transtorno.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>O registro mais recente deste programa é enviado com o relatório.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Para enviar, descreva o problema ou a sugestão.</translation>
     </message>
@@ -3203,6 +3207,10 @@ Baixa compatibilidade de software</translation>
     <message>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>Não foi possível contatar o serviço de atualização, por isso as atualizações não foram verificadas. Verifique a conexão de rede e tente novamente.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>Nenhum serviço de atualização está configurado nesta versão, por isso as atualizações não podem ser verificadas aqui.</translation>
     </message>
 </context>
 <context>

@@ -1695,6 +1695,10 @@
         <translation>Из-за непредвиденной ошибки отправьте отчёт об ошибке с нашей домашней страницы. Приносим извинения за неудобства.</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>Последний журнал этой программы отправляется вместе с отчётом.</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>Чтобы отправить, опишите проблему или предложение.</translation>
     </message>
@@ -3203,6 +3207,10 @@
     <message>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>Не удалось связаться со службой обновлений, поэтому обновления не проверены. Проверьте сетевое подключение и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>В этой сборке не задана служба обновлений, поэтому проверить обновления здесь нельзя.</translation>
     </message>
 </context>
 <context>

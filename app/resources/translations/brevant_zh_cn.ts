@@ -1695,6 +1695,10 @@
         <translation>由于未知故障，请从我们的主页发送错误报告。给您带来不便，敬请谅解。</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>本程序的最新日志将随报告一起发送。</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>提交前请描述问题或建议。</translation>
     </message>
@@ -3203,6 +3207,10 @@
     <message>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>无法连接更新服务，因此未检查更新。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>此版本未设置更新服务，因此无法在此检查更新。</translation>
     </message>
 </context>
 <context>

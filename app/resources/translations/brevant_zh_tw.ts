@@ -1695,6 +1695,10 @@
         <translation>由於不明錯誤，請從我們的首頁傳送錯誤報告。造成您的不便，敬請見諒。</translation>
     </message>
     <message>
+        <source>LAB_REPORT_LOG_ATTACHED</source>
+        <translation>本程式的最新記錄檔將隨報告一併傳送。</translation>
+    </message>
+    <message>
         <source>LAB_HINT_NEED_DESCRIPTION</source>
         <translation>提交前請描述問題或建議。</translation>
     </message>
@@ -3203,6 +3207,10 @@
     <message>
         <source>LAB_UPDATE_NOT_CHECKED</source>
         <translation>無法連線更新服務，因此未檢查更新。請檢查網路連線後再試一次。</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_NO_SERVICE</source>
+        <translation>此版本未設定更新服務，因此無法在此檢查更新。</translation>
     </message>
 </context>
 <context>

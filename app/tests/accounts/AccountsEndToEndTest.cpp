@@ -1,4 +1,5 @@
 #include "KeyringSession.h"
+#include "SignInFixture.h"
 #include "KivTestEngine.h"
 #include "accounts/CdnStreamingManager.h"
 #include "accounts/DialogCdn.h"
@@ -433,6 +434,54 @@ TEST_F(AccountsEndToEnd, YoutubePickedWhileItsSiteFailsShowsTheNetworkMessageThe
     EXPECT_EQ(log.filter("test answers: cdn-network-error shown").size(), 1);
     EXPECT_TRUE(store->getCdnLoginGroupKeyList().isEmpty());
     EXPECT_TRUE(storedGroups().isEmpty());
+    window->close();
+    window.reset();
+}
+
+// A sign-in the platform ends without an account says so with the sign-in failure message and
+// keeps nothing: a YouTube token reply without a token, a Facebook relay without a request id.
+TEST_F(AccountsEndToEnd, ASignInThatBringsNoAccountSaysSoAndKeepsNothing)
+{
+    qputenv("BREVANT_NOVA_TEST_ANSWERS", "faq=accept;cdn-login-fail=accept");
+    KivoFakeService site;
+    ASSERT_TRUE(site.isListening());
+    site.route("GET", "/", 200, "<html></html>");
+    site.route("POST", "/oauth2/v4/token", 200, R"({"token_type":"Bearer"})");
+    site.route("POST", "/api/v2/kiv/authentication/request/id/", 200, R"({"status":"ok"})");
+    QSettings common(BREvantNova::getCommonSettingsFilePath(), QSettings::NativeFormat);
+    for (const KIVCdnSettings::Entry& host : {KIVCdnSettings::YoutubeAccountsHost, KIVCdnSettings::YoutubeApiHost,
+                                              KIVCdnSettings::FacebookRelayHost, KIVCdnSettings::FacebookSite})
+        common.setValue(QLatin1String(host.key), site.baseUrl());
+    common.sync();
+    FakeBrowser browser;
+    browser.answer = QStringLiteral("code=yt-code-3");
+
+    auto window = openWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 20000));
+    auto* add = window->findChild<QPushButton*>("btnAddCdn");
+    ASSERT_NE(add, nullptr);
+    const struct {
+        const char* button;
+        int pagesOpened; // the sign-in pages opened so far
+    } cases[] = {{"btnYoutube", 1}, {"btnFacebook", 1}};
+    int told = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const QString button = QString::fromLatin1(c.button);
+        whenShown<DialogCdn>([button](DialogCdn* picker) {
+            picker->findChild<QPushButton*>(button)->click();
+            picker->findChild<QPushButton*>("btnCdnLogin")->click();
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return add->isEnabled(); }, 10000));
+        add->click();
+        ++told;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log.filter("test answers: cdn-login-fail shown").size() == told; }, 30000))
+            << "the sign-in failure message shows";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return add->isEnabled(); }, 10000));
+        EXPECT_EQ(browser.opened.size(), c.pagesOpened) << "no sign-in page without a request id";
+        EXPECT_TRUE(store->getCdnLoginGroupKeyList().isEmpty());
+    }
+    EXPECT_EQ(site.requestsTo("/oauth2/v4/token").size(), 1);
     window->close();
     window.reset();
 }

@@ -29,6 +29,26 @@ QStringList items(QComboBox* combo)
 
 using RecordChoices = RecordStreamPanelTest;
 
+// The summary under the quality list names a size and a rate only when both are known: a preset
+// or a card that tells neither shows nothing, never a bare "@p".
+TEST_F(RecordChoices, TheSummaryNamesOnlyAKnownSizeAndRate)
+{
+    const struct {
+        const char* resolution;
+        const char* fps;
+        const char* summary;
+    } cases[] = {{"1920x1080", "59.94", "1920x1080 @59.94p"},
+                 {"1920x1080", "VRR(Variable Refresh Rate)", "1920x1080 @VRR(Variable Refresh Rate)"},
+                 {"", "", ""},
+                 {"1280x720", "", ""},
+                 {"", "30", ""}};
+    for (const auto& c : cases) {
+        page.addCustomRecordQualityCallback({"mine", "MP4", c.resolution, "12 Mbps", "128 kbps", "High", "2", c.fps});
+        EXPECT_EQ(child<QLabel>("textRecordEncodeInfo")->text().toStdString(), c.summary)
+            << "\"" << c.resolution << "\" \"" << c.fps << "\"";
+    }
+}
+
 TEST_F(RecordChoices, MultipleModeOffersTheTwoSoftwareEncodersAndTheSummaryFollowsThePreset)
 {
     page.setArmCpuCheck([] { return false; });

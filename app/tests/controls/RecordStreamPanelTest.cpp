@@ -177,6 +177,34 @@ TEST_F(RecordStreamPanelTest, AFinishedRecordingIsListedWithItsFilesLengthInWhol
             << key.toStdString() << " size " << list->entry(key).value("Size").toString().toStdString();
 }
 
+// The muxer finishes the file after the stop's short delay: the entry takes the size of the
+// finished file, as the sink leaves, not the size the file had while it was being finished.
+TEST_F(RecordStreamPanelTest, AStoppedRecordingIsListedWithTheSizeOfItsFinishedFile)
+{
+    const struct {
+        int whileFinishing;
+        int finished;
+        const char* listed;
+    } cases[] = {{426000, 475679, "475 KB"}, {402000, 476209, "476 KB"}, {1000, 2500000, "2.50 MB"}};
+    PlaybackListManager* list = PlaybackListManager::getInstance();
+    for (const auto& c : cases) {
+        click("btnRecord");
+        const QString key = state.recordVideoKey();
+        ASSERT_FALSE(key.isEmpty()) << c.finished;
+        sinkAdded(state.recordSinkId());
+        const QString path = canvas->lastRecordParam->getOutputPath();
+        AppTestEnvironment::writeFile(path, QByteArray(c.whileFinishing, 'x'));
+        click("btnRecord");
+        const QString early = PlaybackListManager::convertVideoSize(c.whileFinishing);
+        ASSERT_TRUE(waitFor([&] { return list->entry(key).value("Size").toString() == early; }, 2000)) << c.finished;
+        AppTestEnvironment::writeFile(path, QByteArray(c.finished, 'x'));
+        sinkDeleted(state.recordSinkId());
+        EXPECT_EQ(list->entry(key).value("Size").toString().toStdString(), c.listed) << c.finished;
+        QTest::qWait(600);
+        EXPECT_EQ(list->entry(key).value("Size").toString().toStdString(), c.listed) << c.finished << " later";
+    }
+}
+
 TEST_F(RecordStreamPanelTest, AnUncreatableFolderTellsTheUserAndRestoresTheState)
 {
     PlaybackListManager::getInstance()->updateCurrentRecordPath("/proc/no-such-folder/");

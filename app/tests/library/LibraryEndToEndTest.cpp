@@ -5,6 +5,7 @@
 #include "media/KivMediaGraph.h"
 #include "models/PlaybackListManager.h"
 #include "support/AppTestEnvironment.h"
+#include "support/FakeDesktop.h"
 #include "support/NoDesktopPlayer.h"
 #include "ui/KivMessageDialog.h"
 #include "window/MainWindow.h"
@@ -144,13 +145,17 @@ TEST(LibraryEndToEnd, ARecordingIsListedRenamedAndDeletedFromTheLibraryPage)
     EXPECT_EQ(probe(renamed), "h264");
     EXPECT_EQ(rows->count(), 1);
 
-    // Right-click, Play, where the desktop has no program to play films: the user is told so.
-    QString told;
-    {
+    // Right-click, Play, where the desktop has no program to play films, and where its opener
+    // exists but no player is set for films: the user is told so.
+    for (const bool opener : {false, true}) {
+        QString told;
         QTranslator english;
         ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
         QCoreApplication::installTranslator(&english);
         const NoDesktopPlayer noPlayer(env.root() + "/no-programs");
+        std::unique_ptr<FakeDesktop> desktop;
+        if (opener)
+            desktop = std::make_unique<FakeDesktop>(env.root() + "/desktop", QString());
         chooseFromMenu(0);
         whenShown([] { return qobject_cast<KivMessageDialog*>(modal()); }, [&told](QWidget* dialog) {
             told = dialog->findChild<QLabel*>("labelDescription")->text();
@@ -159,10 +164,10 @@ TEST(LibraryEndToEnd, ARecordingIsListedRenamedAndDeletedFromTheLibraryPage)
         Q_EMIT rows->customContextMenuRequested(firstRow.center());
         const bool shown = QTest::qWaitFor([&] { return !told.isEmpty(); }, 10000);
         QCoreApplication::removeTranslator(&english);
-        ASSERT_TRUE(shown) << "no message after Play";
+        ASSERT_TRUE(shown) << "no message after Play, opener " << opener;
+        EXPECT_EQ(told.toStdString(),
+                  "No program is set to play this file. Choose a default video player in your system's settings.");
     }
-    EXPECT_EQ(told.toStdString(),
-              "No program is set to play this file. Choose a default video player in your system's settings.");
     EXPECT_TRUE(QFile::exists(renamed));
 
     // Delete, OK: the file, its row and its entry are gone.

@@ -6,9 +6,11 @@
 #include "settings/DialogAddVideoCategory.h"
 #include "support/AppTestEnvironment.h"
 #include "support/CutTexts.h"
+#include "support/FakeDesktop.h"
 #include "support/InEachLanguage.h"
 #include "support/KeepScreenshot.h"
 #include "support/NoDesktopPlayer.h"
+#include "support/TestFilms.h"
 #include "support/WhenShown.h"
 #include "ui/KivMessageDialog.h"
 #include "ui/KivUiLoader.h"
@@ -17,6 +19,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,7 +32,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "KivTestEngine.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -98,7 +107,8 @@ protected:
     QString addFile(const QString& name, const QString& category, const QString& codec = "H.264",
                     const QString& format = "mp4")
     {
-        AppTestEnvironment::writeFile(records + name + "." + format, "data");
+        // The file is as large as its entry says: a refresh lists a file by its size on the disk.
+        AppTestEnvironment::writeFile(records + name + "." + format, QByteArray(2500000, 'x'));
         const QString key =
             list->insertNewFileInfo({name, format, "1280x720", "8.0 Mbps", "30", 59, 2500000, category, records});
         QSettings(list->filePath(), QSettings::IniFormat).setValue(key + "/VideoCodec", codec);
@@ -319,6 +329,7 @@ TEST_F(LibraryPage, ADoubleClickAsksTheDesktopToOpenTheFile)
 {
     addFile("Clip", "A");
     bind();
+    const FakeDesktop desktop(env.root() + "/desktop", "player.desktop");
     OpenedFiles opened;
     QDesktopServices::setUrlHandler("file", &opened, "open");
     page->onListViewDoubleClicked(rows()->model()->index(0, 0));
@@ -490,3 +501,69 @@ TEST_F(LibraryPage, FileDialogsHandOverTheFieldAsTypedAndRemoveAfterClosing)
 }
 
 #include "LibraryPageTest.moc"
+
+// A file that changed behind the list's back is listed as it is on the disk at the next refresh,
+// and stays so after a restart: a size read before the file was finished takes the file's, and a
+// file cut so short that it no longer reads carries the mark of a file that is not there.
+TEST_F(LibraryPage, ARefreshListsChangedFilesAsTheyAreOnTheDisk)
+{
+    KivTestEngine::start();
+    const struct {
+        const char* name;
+        const char* format;
+        qint64 cutTo; // 0: the whole file
+        const char* listedSize;
+        const char* size; // empty: the file's own
+        const char* length;
+        bool damaged;
+    } cases[] = {{"Finished", "mp4", 0, "426 KB", "", "00:00:02", false},
+                 {"Cut", "mp4", 3000, "402 KB", "3 KB", "00:00:00", true},
+                 {"Unchanged", "mp4", 0, "", "", "00:00:11", false},
+                 {"Shot", "png", 0, "812 KB", "", "00:00:11", false},
+                 {"CutShot", "png", 40, "812 KB", "0 KB", "00:00:11", true}};
+    QMap<QString, QString> keys;
+    for (const auto& c : cases) {
+        const QString key = addFile(c.name, "A", "H.264", c.format);
+        const QString file = records + c.name + "." + c.format;
+        if (QString(c.format) == "png") {
+            QImage picture(320, 180, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            ASSERT_TRUE(picture.save(file)) << c.name;
+        } else {
+            ASSERT_TRUE(makeTestFilm(file, 2.5)) << c.name;
+        }
+        if (c.cutTo > 0) {
+            ASSERT_TRUE(QFile::resize(file, c.cutTo)) << c.name;
+        }
+        const QString listed = *c.listedSize ? QString(c.listedSize) : PlaybackListManager::convertVideoSize(QFileInfo(file).size());
+        QSettings settings(list->filePath(), QSettings::IniFormat);
+        settings.setValue(key + "/Size", listed);
+        settings.setValue(key + "/Length", "00:00:11");
+        keys[c.name] = key;
+    }
+    for (int run = 0; run < 2; ++run) {
+        bind();
+        ASSERT_EQ(rows()->count(), int(std::size(cases)));
+        if (run == 1) {
+            root.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+            keepScreenshot(root.grab().toImage(), "library-changed-files");
+        }
+        for (int row = 0; row < rows()->count(); ++row) {
+            const auto* c = std::find_if(std::begin(cases), std::end(cases), [&](const auto& c) { return rowName(row) == c.name; });
+            ASSERT_NE(c, std::end(cases)) << rowName(row).toStdString();
+            const QString file = records + c->name + "." + c->format;
+            const QString size = *c->size ? QString(c->size) : PlaybackListManager::convertVideoSize(QFileInfo(file).size());
+            const QVariantMap entry = list->entry(keys[c->name]);
+            EXPECT_EQ(entry.value("Size").toString(), size) << c->name << " run " << run;
+            EXPECT_EQ(entry.value("Length").toString().toStdString(), c->length) << c->name << " run " << run;
+            select(row);
+            EXPECT_EQ(child<QLabel>("labelVideoSize")->text(), size) << c->name << " run " << run;
+            const QString icon = c->damaged                         ? ":/images/component_pic_warning.png"
+                                 : QString(c->format) == "png" ? ":/images/fm_icon_image_n.png"
+                                                               : ":/images/fm_icon_video_n.png";
+            EXPECT_EQ(rows()->item(row)->icon().pixmap(22).toImage(), QIcon(icon).pixmap(22).toImage())
+                << c->name << " run " << run;
+        }
+    }
+}

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -224,4 +225,80 @@ TEST_F(ControllerTest, EditingAFilmFromTheLibraryAddsItEdited)
     editor->findChild<QPushButton*>("btnCancel")->click();
     EXPECT_EQ(answer(EditCancel), QVariant(true));
     EXPECT_EQ(controller->medias().first()->clips.size(), 1);
+}
+
+// A recording cut short behind the program's back, listed in the editing list of an earlier run
+// with its old length: the editor refuses it with a message and does not open on the length the
+// list or the file's header still tells.
+TEST_F(ControllerTest, AFilmCutShortIsRefusedWithAMessage)
+{
+    // Recordings are written in fragments: the head at the front still tells the whole length.
+    const struct {
+        const char* name;
+        const char* muxer;
+        double kept; // the share of the file left
+    } cases[] = {{"cut.mp4", "mp4mux", 0.1}, {"cut.mov", "qtmux", 0.1}, {"gone.mp4", "mp4mux", 0.0}};
+    for (const auto& c : cases) {
+        const QString path = env.root() + "/" + c.name;
+        const QString pipeline =
+            QStringLiteral("-q videotestsrc num-buffers=120 ! video/x-raw,width=320,height=240,framerate=30/1 ! x264enc ! "
+                           "h264parse ! %1 fragment-duration=250 name=m ! filesink LOCATION audiotestsrc num-buffers=188 "
+                           "samplesperbuffer=1024 ! audio/x-raw,rate=48000,channels=2 ! audioconvert ! avenc_aac ! aacparse ! m.")
+                .arg(c.muxer);
+        QStringList arguments = QProcess::splitCommand(pipeline);
+        arguments.replace(arguments.indexOf("LOCATION"), "location=" + path);
+        QProcess film;
+        film.start("gst-launch-1.0", arguments);
+        ASSERT_TRUE(film.waitForFinished(60000) && film.exitCode() == 0) << c.name << film.readAllStandardError().toStdString();
+        ASSERT_TRUE(QFile::resize(path, c.kept > 0 ? qint64(QFileInfo(path).size() * c.kept) : 3000)) << c.name;
+        storeList({{path, 4000}});
+        controller.reset();
+        make();
+        QStringList told;
+        ModalAnswerer answerer([&told](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            told << box->text();
+            box->done(QMessageBox::Ok);
+            return true;
+        });
+        controller->editMedia(path);
+        ASSERT_EQ(told.size(), 1) << c.name;
+        EXPECT_TRUE(told.first().startsWith("Failed to open file.")) << told.first().toStdString();
+        EXPECT_FALSE(controller->window()->isVisible()) << c.name;
+    }
+}
+
+// The editing list of an earlier run holds another film; the user opens a film from the library
+// and leaves the editor, keeping the edit or not: the centre shows the film the user opened, beside
+// the earlier one, edited only when the edit was kept.
+TEST_F(ControllerTest, LeavingTheEditorShowsTheOpenedFilmInTheCentre)
+{
+    const struct {
+        const char* button;
+        int answerCode;
+        bool edited;
+    } cases[] = {{"btnCancel", EditCancel, false}, {"btnOK", EditDone, true}};
+    for (const auto& c : cases) {
+        storeList({{filmB(), 2000}});
+        controller.reset();
+        answers.clear();
+        make();
+        ModalAnswerer none([](QWidget* modal) { return closeDialog(modal, 0); });
+        controller->editMedia(filmA());
+        ASSERT_NE(controller->editedMedia(), nullptr) << c.button;
+        controller->editor()->setPlaytime(500);
+        controller->editor()->findChild<QPushButton*>("btnAddClip")->click();
+        controller->editor()->findChild<QPushButton*>(c.button)->click();
+        EXPECT_EQ(answer(c.answerCode), QVariant(true)) << c.button;
+        EXPECT_EQ(controller->window()->currentIndex(), 0) << c.button;
+        QStringList files;
+        for (const KIVMedia* media : controller->medias())
+            files << media->fileInfo.absoluteFilePath();
+        EXPECT_EQ(files, QStringList({QFileInfo(filmB()).absoluteFilePath(), QFileInfo(filmA()).absoluteFilePath()})) << c.button;
+        EXPECT_EQ(controller->center()->editingList()->count(), 2) << c.button;
+        ASSERT_EQ(controller->medias().size(), 2) << c.button;
+        EXPECT_EQ(controller->medias().last()->clips.isEmpty(), !c.edited) << c.button;
+    }
 }

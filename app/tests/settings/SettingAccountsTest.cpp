@@ -1,12 +1,15 @@
 #include "SettingPageFixture.h"
 
 #include "accounts/CdnStreamingManager.h"
+#include "accounts/DialogCdnLogin.h"
 #include "accounts/KIVCdnYoutube.h"
 #include "support/TestAccounts.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -16,11 +19,16 @@ namespace {
 class ScriptedYoutube : public KIVCdnYoutube {
 public:
     static inline bool signsIn = true;
+    // Without a sign-in: the user ends it in the Login box, or else the platform refuses it.
+    static inline bool userEnds = true;
     static inline QString user;
     bool login() override
     {
-        if (!signsIn)
+        if (!signsIn) {
+            if (userEnds)
+                DialogCdnLogin().reject();
             return false;
+        }
         mAccessToken = QStringLiteral("yt-access");
         return true;
     }
@@ -88,6 +96,41 @@ TEST(SettingPageAccounts, ASignInStoresTheAccountSelectedAndAddsItToTheCapturePa
     EXPECT_EQ(name->text(), QStringLiteral("alice@example.test"));
     EXPECT_EQ(button->text(), accountText("LAB_REMOVE"));
     EXPECT_TRUE(button->isEnabled());
+}
+
+// A sign-in the platform refuses says so with the sign-in failure message and stores nothing; one
+// the user ended in the Login box ends without a word.
+TEST(SettingPageAccounts, ARefusedSignInSaysSoAndStoresNothing)
+{
+    AccountsPanel panel;
+    TestAccounts::use({});
+    panel.f.page->updateCdnShareStatus();
+    ScriptedYoutube::signsIn = false;
+    const struct {
+        bool userEnds;
+        int messages;
+    } cases[] = {{false, 1}, {true, 0}};
+    for (const auto& c : cases) {
+        ScriptedYoutube::userEnds = c.userEnds;
+        QStringList texts;
+        ModalAnswers answers({[&texts](QDialog* dialog) {
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                texts << label->text();
+            QTimer::singleShot(0, dialog, &QDialog::accept);
+        }});
+        panel.click();
+        QTest::qWait(300);
+        EXPECT_EQ(answers.answered, c.messages) << "the user ends it: " << c.userEnds;
+        if (c.messages) {
+            EXPECT_TRUE(texts.contains(QCoreApplication::translate("DialogCdnMessageBox", "LAB_MSG_AUTHENTICATE_FAIL")))
+                << texts.join(" | ").toStdString();
+        }
+        EXPECT_TRUE(CdnStreamingManager::getInstance()->getFirstYoutubeLoginKey().isEmpty());
+        EXPECT_TRUE(panel.captureList.isEmpty());
+        EXPECT_TRUE(panel.f.find<QPushButton>("btnYoutubeAddandLogout")->isEnabled());
+    }
+    ScriptedYoutube::userEnds = true;
+    ScriptedYoutube::signsIn = true;
 }
 
 TEST(SettingPageAccounts, AnAccountStoredMeanwhileIsReportedAndNotStoredTwice)

@@ -282,20 +282,30 @@ TEST(SettingPageGeneral, HelpLinksAndConsentGoWhereTheyShould)
 
 #include "SettingPageFormTest.moc"
 
-TEST(SettingPageUpdateCheck, SaysUpToDateOnlyWhenTheServiceAnswered)
+TEST(SettingPageUpdateCheck, SaysUpToDateOnlyWhenTheServiceAnsweredAndNamesAMissingService)
 {
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
     QCoreApplication::installTranslator(&english);
     SettingPageFixture f;
     f.host.show();
+    const char* const noService = "No update service is set in this build, so updates cannot be checked here.";
     const struct {
+        const char* host; // the build's version service; empty: none set
         const char* reply;
         const char* told;
-    } cases[] = {{"", "The update service could not be reached, so updates were not checked. Check the network connection and try again."},
-                 {"not a list", "The update service could not be reached, so updates were not checked. Check the network connection and try again."},
-                 {"[]", "Your software is up to date."}};
+    } cases[] = {{"", "", noService},
+                 {"", "[]", noService},
+                 {"127.0.0.1:9", "", "The update service could not be reached, so updates were not checked. Check the network connection and try again."},
+                 {"127.0.0.1:9", "not a list", "The update service could not be reached, so updates were not checked. Check the network connection and try again."},
+                 {"127.0.0.1:9", "[]", "Your software is up to date."}};
     for (const auto& c : cases) {
+        QSettings common(SettingPage::getCommonSettingsFilePath(), QSettings::NativeFormat);
+        if (*c.host)
+            common.setValue("version_service_host", c.host);
+        else
+            common.remove("version_service_host");
+        common.sync();
         SoftwareInfoParserUtility::getInstance()->parserAppInfo(QString::fromLatin1(c.reply));
         QString told;
         ModalAnswers answers({[&told](QDialog* dialog) {
@@ -303,7 +313,7 @@ TEST(SettingPageUpdateCheck, SaysUpToDateOnlyWhenTheServiceAnswered)
             QTimer::singleShot(0, dialog, &QDialog::accept);
         }});
         f.find<QPushButton>("btnAboutCheckUpdate")->click();
-        EXPECT_EQ(told.toStdString(), c.told) << "reply \"" << c.reply << "\"";
+        EXPECT_EQ(told.toStdString(), c.told) << "service \"" << c.host << "\" reply \"" << c.reply << "\"";
     }
     QCoreApplication::removeTranslator(&english);
 }

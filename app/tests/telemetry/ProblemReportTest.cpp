@@ -2,6 +2,7 @@
 
 #include "foundation/ApplicationLog.h"
 #include "telemetry/DialogSuggestFeedback.h"
+#include "support/KeepScreenshot.h"
 #include "ui/KivMessageDialog.h"
 
 #include <QApplication>
@@ -46,6 +47,12 @@ private:
 
 class ProblemReportTest : public TelemetryFixture {
 protected:
+    void SetUp() override
+    {
+        TelemetryFixture::SetUp();
+        DialogSuggestFeedback::forgetDraft();
+    }
+
     void fill(DialogSuggestFeedback& dialog, const QString& description, const QString& name, const QString& email)
     {
         Ui_DialogSuggestFeedback* form = dialog.form();
@@ -223,4 +230,71 @@ TEST_F(ProblemReportTest, NoConnectivityShowsTheMessageAndPostsNothing)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.form()->btnSuggestConfirm->isEnabled()) << "the user may try again";
     EXPECT_TRUE(server.requestsTo(kReportPath).isEmpty());
+}
+
+// A report that the support service did not take keeps what the user wrote: the form comes back
+// filled, and empty again only once a report was taken.
+TEST_F(ProblemReportTest, AFailedReportKeepsWhatTheUserWroteUntilOneIsTaken)
+{
+    server.route("GET", "/probe", 200, "ok");
+    server.route("POST", kReportPath, 200, "ok");
+    setCommon("support_service_host", "127.0.0.1:1");
+    MessageAnswerer answers;
+    const struct {
+        const char* service; // empty: unreachable
+        const char* told;
+        const char* description; // what the next form shows
+    } cases[] = {{"", "LAB_SEND_FAILED|LAB_SEND_FAILED_MSG", "It stops after ten seconds."},
+                 {"", "LAB_SEND_FAILED|LAB_SEND_FAILED_MSG", "It stops after ten seconds."},
+                 {"up", "LAB_SEND_SUCCEED|LAB_SEND_SUCCEED_MSG", ""}};
+    {
+        DialogSuggestFeedback first;
+        first.initSuggestData({});
+        fill(first, "It stops after ten seconds.", "Tess", "tess@example.org");
+        first.form()->cbProductName->setCurrentIndex(3);
+    }
+    for (const auto& c : cases) {
+        setCommon("support_service_host", *c.service ? hostAndPort() : QStringLiteral("127.0.0.1:1"));
+        answers.shown.clear();
+        {
+            DialogSuggestFeedback dialog;
+            dialog.initSuggestData({"Snaptor 4K"});
+            dialog.show();
+            Ui_DialogSuggestFeedback* form = dialog.form();
+            EXPECT_EQ(form->edSuggestDescribe->toPlainText(), "It stops after ten seconds.") << c.told;
+            EXPECT_EQ(form->edReportName->text(), "Tess") << c.told;
+            EXPECT_EQ(form->edReportEmail->text(), "tess@example.org") << c.told;
+            EXPECT_EQ(form->cbProductName->currentIndex(), 3) << "the product the user chose";
+            ASSERT_TRUE(form->btnSuggestConfirm->isEnabled()) << c.told;
+            QTest::mouseClick(form->btnSuggestConfirm, Qt::LeftButton);
+            ASSERT_TRUE(waitFor([&] { return !answers.shown.isEmpty(); }));
+            EXPECT_EQ(answers.shown.first(), c.told);
+        }
+        DialogSuggestFeedback next;
+        next.initSuggestData({});
+        EXPECT_EQ(next.form()->edSuggestDescribe->toPlainText(), c.description) << c.told;
+        EXPECT_EQ(next.form()->edReportName->text(), *c.description ? "Tess" : "") << c.told;
+        if (!*c.description)
+            break;
+    }
+}
+
+// Where the user takes part in the improvement programme, the form says that the log goes along.
+TEST_F(ProblemReportTest, TheFormSaysTheLogGoesAlongOnlyWithConsent)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    for (const bool consent : {true, false}) {
+        setCommon("user_experience", consent);
+        DialogSuggestFeedback dialog;
+        dialog.initSuggestData({});
+        dialog.show();
+        auto* note = dialog.findChild<QLabel*>("labelLogNote");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->isVisible(), consent) << consent;
+        keepScreenshot(dialog.grab().toImage(), consent ? "problem-report-log-note" : "problem-report");
+        EXPECT_EQ(note->text().toStdString(), "The newest log of this program is sent along with the report.");
+    }
+    QCoreApplication::removeTranslator(&english);
 }
