@@ -2,6 +2,7 @@
 
 #include "media/KivMediaGraph.h"
 #include "media/KivMediaGraphFactory.h"
+#include "media/MediaCallChecks.h"
 #include "models/PlaybackListManager.h"
 #include "models/SourceKind.h"
 
@@ -102,10 +103,17 @@ bool KivMediaController::captureVideoSource(int sourceId, IMAGE_FORMAT format, Q
         qCritical() << Q_FUNC_INFO << "graph not exist!";
         return false;
     }
+    if (!MediaCallChecks::fileInExistingFolder(Q_FUNC_INFO, path))
+        return false;
     qDebug() << Q_FUNC_INFO << "entry!";
     m_snapshotPending = true;
     m_snapshotSucceeded = false;
-    m_graph->takeSnapshot(sourceId, format, path);
+    // A graph that refuses at once (an unknown source, a format it cannot write) sends no report.
+    if (!m_graph->takeSnapshot(sourceId, format, path)) {
+        qCritical() << Q_FUNC_INFO << "refused by the graph, source" << sourceId << "format" << format;
+        m_snapshotPending = false;
+        return false;
+    }
     QElapsedTimer waited;
     waited.start();
     while (m_snapshotPending && waited.elapsed() < kSnapshotWaitMs)
