@@ -206,7 +206,8 @@ void KivMediaController::resetZOrder(int sourceId, int zOrder)
     }
     KivGstOverlayParam overlay = m_graph->getOverlayInfo(sourceId);
     overlay.zOrder = zOrder;
-    m_graph->setOverlayInfo(sourceId, overlay);
+    if (!m_graph->setOverlayInfo(sourceId, overlay))
+        qCritical() << Q_FUNC_INFO << "refused by the graph, source" << sourceId << "z-order" << zOrder;
 }
 
 void KivMediaController::getSourceInfo(int sourceId, KivGstSourceInfo& info)

@@ -4,7 +4,6 @@
 #include "models/SourceKind.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QtGlobal>
 
@@ -77,12 +76,11 @@ bool existingFile(const char* call, const QString& path)
     return false;
 }
 
-bool fileInExistingFolder(const char* call, const QString& path)
+bool fileName(const char* call, const QString& path)
 {
-    const QFileInfo file(path);
-    if (!path.isEmpty() && !file.isDir() && file.absoluteDir().exists())
+    if (!path.isEmpty() && !QFileInfo(path).isDir())
         return true;
-    qCritical() << call << "refused, no folder for the file" << path;
+    qCritical() << call << "refused, no file name" << path;
     return false;
 }
 

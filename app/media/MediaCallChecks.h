@@ -27,8 +27,8 @@ bool sourceRecord(const char* call, const AVSource* source);
 bool placedRecord(const char* call, const AVSource* source);
 // A file that is there to be read (resource paths included).
 bool existingFile(const char* call, const QString& path);
-// A file name whose folder is there to be written into.
-bool fileInExistingFolder(const char* call, const QString& path);
+// A name to write a file under: not empty and not a folder's.
+bool fileName(const char* call, const QString& path);
 // A finite opacity from 0 to 1.
 bool opacity(const char* call, double opacity);
 // An area of the canvas with a size from 1 to kMaxSide and a place within kMaxSide of the origin.

@@ -119,7 +119,7 @@ bool OutputRequests::addRecord(KivGstEncodingProfile& profile, int& encoderId, K
         qCritical() << Q_FUNC_INFO << "graph is not exist!";
         return false;
     }
-    if (!MediaCallChecks::fileInExistingFolder(Q_FUNC_INFO, param.getOutputPath()))
+    if (!MediaCallChecks::fileName(Q_FUNC_INFO, param.getOutputPath()))
         return false;
     if (profile.getVideoProfileCount() > 0)
         describeVideoProfile(Q_FUNC_INFO, profile.getVideoProfile(0));

@@ -72,6 +72,7 @@ protected:
     QTemporaryDir media;
     QString picture;
     AVSource still;
+    int tone = -1;
     int recordingEncoder = -1;
     int recordingSink = -1;
     QString recordingKey;
@@ -82,8 +83,8 @@ protected:
     {
         MediaEngineTest::SetUp();
         selectCanvasPreset(2);
-        const QString film = media.filePath("tone.mp4");
-        ASSERT_TRUE(makeToneFilm(film));
+        const QString filmFile = media.filePath("tone.mp4");
+        ASSERT_TRUE(makeToneFilm(filmFile));
         picture = media.filePath("picture.png");
         QImage red(320, 180, QImage::Format_RGB32);
         red.fill(Qt::red);
@@ -92,18 +93,19 @@ protected:
         graph = controller.m_graph;
         still.type = AVSource::IMAGE;
         still.filePath = picture;
-        AVSource tone;
-        tone.type = AVSource::FILM;
-        tone.filePath = film;
-        tone.playbackMode = FILM_PLAY_MODE_REPEAT;
-        tone.x = 0;
-        tone.y = 400;
-        tone.width = 320;
-        tone.height = 180;
+        AVSource film;
+        film.type = AVSource::FILM;
+        film.filePath = filmFile;
+        film.playbackMode = FILM_PLAY_MODE_REPEAT;
+        film.x = 0;
+        film.y = 400;
+        film.width = 320;
+        film.height = 180;
         QSignalSpy created(graph, &KivMediaGraph::createSourceStatus);
         QSignalSpy ready(graph, &KivMediaGraph::mediaReady);
         ASSERT_TRUE(controller.createSource(&still));
-        ASSERT_TRUE(controller.createSource(&tone));
+        ASSERT_TRUE(controller.createSource(&film));
+        tone = film.srcId;
         static QWidget view;
         static KivGstQWidgetRenderer renderer(&view);
         ASSERT_TRUE(controller.runGraph(&renderer));
@@ -112,9 +114,9 @@ protected:
         // The sources join the running canvas as the capture page has them join.
         ASSERT_TRUE(KivTestEngine::waitFor([&] { return created.size() == 2; }, 20000));
         ASSERT_TRUE(graph->addSourceToGraphAsync(still.srcId));
-        ASSERT_TRUE(graph->addSourceToGraphAsync(tone.srcId));
+        ASSERT_TRUE(graph->addSourceToGraphAsync(tone));
         ASSERT_TRUE(KivTestEngine::waitFor([&] { return !ready.isEmpty(); }, 20000)) << "the film is not ready";
-        ASSERT_TRUE(graph->playFilm(tone.srcId));
+        ASSERT_TRUE(graph->playFilm(tone));
         recordingKey = controller.addRecord(recordingEncoder, recordingSink, {}, {}, KivGstVideoDevice());
         ASSERT_FALSE(recordingKey.isEmpty()) << KivTestEngine::logText().right(4000).toStdString();
         recorded = framesInto(recordingSink);
@@ -201,7 +203,7 @@ protected:
     bool refusedSnapshot(int sourceId, const QString& path)
     {
         const bool refused = !controller.captureVideoSource(sourceId, IMAGE_FORMAT_PNG, path);
-        return refused && !controller.m_snapshotPending && (path.isEmpty() || !QFileInfo::exists(path));
+        return refused && !controller.m_snapshotPending && !QFileInfo(path).isFile();
     }
 
     bool refusedPicture(const QRect& rect, const QString& file, double opacity)
@@ -230,14 +232,13 @@ struct RefusedCall {
 
 TEST_F(RefusedCalls, EachIsRefusedAtOnceWithItsLineAndTheRecordingGoesOn)
 {
-    const QString nowhere = media.filePath("no-such-folder/file");
     const QString missing = media.filePath("missing.png");
     const RefusedCall rows[] = {
         {"a source without its record", "createSource",
          [this] { return !controller.createSource(nullptr); }},
-        {"a picture without a file name", "createSource",
+        {"a canvas picture without a file name", "createSource",
          [this] { return refusedSource(AVSource::IMAGE, QString()); }},
-        {"a picture whose file is missing", "createSource",
+        {"a canvas picture whose file is missing", "createSource",
          [&] { return refusedSource(AVSource::IMAGE, missing); }},
         {"a film whose file is missing", "createSource",
          [&] { return refusedSource(AVSource::FILM, missing); }},
@@ -269,21 +270,26 @@ TEST_F(RefusedCalls, EachIsRefusedAtOnceWithItsLineAndTheRecordingGoesOn)
          [this] {
              return !controller.startPreview("cam", 1280, 720, 0, 0, VIDEO_FORMAT_NV12, VIDEO_DECODER_SOFTWARE);
          }},
+        {"removing an unknown source", "deleteSource", [this] { controller.deleteSource(4242); return true; }},
+        {"stacking an unknown source", "resetZOrder", [this] { controller.resetZOrder(4242, 1); return true; }},
+        {"a delay of an unknown source", "setAudioDelay", [this] { return !controller.setAudioDelay(4242, 100); }},
+        {"a negative delay", "setAudioDelay", [this] { return !controller.setAudioDelay(tone, -1); }},
+        {"a delay of 2^30 ms", "setAudioDelay", [this] { return !controller.setAudioDelay(tone, 1 << 30); }},
         {"a snapshot of an unknown source", "captureVideoSource",
          [this] { return refusedSnapshot(4242, media.filePath("unknown.png")); }},
         {"a snapshot without a file name", "captureVideoSource",
          [this] { return refusedSnapshot(-1, QString()); }},
-        {"a snapshot into a missing folder", "captureVideoSource",
-         [&] { return refusedSnapshot(-1, nowhere + ".png"); }},
+        {"a snapshot named by a folder", "captureVideoSource",
+         [this] { return refusedSnapshot(-1, media.path()); }},
         {"a recording without a file name", "addRecord",
          [this] {
              return refusedRecord(RecordSettingManager::getInstance()->getRecordQualityParam(30).profile,
-                                    FILE_FORMAT_MP4, QString());
+                                  FILE_FORMAT_MP4, QString());
          }},
-        {"a recording into a missing folder", "addRecord",
-         [&] {
+        {"a recording named by a folder", "addRecord",
+         [this] {
              return refusedRecord(RecordSettingManager::getInstance()->getRecordQualityParam(30).profile,
-                                    FILE_FORMAT_MP4, nowhere + ".mp4");
+                                  FILE_FORMAT_MP4, media.path());
          }},
         {"a recording whose container cannot hold its sound", "addRecord",
          [this] { return refusedRecord(opusEncoding(), FILE_FORMAT_MKV, media.filePath("opus.mkv")); }},
@@ -294,7 +300,7 @@ TEST_F(RefusedCalls, EachIsRefusedAtOnceWithItsLineAndTheRecordingGoesOn)
          [this] { return refusedPicture(QRect(0, 0, 64, 64), picture, 2.0); }},
         {"a picture of no size", "createImageOnVideo",
          [this] { return refusedPicture(QRect(0, 0, 0, 0), picture, 1.0); }},
-        {"a picture whose file is missing", "createImageOnVideo",
+        {"a drawn picture whose file is missing", "createImageOnVideo",
          [&] { return refusedPicture(QRect(0, 0, 64, 64), missing, 1.0); }},
         {"a picture moved to opacity infinity", "updateImageOnVideo",
          [this] { return refusedPictureMove(QRect(0, 0, 64, 64), kInfinity); }},
