@@ -10,7 +10,7 @@ class AVSource;
 // the call and the value, so that the call can refuse at once and change nothing.
 namespace MediaCallChecks {
 
-// 8K is the largest canvas or capture the graphs are built for.
+// No canvas or capture of ours is larger than 8K: a larger side is a wrong value.
 constexpr int kMaxSide = 8192;
 constexpr double kMaxFramesPerSecond = 240.0;
 

@@ -306,6 +306,14 @@ TEST_F(RefusedCalls, EachIsRefusedAtOnceWithItsLineAndTheRecordingGoesOn)
          [this] { return refusedPictureMove(QRect(0, 0, 64, 64), kInfinity); }},
         {"a picture moved to a negative size", "updateImageOnVideo",
          [this] { return refusedPictureMove(QRect(0, 0, -10, -10), 1.0); }},
+        {"a warning icon moved to no place", "updateWarningIcon",
+         [this] {
+             controller.showWarningIcon(true, picture, QRect(0, 0, 320, 180));
+             const bool drawn = controller.m_pictures->shown();
+             controller.updateWarningIcon(QRect());
+             controller.showWarningIcon(false, picture, QRect());
+             return drawn;
+         }},
     };
     QtLogCapture log;
     for (const RefusedCall& row : rows) {
