@@ -208,6 +208,7 @@ bool KivEngineMediaGraph::getAudioLevels(int sourceId, int index, QList<double>&
 }
 
 int KivEngineMediaGraph::addEncoder(const KivGstEncodingProfile& profile) { return mGraph->addEncoder(profile); }
+bool KivEngineMediaGraph::deleteEncoder(int encoderId) { return mGraph->deleteEncoder(encoderId); }
 
 int KivEngineMediaGraph::addRecord(KivGstRecordParam& param, int encoderId)
 {

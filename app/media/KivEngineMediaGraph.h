@@ -64,6 +64,7 @@ public:
     bool getAudioLevels(int sourceId, int index, QList<double>& levels) override;
 
     int addEncoder(const KivGstEncodingProfile& profile) override;
+    bool deleteEncoder(int encoderId) override;
     int addRecord(KivGstRecordParam& param, int encoderId) override;
     int addStream(KivGstStreamParam& param, int encoderId) override;
     bool deleteSink(int sinkId) override;

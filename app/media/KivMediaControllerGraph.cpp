@@ -4,6 +4,7 @@
 #include "media/DeleteGraphDelegate.h"
 #include "media/KivMediaGraph.h"
 #include "media/KivMediaGraphFactory.h"
+#include "media/MediaCallChecks.h"
 
 #include <atomic>
 #include <QCoreApplication>
@@ -48,7 +49,7 @@ bool KivMediaController::startPreview(QString deviceId, int width, int height, i
         qDebug() << Q_FUNC_INFO << "leave";
         return false;
     }
-    if (!deleteGraphBeforeNew())
+    if (!MediaCallChecks::videoMode(Q_FUNC_INFO, QSize(width, height), fpsN, fpsD) || !deleteGraphBeforeNew())
         return false;
     m_graph = m_graphFactory->createSingleGraph(true);
     m_graph->setVideoOutput(VIDEO_OUTPUT_VULKAN);
@@ -71,7 +72,9 @@ bool KivMediaController::startPreview(QString deviceId, int width, int height, i
 
 bool KivMediaController::startPreviewEmpty(QSize canvasSize, KivGstFrameRate frameRate)
 {
-    if (!deleteGraphBeforeNew())
+    // A wrong canvas is refused before the running graph is taken down.
+    if (!MediaCallChecks::videoMode(Q_FUNC_INFO, canvasSize, frameRate.getFrameRateN(), frameRate.getFrameRateD()) ||
+        !deleteGraphBeforeNew())
         return false;
     qDebug() << Q_FUNC_INFO << "entry, resolution(" << canvasSize.width() << ", " << canvasSize.height()
              << "), framerate:" << frameRate.getFrameRate();

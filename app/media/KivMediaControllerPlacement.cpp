@@ -4,6 +4,7 @@
 #include "effects/KivGstBgRemovalChromaKeyParam.h"
 #include "effects/KivGstBgRemovalEffect.h"
 #include "media/KivMediaGraph.h"
+#include "media/MediaCallChecks.h"
 #include "models/SourceKind.h"
 
 #include <QDebug>
@@ -74,6 +75,8 @@ void KivMediaController::editSource(AVSource* source)
         qCritical() << Q_FUNC_INFO << "leave, graph is not exist!";
         return;
     }
+    if (!MediaCallChecks::placedRecord(Q_FUNC_INFO, source))
+        return;
     if (sourceNeedOf(source->type) == SourceNeed::VideoDevice) {
         qDebug() << Q_FUNC_INFO << "source id" << source->srcId << "resolution" << source->width << source->height
                  << "device id" << source->deviceId;
@@ -117,7 +120,7 @@ bool KivMediaController::setOverlay(AVSource* source)
         qCritical() << Q_FUNC_INFO << "graph is not exist!";
         return false;
     }
-    if (m_graph->getType() != GRAPH_TYPE_PIP)
+    if (m_graph->getType() != GRAPH_TYPE_PIP || !MediaCallChecks::placedRecord(Q_FUNC_INFO, source))
         return false;
     if (sourceNeedOf(source->type) == SourceNeed::VideoDevice) {
         qDebug() << Q_FUNC_INFO << "source id" << source->srcId << "edit resolution=" << source->width << ","
@@ -203,7 +206,8 @@ void KivMediaController::resetZOrder(int sourceId, int zOrder)
     }
     KivGstOverlayParam overlay = m_graph->getOverlayInfo(sourceId);
     overlay.zOrder = zOrder;
-    m_graph->setOverlayInfo(sourceId, overlay);
+    if (!m_graph->setOverlayInfo(sourceId, overlay))
+        qCritical() << Q_FUNC_INFO << "refused by the graph, source" << sourceId << "z-order" << zOrder;
 }
 
 void KivMediaController::getSourceInfo(int sourceId, KivGstSourceInfo& info)

@@ -2,6 +2,7 @@
 
 #include "media/KivMediaGraph.h"
 #include "media/KivMediaGraphFactory.h"
+#include "media/MediaCallChecks.h"
 #include "models/PlaybackListManager.h"
 #include "models/SourceKind.h"
 
@@ -59,7 +60,10 @@ bool KivMediaController::setAudioDelay(int sourceId, int delayMs)
         qCritical() << Q_FUNC_INFO << "graph dosen't not exist.";
         return false;
     }
-    return m_graph->setAudioDelay(sourceId, 0, delayMs);
+    if (m_graph->setAudioDelay(sourceId, 0, delayMs))
+        return true;
+    qCritical() << Q_FUNC_INFO << "refused by the graph, source" << sourceId << "delay" << delayMs;
+    return false;
 }
 
 bool KivMediaController::getAudioDelay(int sourceId, int& delayMs)
@@ -102,10 +106,17 @@ bool KivMediaController::captureVideoSource(int sourceId, IMAGE_FORMAT format, Q
         qCritical() << Q_FUNC_INFO << "graph not exist!";
         return false;
     }
+    if (!MediaCallChecks::fileName(Q_FUNC_INFO, path))
+        return false;
     qDebug() << Q_FUNC_INFO << "entry!";
+    // A graph that refuses at once (an unknown source, a format it cannot write, a snapshot under
+    // way) sends no report; the reports arrive queued, so the flags are set once it accepted.
+    if (!m_graph->takeSnapshot(sourceId, format, path)) {
+        qCritical() << Q_FUNC_INFO << "refused by the graph, source" << sourceId << "format" << format;
+        return false;
+    }
     m_snapshotPending = true;
     m_snapshotSucceeded = false;
-    m_graph->takeSnapshot(sourceId, format, path);
     QElapsedTimer waited;
     waited.start();
     while (m_snapshotPending && waited.elapsed() < kSnapshotWaitMs)

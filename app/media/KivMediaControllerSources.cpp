@@ -1,5 +1,7 @@
 #include "media/KivMediaController.h"
 
+#include "media/MediaCallChecks.h"
+
 #include <QDebug>
 
 AVSource KivMediaController::audioDeviceSource(const KivGstAudioDevice& device, bool automatic)
@@ -35,6 +37,8 @@ bool KivMediaController::createSource(AVSource* source)
         qCritical() << Q_FUNC_INFO << "Error: Graph not exist!";
         return false;
     }
+    if (!MediaCallChecks::sourceRecord(Q_FUNC_INFO, source))
+        return false;
     m_sourceInEdit = AVSource();
     return m_sourceCreation->create(
         source, {*m_graph, *m_graphFactory, m_graphSize, sceneRecords(), m_sourceInEdit, m_captureSourceId});

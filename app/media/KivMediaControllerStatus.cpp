@@ -120,5 +120,6 @@ void KivMediaController::deleteSource(int sourceId)
         return;
     }
     qDebug("%s delete source id:%d", Q_FUNC_INFO, sourceId);
-    m_graph->removeSourceFromGraphAsync(sourceId);
+    if (!m_graph->removeSourceFromGraphAsync(sourceId))
+        qCritical() << Q_FUNC_INFO << "refused by the graph, source" << sourceId;
 }

@@ -92,6 +92,8 @@ public:
 
     // ---- Outputs; each add returns the id at once (or -1) and reports by addSinkStatus
     virtual int addEncoder(const KivGstEncodingProfile& profile) = 0;
+    // An encoder that no sink uses; false for an unknown id or one still in use.
+    virtual bool deleteEncoder(int encoderId) = 0;
     virtual int addRecord(KivGstRecordParam& param, int encoderId) = 0;
     virtual int addStream(KivGstStreamParam& param, int encoderId) = 0;
     virtual bool deleteSink(int sinkId) = 0;

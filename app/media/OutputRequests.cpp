@@ -10,6 +10,7 @@
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
 #include "media/KivMediaGraph.h"
+#include "media/MediaCallChecks.h"
 #include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"
 #include "output/encoder/H264EncodingProfile.h"
@@ -118,13 +119,28 @@ bool OutputRequests::addRecord(KivGstEncodingProfile& profile, int& encoderId, K
         qCritical() << Q_FUNC_INFO << "graph is not exist!";
         return false;
     }
+    if (!MediaCallChecks::fileName(Q_FUNC_INFO, param.getOutputPath()))
+        return false;
     if (profile.getVideoProfileCount() > 0)
         describeVideoProfile(Q_FUNC_INFO, profile.getVideoProfile(0));
     if (!reuseEncoder)
         encoderId = m_graph->addEncoder(profile);
     sinkId = m_graph->addRecord(param, encoderId);
     qDebug() << Q_FUNC_INFO << "encodeId" << encoderId << "sinkId" << sinkId;
-    return sinkId != -1;
+    if (sinkId != -1)
+        return true;
+    qCritical() << Q_FUNC_INFO << "refused by the graph, record to" << param.getOutputPath();
+    if (!reuseEncoder)
+        dropUnusedEncoder(encoderId);
+    return false;
+}
+
+// An output the graph refused leaves no encoder of its own behind.
+void OutputRequests::dropUnusedEncoder(int& encoderId)
+{
+    if (encoderId != -1 && !m_graph->deleteEncoder(encoderId))
+        qWarning() << Q_FUNC_INFO << "encoder" << encoderId << "of a refused output stays";
+    encoderId = -1;
 }
 
 bool OutputRequests::addStream(KivGstEncodingProfile& profile, int& encoderId, KivGstStreamParam& param,
@@ -137,7 +153,11 @@ bool OutputRequests::addStream(KivGstEncodingProfile& profile, int& encoderId, K
     encoderId = m_graph->addEncoder(profile);
     sinkId = m_graph->addStream(param, encoderId);
     qDebug() << Q_FUNC_INFO << "stream encodeId" << encoderId << "stream sinkId" << sinkId;
-    return encoderId != -1 && sinkId != -1;
+    if (encoderId != -1 && sinkId != -1)
+        return true;
+    qCritical() << Q_FUNC_INFO << "refused by the graph, encoder" << encoderId << "sink" << sinkId;
+    dropUnusedEncoder(encoderId);
+    return false;
 }
 
 QString OutputRequests::addRecord(int& encoderId, int& sinkId, const RecordQualityRd4xInfo& rd4xQuality,

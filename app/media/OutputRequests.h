@@ -41,6 +41,7 @@ public:
     static KivGstFrameRate streamFrameRate(const KivGstFrameRate& rate);
 
 private:
+    void dropUnusedEncoder(int& encoderId);
     static void addStreamVideoProfile(KivGstEncodingProfile& profile, const CdnStreamingQualityParam& quality);
     static void addStreamAudioProfile(KivGstEncodingProfile& profile, AUDIO_ENCODER encoder, int bitrate);
     CaptureOutputs::RecordingPlan streamQualityPlan(const QDateTime& stamp);

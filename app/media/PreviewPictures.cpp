@@ -1,6 +1,7 @@
 #include "media/PreviewPictures.h"
 
 #include "media/KivMediaGraph.h"
+#include "media/MediaCallChecks.h"
 #include "platform/KivRuntimeFolder.h"
 
 #include <QDebug>
@@ -92,7 +93,7 @@ void PreviewPictures::showWarningIcon(bool show, const QString& icon, const QRec
 void PreviewPictures::updateWarningIcon(const QRect& rect)
 {
     qDebug() << Q_FUNC_INFO << "rect:" << rect;
-    if (!imageSlotUsable(Q_FUNC_INFO))
+    if (!imageSlotUsable(Q_FUNC_INFO) || !MediaCallChecks::area(Q_FUNC_INFO, rect))
         return;
     if (!m_imageShown) {
         qWarning() << Q_FUNC_INFO << "warning icon is not exist!";
@@ -123,7 +124,8 @@ bool PreviewPictures::hideMacrovisionWarningIcon()
 void PreviewPictures::createImageOnVideo(const QRect& rect, const QString& file, float opacity)
 {
     qDebug() << Q_FUNC_INFO << "entry, rect:" << rect << "icon path:" << file << "opacity:" << opacity;
-    if (!imageSlotUsable(Q_FUNC_INFO))
+    if (!imageSlotUsable(Q_FUNC_INFO) || !MediaCallChecks::area(Q_FUNC_INFO, rect) ||
+        !MediaCallChecks::opacity(Q_FUNC_INFO, opacity) || !MediaCallChecks::existingFile(Q_FUNC_INFO, file))
         return;
     if (m_imageShown) {
         qCritical() << Q_FUNC_INFO << "image exist!";
@@ -136,7 +138,8 @@ void PreviewPictures::createImageOnVideo(const QRect& rect, const QString& file,
 void PreviewPictures::updateImageOnVideo(const QRect& rect, float opacity)
 {
     qDebug() << Q_FUNC_INFO << "rect:" << rect << "opacity:" << opacity;
-    if (!imageSlotUsable(Q_FUNC_INFO))
+    if (!imageSlotUsable(Q_FUNC_INFO) || !MediaCallChecks::area(Q_FUNC_INFO, rect) ||
+        !MediaCallChecks::opacity(Q_FUNC_INFO, opacity))
         return;
     if (!m_imageShown) {
         qCritical() << Q_FUNC_INFO << "image not found!";

@@ -5,6 +5,7 @@
 #include "capture/WidgetVideo.h"
 #include "models/AVSourceController.h"
 
+#include <QImage>
 #include <QTest>
 
 #include <optional>
@@ -88,8 +89,11 @@ TEST_F(CaptureSceneOfThePage, ATextMovedWithThePointerReachesTheGraphInOnePlacem
 TEST_F(CaptureSceneOfThePage, AnAddedSourceIsPlacedOnceWithoutReadBack)
 {
     AVSource words = text("placed");
+    QImage red(64, 36, QImage::Format_RGB32);
+    red.fill(Qt::red);
     AVSource picture = record(AVSource::IMAGE);
-    picture.filePath = QStringLiteral("/pictures/a.png");
+    picture.filePath = env.root() + QStringLiteral("/a.png");
+    ASSERT_TRUE(red.save(picture.filePath));
     picture.transparency = 25;
     AVSource screen = record(AVSource::SCREEN_CAPTURE);
     screen.screenCaptureFullId = 1;
@@ -133,6 +137,8 @@ TEST_F(CaptureSceneOfThePage, AFailedAddLeavesTheSceneItsFileAndTheGraphAgreeing
         {"never answered", {0}, true, true},
     };
     for (const auto& c : cases) {
+        // The idle page of the case before is back in multiple mode, where the canvas has its size.
+        state.mode() = PREVIEW_MODE_MULTIPLE;
         state.sources().clear();
         ScriptedEngine engine(graphs, c.statuses);
         ASSERT_TRUE(page.addAVSourceToMultipleMode(text("kept"))) << c.name;

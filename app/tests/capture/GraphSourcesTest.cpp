@@ -14,8 +14,10 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QTemporaryDir>
 
 #include <QDateTime>
 
@@ -190,11 +192,15 @@ TEST_F(GraphSourcesTest, ACaptureSourcesNewResolutionRecreatesItAtTheSameIndex)
 
 TEST_F(GraphSourcesTest, AFilmsNewFileIsRecreatedThenGetsItsPlayMode)
 {
+    // Two films on the disk: a film is made only from a file that is there.
+    const QTemporaryDir films;
+    for (const char* name : {"a.mp4", "b.mp4"})
+        QFile(films.filePath(name)).open(QIODevice::WriteOnly);
     AVSource film = makeSource(AVSource::FILM, 3, 1, "clip");
-    film.filePath = QStringLiteral("/tmp/a.mp4");
+    film.filePath = films.filePath("a.mp4");
     page->setSources({film});
     reporter = std::make_unique<GraphReporter>(graph);
-    film.filePath = QStringLiteral("/tmp/b.mp4");
+    film.filePath = films.filePath("b.mp4");
     film.playbackMode = 0;
 
     page->editAVSource(film);
@@ -208,10 +214,10 @@ TEST_F(GraphSourcesTest, AFilmsNewFileIsRecreatedThenGetsItsPlayMode)
         return -1;
     };
     ASSERT_GE(at("removeSourceFromGraphAsync 3"), 0);
-    ASSERT_GT(at("createFilmSourceAsync /tmp/b.mp4"), at("removeSourceFromGraphAsync 3"));
+    ASSERT_GT(at(qPrintable("createFilmSourceAsync " + film.filePath)), at("removeSourceFromGraphAsync 3"));
     EXPECT_GT(at("setFilmPlayMode 0 0"), at("createFilmSourceAsync"));
     EXPECT_EQ(page->getAVSources().at(0).srcId, 0);
-    EXPECT_EQ(page->getAVSources().at(0).filePath, QStringLiteral("/tmp/b.mp4"));
+    EXPECT_EQ(page->getAVSources().at(0).filePath, film.filePath);
 }
 
 TEST_F(GraphSourcesTest, AnAudioRecordsEditIsKeptButNotSaved)

@@ -2,6 +2,9 @@
 
 #include "devices/QtLogCapture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 using SourceCreation = MediaDeviceTest;
 
 namespace {
@@ -11,6 +14,14 @@ AVSource record(int type)
     AVSource source;
     source.type = type;
     return source;
+}
+
+// A file of that name in the folder: a picture or film the creation may hand on.
+QString fileIn(const QTemporaryDir& folder, const QString& name)
+{
+    QFile file(folder.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    return file.fileName();
 }
 
 } // namespace
@@ -38,12 +49,13 @@ TEST_F(SourceCreation, EachKindGoesToItsEngineCreation)
 {
     FakeMediaGraph* canvas = startCanvas();
     canvas->calls.clear();
+    const QTemporaryDir files;
     AVSource text = record(AVSource::TEXT);
     text.text = "Hello";
     AVSource image = record(AVSource::IMAGE);
-    image.filePath = "/pictures/a.png";
+    image.filePath = fileIn(files, "a.png");
     AVSource film = record(AVSource::FILM);
-    film.filePath = "/films/b.mp4";
+    film.filePath = fileIn(files, "b.mp4");
     film.isPlaybackAtLoading = true;
     film.playbackMode = 2;
     AVSource screen = record(AVSource::SCREEN_CAPTURE);
@@ -51,8 +63,8 @@ TEST_F(SourceCreation, EachKindGoesToItsEngineCreation)
     screen.screenCaptureFullName = "1";
     for (AVSource* source : {&text, &image, &film, &screen})
         ASSERT_TRUE(controller->createSource(source));
-    EXPECT_EQ(canvas->calls, QStringList({"createTextSourceAsync Hello", "createImageSourceAsync /pictures/a.png",
-                                          "createFilmSourceAsync /films/b.mp4 2 true default true",
+    EXPECT_EQ(canvas->calls, QStringList({"createTextSourceAsync Hello", "createImageSourceAsync " + image.filePath,
+                                          "createFilmSourceAsync " + film.filePath + " 2 true default true",
                                           "createScreenCaptureSourceAsync 1 1 50 false"}))
         << "a source is placed once the graph reports it, not at its creation";
     EXPECT_EQ(text.srcId, 0);
@@ -61,6 +73,7 @@ TEST_F(SourceCreation, EachKindGoesToItsEngineCreation)
 
     canvas->answer("createImageSourceAsync", -1);
     AVSource refused = record(AVSource::IMAGE);
+    refused.filePath = image.filePath;
     refused.srcId = 7;
     QtLogCapture log;
     EXPECT_FALSE(controller->createSource(&refused));

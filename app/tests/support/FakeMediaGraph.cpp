@@ -368,6 +368,12 @@ int FakeMediaGraph::addEncoder(const KivGstEncodingProfile& profile)
     return answerId(QStringLiteral("addEncoder"), mNextEncoderId);
 }
 
+bool FakeMediaGraph::deleteEncoder(int encoderId)
+{
+    record(QStringLiteral("deleteEncoder"), {text(encoderId)});
+    return answerBool(QStringLiteral("deleteEncoder"));
+}
+
 int FakeMediaGraph::addRecord(KivGstRecordParam& param, int encoderId)
 {
     lastRecordParam = std::make_unique<KivGstRecordParam>(param.getRecordType(), param.getOutputPath());
