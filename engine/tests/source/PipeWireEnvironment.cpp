@@ -14,9 +14,8 @@ public:
         const QString missing = PipeWireTestDesktop::missingPiece();
         if (!missing.isEmpty())
             GTEST_SKIP() << "no PipeWire desktop: " << missing.toStdString();
-        mDesktop = std::make_unique<PipeWireTestDesktop>();
-        const QString failure = mDesktop->start();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        mDesktop = std::make_unique<PipeWireTestDesktop>(QList<PipeWireTestDesktop::Sine>{});
+        ASSERT_TRUE(mDesktop->start()) << mDesktop->failure().toStdString();
     }
 
     void TearDown() override { mDesktop.reset(); }

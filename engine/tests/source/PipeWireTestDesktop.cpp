@@ -1,27 +1,44 @@
 #include "PipeWireTestDesktop.h"
 
-#include "PulseTestServer.h"
-
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <csignal>
 
 #include <sys/prctl.h>
+#include <sys/stat.h>
 
 namespace {
 
 constexpr const char* kDaemons[] = {"pipewire", "wireplumber", "pipewire-pulse"};
 
-void endByPid(qint64 pid)
+void end(QProcess& process)
 {
-    if (pid > 0)
-        ::kill(pid_t(pid), SIGTERM);
+    if (process.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(process.processId()), SIGTERM);
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+// A test that ends without its destructors takes what it started with it.
+void endWithTheTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 } // namespace
+
+// A short folder of its own: a socket's path has room for about a hundred characters only.
+PipeWireTestDesktop::PipeWireTestDesktop(QList<Sine> sines)
+    : mDir(QStringLiteral("/tmp/kiv-pipewire-XXXXXX")), mSines(std::move(sines))
+{
+}
 
 PipeWireTestDesktop::~PipeWireTestDesktop()
 {
@@ -30,87 +47,123 @@ PipeWireTestDesktop::~PipeWireTestDesktop()
 
 QString PipeWireTestDesktop::missingPiece()
 {
-    for (const char* program : {"dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse", "pactl"}) {
+    for (const char* program : {"dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse", "pactl", "gst-launch-1.0"}) {
         if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty())
             return QStringLiteral("%1 is not installed").arg(QLatin1String(program));
     }
     return {};
 }
 
-QString PipeWireTestDesktop::start()
+bool PipeWireTestDesktop::fail(const QString& why)
 {
-    if (!mDir.isValid() || !QDir().mkpath(runtimeFolder()))
-        return QStringLiteral("no temporary folder");
-    QFile::setPermissions(runtimeFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    mFailure = why;
+    return false;
+}
+
+bool PipeWireTestDesktop::start()
+{
+    const QString runtime = mDir.path() + "/runtime";
+    if (!mDir.isValid() || !QDir().mkpath(runtime))
+        return fail(QStringLiteral("no temporary folder"));
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The daemons' runtime, state and configuration stay in the test's folder; this process keeps
+    // its own, and finds them by their sockets.
+    mEnvironment = QProcessEnvironment::systemEnvironment();
     for (const char* key : {"XDG_RUNTIME_DIR", "PIPEWIRE_RUNTIME_DIR"})
-        qputenv(key, runtimeFolder().toUtf8());
-    // Their state and configuration stay in the test's folder too.
-    qputenv("XDG_STATE_HOME", (mDir.path() + "/state").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (mDir.path() + "/config").toUtf8());
+        mEnvironment.insert(QLatin1String(key), runtime);
+    mEnvironment.insert(QStringLiteral("XDG_STATE_HOME"), mDir.path() + "/state");
+    mEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), mDir.path() + "/config");
+    mEnvironment.remove(QStringLiteral("PIPEWIRE_REMOTE"));
+    if (!startBus())
+        return false;
+    qputenv("PIPEWIRE_RUNTIME_DIR", runtime.toUtf8());
     qunsetenv("PIPEWIRE_REMOTE");
-    const QString busFailure = startBus();
-    if (!busFailure.isEmpty())
-        return busFailure;
-    qputenv("PULSE_SERVER", ("unix:" + runtimeFolder() + "/pulse/native").toUtf8());
+    qputenv("PULSE_SERVER", ("unix:" + runtime + "/pulse/native").toUtf8());
     for (size_t i = 0; i < mDaemons.size(); ++i) {
         if (!startDaemon(mDaemons[i], kDaemons[i]))
-            return QStringLiteral("%1 did not start").arg(QLatin1String(kDaemons[i]));
+            return fail(QStringLiteral("%1 did not start").arg(QLatin1String(kDaemons[i])));
         if (i == 0)
             QThread::msleep(300); // the session manager connects to a running pipewire
     }
     QDeadlineTimer deadline(20000);
     while (!PulseTestServer::available()) {
         if (deadline.hasExpired())
-            return QStringLiteral("pipewire-pulse does not answer");
+            return fail(QStringLiteral("pipewire-pulse does not answer"));
         QThread::msleep(100);
     }
-    // The null sink and its monitor, as the tests' own PulseAudio servers have them.
     if (PulseTestServer::pactl({"load-module", "module-null-sink", "sink_name=kiv_test_sink"}).isEmpty())
-        return QStringLiteral("pipewire-pulse made no null sink");
+        return fail(QStringLiteral("pipewire-pulse made no null sink"));
     QDeadlineTimer sinkDeadline(10000);
     while (PulseTestServer::sinkIndex(QStringLiteral("kiv_test_sink")) < 0 && !sinkDeadline.hasExpired())
         QThread::msleep(100);
     PulseTestServer::pactl({"set-default-sink", "kiv_test_sink"});
-    return {};
+    for (const Sine& sine : mSines) {
+        if (!addSine(sine))
+            return false;
+    }
+    return true;
 }
 
-QString PipeWireTestDesktop::startBus()
+bool PipeWireTestDesktop::startBus()
 {
     QProcess bus;
     bus.start(QStringLiteral("dbus-daemon"), {"--session", "--fork", "--print-address=1", "--print-pid=1"});
     if (!bus.waitForFinished(10000) || bus.exitCode() != 0)
-        return QStringLiteral("no private session bus");
+        return fail(QStringLiteral("no private session bus"));
     const QStringList lines = QString::fromUtf8(bus.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     if (lines.size() < 2)
-        return QStringLiteral("the private bus gave no address");
-    mBusAddress = lines.at(0).trimmed();
+        return fail(QStringLiteral("the private bus gave no address"));
     mBusPid = lines.at(1).trimmed().toLongLong();
-    qputenv("DBUS_SESSION_BUS_ADDRESS", mBusAddress.toUtf8());
-    return {};
+    mEnvironment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), lines.at(0).trimmed());
+    return true;
 }
 
 bool PipeWireTestDesktop::startDaemon(QProcess& process, const char* program)
 {
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardOutputFile(mDir.path() + "/" + QLatin1String(program) + ".log");
-    // A test that ends without its destructors takes its daemons with it.
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process.setProcessEnvironment(mEnvironment);
+    endWithTheTest(process);
     process.start(QLatin1String(program), {});
     return process.waitForStarted(5000);
 }
 
+// PipeWire's PulseAudio service has no sine source: a pipe source of the same name and
+// description, fed a sine of PulseAudio's level by a writer of its own.
+bool PipeWireTestDesktop::addSine(const Sine& sine)
+{
+    const QString fifo = mDir.path() + "/" + sine.name + ".fifo";
+    QFile::remove(fifo);
+    if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)
+        return fail("no pipe for " + sine.name);
+    const QString properties = sine.properties.isEmpty()
+                                   ? QStringLiteral("device.description=\"Sine source at %1 Hz\"").arg(sine.frequency)
+                                   : sine.properties;
+    if (PulseTestServer::pactl({"load-module", "module-pipe-source", "source_name=" + sine.name, "file=" + fifo,
+                                "format=float32le", "rate=44100", "channels=1", "channel_map=mono", "source_properties='" + properties + "'"})
+            .isEmpty())
+        return fail("pipewire-pulse made no input " + sine.name);
+    QProcess& tone = mTones.emplace_back();
+    tone.setProcessChannelMode(QProcess::MergedChannels);
+    tone.setStandardOutputFile(QProcess::nullDevice());
+    endWithTheTest(tone);
+    tone.start(QStringLiteral("gst-launch-1.0"),
+               {"-q", "audiotestsrc", QStringLiteral("freq=%1").arg(sine.frequency), "volume=0.5", "!",
+                "audio/x-raw,format=F32LE,rate=44100,channels=1", "!", "filesink", "location=" + fifo});
+    if (!tone.waitForStarted(5000))
+        return fail("no tone for " + sine.name);
+    return true;
+}
+
 void PipeWireTestDesktop::stop()
 {
+    for (QProcess& tone : mTones)
+        end(tone);
+    mTones.clear();
     // In the reverse order of their start: the sound service first, the bus last.
-    for (auto it = mDaemons.rbegin(); it != mDaemons.rend(); ++it) {
-        if (it->state() == QProcess::NotRunning)
-            continue;
-        endByPid(it->processId());
-        if (!it->waitForFinished(5000)) {
-            it->kill();
-            it->waitForFinished(5000);
-        }
-    }
-    endByPid(mBusPid);
+    for (auto it = mDaemons.rbegin(); it != mDaemons.rend(); ++it)
+        end(*it);
+    if (mBusPid > 0)
+        ::kill(pid_t(mBusPid), SIGTERM);
     mBusPid = 0;
 }
