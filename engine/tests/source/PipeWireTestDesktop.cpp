@@ -104,17 +104,21 @@ bool PipeWireTestDesktop::start()
     return true;
 }
 
+// A child of this process like the daemons, so that a test killed on its timeout ends it too.
 bool PipeWireTestDesktop::startBus()
 {
-    QProcess bus;
-    bus.start(QStringLiteral("dbus-daemon"), {"--session", "--fork", "--print-address=1", "--print-pid=1"});
-    if (!bus.waitForFinished(10000) || bus.exitCode() != 0)
+    mBus.setProcessChannelMode(QProcess::SeparateChannels);
+    endWithTheTest(mBus);
+    mBus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+    if (!mBus.waitForStarted(5000))
         return fail(QStringLiteral("no private session bus"));
-    const QStringList lines = QString::fromUtf8(bus.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    if (lines.size() < 2)
+    QDeadlineTimer deadline(10000);
+    while (!mBus.canReadLine() && !deadline.hasExpired() && mBus.state() == QProcess::Running)
+        mBus.waitForReadyRead(200);
+    const QString address = QString::fromUtf8(mBus.readLine()).trimmed();
+    if (address.isEmpty())
         return fail(QStringLiteral("the private bus gave no address"));
-    mBusPid = lines.at(1).trimmed().toLongLong();
-    mEnvironment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), lines.at(0).trimmed());
+    mEnvironment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
     return true;
 }
 
@@ -163,7 +167,5 @@ void PipeWireTestDesktop::stop()
     // In the reverse order of their start: the sound service first, the bus last.
     for (auto it = mDaemons.rbegin(); it != mDaemons.rend(); ++it)
         end(*it);
-    if (mBusPid > 0)
-        ::kill(pid_t(mBusPid), SIGTERM);
-    mBusPid = 0;
+    end(mBus);
 }

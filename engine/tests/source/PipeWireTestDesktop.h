@@ -45,7 +45,7 @@ private:
     QList<Sine> mSines;
     QString mFailure;
     QProcessEnvironment mEnvironment;
-    qint64 mBusPid = 0;
+    QProcess mBus;
     // pipewire, wireplumber, pipewire-pulse, in the order they start.
     std::array<QProcess, 3> mDaemons;
     // The writers of the sine inputs' tones.
