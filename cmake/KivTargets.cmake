@@ -16,7 +16,7 @@ endfunction()
 # runs tests together only while their sum stays within N. HEAVY_TESTS names (as gtest filters)
 # the program's tests that take HEAVY_PROCESSORS instead.
 function(kiv_add_test)
-  cmake_parse_arguments(T "SERIAL" "NAME;TIMEOUT;PROCESSORS;HEAVY_PROCESSORS"
+  cmake_parse_arguments(T "SERIAL" "NAME;TIMEOUT;PROCESSORS;HEAVY_PROCESSORS;PREFIX;FILTER"
     "SOURCES;LIBS;LABELS;RESOURCE_LOCK;HEAVY_TESTS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 60)
@@ -52,8 +52,17 @@ function(kiv_add_test)
   set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/lib/test-sound-server)
   set(properties TIMEOUT ${T_TIMEOUT} FIXTURES_REQUIRED kiv_gst_registry RESOURCE_GROUPS soundserver:1
       ${labels} ${locks})
+  # A prefix names the run of a test program in a setting of its own (a PipeWire desktop, say),
+  # a filter leaves out the tests that do not belong there.
+  set(setting)
+  if(T_PREFIX)
+    set(setting TEST_PREFIX "${T_PREFIX}")
+  endif()
+  if(T_FILTER)
+    list(APPEND setting TEST_FILTER "${T_FILTER}")
+  endif()
   if(NOT T_HEAVY_TESTS)
-    gtest_discover_tests(${T_NAME}
+    gtest_discover_tests(${T_NAME} ${setting}
       DISCOVERY_MODE PRE_TEST
       PROPERTIES PROCESSORS ${T_PROCESSORS} ${properties})
     return()

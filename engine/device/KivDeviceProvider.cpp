@@ -11,9 +11,11 @@
 
 namespace {
 
-// GStreamer's providers of the devices that this one reports.
+// GStreamer's providers of the devices that this one reports. PipeWire's sound devices are the
+// PulseAudio devices of its PulseAudio service, and its cameras V4L2 nodes.
 constexpr const char* kRetiredProviders[] = {
     "v4l2deviceprovider", "uvch264deviceprovider", "pulsedeviceprovider", "alsadeviceprovider",
+    "pipewiredeviceprovider",
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/KivGstLog.h"
 #include "core/KivGstPipelineStop.h"
 #include "core/KivGstQWidgetRenderer.h"
+#include "core/KivGstWindowDisplay.h"
 
 
 #define KIV_LOG_MODULE "BaseGraph"
@@ -44,6 +45,8 @@ bool KivGstBaseGraph::createAndRunPipeline()
     const QByteArray name = QByteArray::number(qulonglong(quintptr(this))) + "Graph";
     mPipeline = gst_pipeline_new(name.constData());
     gst_object_ref_sink(mPipeline);
+    // Every GL element of the graph, the canvas's as well as the preview's, draws on Qt's display.
+    KivGstWindowDisplay::shareWith(mPipeline);
     mBus.watch(mPipeline);
 
     if (!mOutputs.tees().createSourceGraph()) {

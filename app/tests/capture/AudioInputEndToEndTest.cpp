@@ -19,6 +19,7 @@
 #include "window/MainWindow.h"
 
 #include "KivTestEngine.h"
+#include "PipeWireTestDesktop.h"
 #include "PulseTestServer.h"
 #include "SoundMeasure.h"
 
@@ -99,10 +100,26 @@ void removeTheStrip(DialogVoiceMixer& mixer, QWidget& strip)
     QTest::mouseClick(remove, Qt::LeftButton);
 }
 
+// The sound server of the tests: PulseAudio, or a PipeWire desktop in the program built for one.
+#ifdef KIV_TEST_ON_PIPEWIRE
+using SoundServer = PipeWireTestDesktop;
+#else
+using SoundServer = PulseTestServer::PrivateServer;
+#endif
+
+// Why the server did not start, where it says so.
+template <typename Server>
+std::string whyNotStarted(const Server& server)
+{
+    if constexpr (requires { server.failure(); })
+        return server.failure().toStdString();
+    return {};
+}
+
 class AudioInputEndToEnd : public testing::Test {
 protected:
     const QString engineLog = KivTestEngine::start();
-    std::unique_ptr<PulseTestServer::PrivateServer> server;
+    std::unique_ptr<SoundServer> server;
     AppTestEnvironment env;
     QTemporaryDir records;
     int recordings = 0;
@@ -112,10 +129,10 @@ protected:
     {
         if (QGuiApplication::platformName() != "xcb")
             GTEST_SKIP() << "needs an X display";
-        if (!PulseTestServer::PrivateServer::canRun())
-            GTEST_SKIP() << "no PulseAudio";
-        server = std::make_unique<PulseTestServer::PrivateServer>();
-        ASSERT_TRUE(server->start());
+        if (!SoundServer::canRun())
+            GTEST_SKIP() << "no sound server to run";
+        server = std::make_unique<SoundServer>();
+        ASSERT_TRUE(server->start()) << whyNotStarted(*server);
         // The device list is read again from this server.
         KivGstDeviceMonitor::destroyInstance();
         qputenv("BREVANT_NOVA_TEST_ANSWERS", "faq=accept");
@@ -234,7 +251,8 @@ protected:
         const QList<double> levels = innerLevels(record(page, ms));
         EXPECT_GE(levels.size(), leastWindows);
         EXPECT_GE(SoundMeasure::shareNear(levels, expectedDb), 0.99)
-            << expectedDb << " " << SoundMeasure::profile(levels, expectedDb).toStdString() << "\n"
+            << expectedDb << " " << SoundMeasure::profile(levels, expectedDb).toStdString() << " median "
+            << (levels.isEmpty() ? std::nan("") : levels.value(levels.size() / 2)) << "\n"
             << engineLines().right(6000).toStdString();
     }
 };
@@ -281,7 +299,7 @@ TEST_F(AudioInputEndToEnd, TheInputOfARestartedServerIsOfferedAgainAndHeard)
     ASSERT_TRUE(QTest::qWaitFor([&] { return offered(page); }, 10000)) << "the sine input is not offered";
     server->stop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !offered(page); }, 15000)) << "the input of the server that went is still offered";
-    ASSERT_TRUE(server->start());
+    ASSERT_TRUE(server->start()) << whyNotStarted(*server);
     ASSERT_TRUE(QTest::qWaitFor([&] { return offered(page); }, 15000))
         << "the input is not offered again\n" << engineLines().right(3000).toStdString();
 
@@ -308,7 +326,7 @@ TEST_F(AudioInputEndToEnd, AStoredInputThatIsGoneLeavesTheSceneRunning)
     }
     server->stop();
     server->setSines({{QStringLiteral("kiv_other"), 1000, {}}});
-    ASSERT_TRUE(server->start());
+    ASSERT_TRUE(server->start()) << whyNotStarted(*server);
     KivGstDeviceMonitor::destroyInstance();
 
     auto window = start();

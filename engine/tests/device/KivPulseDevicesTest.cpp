@@ -107,6 +107,40 @@ TEST(PulseDevicesTest, LoadingANullSinkIsOneAddedDeviceAndItsMonitor)
     EXPECT_EQ(outputId(monitor, PulseTestServer::sinkIndex(name)), QString());
 }
 
+// A microphone is offered once, under its own description, and its element reads its formats: on
+// a PipeWire desktop GStreamer's PipeWire provider offered it a second time, and that entry had none.
+TEST(PulseDevicesTest, EachMicrophoneIsListedOnceUnderItsOwnNameWithItsFormats)
+{
+    if (!PulseTestServer::available())
+        GTEST_SKIP() << "no PulseAudio server";
+    KivTestEngine::start();
+    KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+    const QString description = QStringLiteral("KivTestMic%1").arg(QCoreApplication::applicationPid());
+    PulseTestServer::Microphone microphone(QStringLiteral("kiv_mic_%1").arg(QCoreApplication::applicationPid()),
+                                           description);
+    ASSERT_TRUE(microphone.isLoaded());
+    const auto named = [&] {
+        QList<KivGstAudioDevice> found;
+        for (int i = 0; i < monitor->audioDeviceSize(); ++i) {
+            if (monitor->audioDevice(i).name == description)
+                found.append(monitor->audioDevice(i));
+        }
+        return found;
+    };
+    const auto listed = [&] {
+        QStringList names;
+        for (int i = 0; i < monitor->audioDeviceSize(); ++i)
+            names << monitor->audioDevice(i).name;
+        return names.join(QLatin1String(", ")).toStdString();
+    };
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return !named().isEmpty(); })) << listed();
+    KivTestEngine::waitFor([] { return false; }, 1000); // a second provider's entry comes late
+    const QList<KivGstAudioDevice> found = named();
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_FALSE(found.first().getSupportedFormat().isEmpty());
+    EXPECT_FALSE(found.first().isDesktopAudio());
+}
+
 TEST(PulseDevicesTest, TheRT62ReadsItsAudioFormatsFromTheDevice)
 {
     if (!PulseTestServer::available())
@@ -171,3 +205,4 @@ TEST(PulseDevicesTest, TheListFollowsAServerThatAnswersLateGoesAndComesBack)
         << KivTestEngine::logText().right(2000).toStdString();
     KivGstDeviceMonitor::destroyInstance();
 }
+

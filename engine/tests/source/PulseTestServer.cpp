@@ -68,6 +68,31 @@ NullSink::NullSink(const QString& name)
                      QStringLiteral("sink_name=") + name});
 }
 
+bool onPipeWire()
+{
+    return pactl({QStringLiteral("info")}).contains(QLatin1String("on PipeWire"));
+}
+
+Microphone::Microphone(const QString& name, const QString& description)
+{
+    const QString properties = QStringLiteral("device.description=") + description;
+    if (onPipeWire()) {
+        mModule = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                         QStringLiteral("media.class=Audio/Source"), QStringLiteral("sink_name=") + name,
+                         QStringLiteral("channel_map=mono"),
+                         QStringLiteral("sink_properties=node.description=") + description});
+        return;
+    }
+    mModule = pactl({QStringLiteral("load-module"), QStringLiteral("module-sine-source"),
+                     QStringLiteral("source_name=") + name, QStringLiteral("source_properties=") + properties});
+}
+
+Microphone::~Microphone()
+{
+    if (!mModule.isEmpty())
+        pactl({QStringLiteral("unload-module"), mModule});
+}
+
 NullSink::~NullSink()
 {
     if (!mDefaultSink.isEmpty())

@@ -39,6 +39,24 @@ private:
     QString mDefaultSource;
 };
 
+// A microphone of the server's (a sine source) that lives as long as the object, under its own
+// description (one word); on PipeWire a silent source node, as a sound card's input is one.
+class Microphone {
+public:
+    Microphone(const QString& name, const QString& description);
+    ~Microphone();
+    Microphone(const Microphone&) = delete;
+    Microphone& operator=(const Microphone&) = delete;
+
+    bool isLoaded() const { return !mModule.isEmpty(); }
+
+private:
+    QString mModule;
+};
+
+// True when the server is PipeWire's PulseAudio service.
+bool onPipeWire();
+
 // A sound server of the test's own, beside any other on the machine: its own runtime folder and
 // socket, a null sink as its only output, and sine inputs. While it lives, this process and the
 // programs it starts talk to it alone. It is ended by its process id, and it can be started again

@@ -1,0 +1,171 @@
+#include "PipeWireTestDesktop.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr const char* kDaemons[] = {"pipewire", "wireplumber", "pipewire-pulse"};
+
+void end(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(process.processId()), SIGTERM);
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+// A test that ends without its destructors takes what it started with it.
+void endWithTheTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+} // namespace
+
+// A short folder of its own: a socket's path has room for about a hundred characters only.
+PipeWireTestDesktop::PipeWireTestDesktop(QList<Sine> sines)
+    : mDir(QStringLiteral("/tmp/kiv-pipewire-XXXXXX")), mSines(std::move(sines))
+{
+}
+
+PipeWireTestDesktop::~PipeWireTestDesktop()
+{
+    stop();
+}
+
+QString PipeWireTestDesktop::missingPiece()
+{
+    for (const char* program : {"dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse", "pactl", "gst-launch-1.0"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty())
+            return QStringLiteral("%1 is not installed").arg(QLatin1String(program));
+    }
+    return {};
+}
+
+bool PipeWireTestDesktop::fail(const QString& why)
+{
+    mFailure = why;
+    return false;
+}
+
+bool PipeWireTestDesktop::start()
+{
+    const QString runtime = mDir.path() + "/runtime";
+    if (!mDir.isValid() || !QDir().mkpath(runtime))
+        return fail(QStringLiteral("no temporary folder"));
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The daemons' runtime, state and configuration stay in the test's folder; this process keeps
+    // its own, and finds them by their sockets.
+    mEnvironment = QProcessEnvironment::systemEnvironment();
+    for (const char* key : {"XDG_RUNTIME_DIR", "PIPEWIRE_RUNTIME_DIR"})
+        mEnvironment.insert(QLatin1String(key), runtime);
+    mEnvironment.insert(QStringLiteral("XDG_STATE_HOME"), mDir.path() + "/state");
+    mEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), mDir.path() + "/config");
+    mEnvironment.remove(QStringLiteral("PIPEWIRE_REMOTE"));
+    if (!startBus())
+        return false;
+    qputenv("PIPEWIRE_RUNTIME_DIR", runtime.toUtf8());
+    qunsetenv("PIPEWIRE_REMOTE");
+    qputenv("PULSE_SERVER", ("unix:" + runtime + "/pulse/native").toUtf8());
+    for (size_t i = 0; i < mDaemons.size(); ++i) {
+        if (!startDaemon(mDaemons[i], kDaemons[i]))
+            return fail(QStringLiteral("%1 did not start").arg(QLatin1String(kDaemons[i])));
+        if (i == 0)
+            QThread::msleep(300); // the session manager connects to a running pipewire
+    }
+    QDeadlineTimer deadline(20000);
+    while (!PulseTestServer::available()) {
+        if (deadline.hasExpired())
+            return fail(QStringLiteral("pipewire-pulse does not answer"));
+        QThread::msleep(100);
+    }
+    if (PulseTestServer::pactl({"load-module", "module-null-sink", "sink_name=kiv_test_sink"}).isEmpty())
+        return fail(QStringLiteral("pipewire-pulse made no null sink"));
+    QDeadlineTimer sinkDeadline(10000);
+    while (PulseTestServer::sinkIndex(QStringLiteral("kiv_test_sink")) < 0 && !sinkDeadline.hasExpired())
+        QThread::msleep(100);
+    PulseTestServer::pactl({"set-default-sink", "kiv_test_sink"});
+    for (const Sine& sine : mSines) {
+        if (!addSine(sine))
+            return false;
+    }
+    return true;
+}
+
+// A child of this process like the daemons, so that a test killed on its timeout ends it too.
+bool PipeWireTestDesktop::startBus()
+{
+    mBus.setProcessChannelMode(QProcess::SeparateChannels);
+    endWithTheTest(mBus);
+    mBus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+    if (!mBus.waitForStarted(5000))
+        return fail(QStringLiteral("no private session bus"));
+    QDeadlineTimer deadline(10000);
+    while (!mBus.canReadLine() && !deadline.hasExpired() && mBus.state() == QProcess::Running)
+        mBus.waitForReadyRead(200);
+    const QString address = QString::fromUtf8(mBus.readLine()).trimmed();
+    if (address.isEmpty())
+        return fail(QStringLiteral("the private bus gave no address"));
+    mEnvironment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    return true;
+}
+
+bool PipeWireTestDesktop::startDaemon(QProcess& process, const char* program)
+{
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardOutputFile(mDir.path() + "/" + QLatin1String(program) + ".log");
+    process.setProcessEnvironment(mEnvironment);
+    endWithTheTest(process);
+    process.start(QLatin1String(program), {});
+    return process.waitForStarted(5000);
+}
+
+// PipeWire's PulseAudio service has no sine source: a pipe source of the same name and
+// description, fed a sine of PulseAudio's level by a writer of its own.
+bool PipeWireTestDesktop::addSine(const Sine& sine)
+{
+    const QString fifo = mDir.path() + "/" + sine.name + ".fifo";
+    QFile::remove(fifo);
+    if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)
+        return fail("no pipe for " + sine.name);
+    const QString properties = sine.properties.isEmpty()
+                                   ? QStringLiteral("device.description=\"Sine source at %1 Hz\"").arg(sine.frequency)
+                                   : sine.properties;
+    if (PulseTestServer::pactl({"load-module", "module-pipe-source", "source_name=" + sine.name, "file=" + fifo,
+                                "format=float32le", "rate=44100", "channels=1", "channel_map=mono", "source_properties='" + properties + "'"})
+            .isEmpty())
+        return fail("pipewire-pulse made no input " + sine.name);
+    QProcess& tone = mTones.emplace_back();
+    tone.setProcessChannelMode(QProcess::MergedChannels);
+    tone.setStandardOutputFile(QProcess::nullDevice());
+    endWithTheTest(tone);
+    tone.start(QStringLiteral("gst-launch-1.0"),
+               {"-q", "audiotestsrc", QStringLiteral("freq=%1").arg(sine.frequency), "volume=0.5", "!",
+                "audio/x-raw,format=F32LE,rate=44100,channels=1", "!", "filesink", "location=" + fifo});
+    if (!tone.waitForStarted(5000))
+        return fail("no tone for " + sine.name);
+    return true;
+}
+
+void PipeWireTestDesktop::stop()
+{
+    for (QProcess& tone : mTones)
+        end(tone);
+    mTones.clear();
+    // In the reverse order of their start: the sound service first, the bus last.
+    for (auto it = mDaemons.rbegin(); it != mDaemons.rend(); ++it)
+        end(*it);
+    end(mBus);
+}
