@@ -87,8 +87,8 @@ bool overlay(const char* call, const KivGstOverlayParam& param, const QSize& can
     const qint64 high = qint64(kOverlayReach) * qMax(canvas.height(), 1);
     return reaches(call, "x", param.x, -wide, wide) && reaches(call, "y", param.y, -high, high)
            && reaches(call, "width", param.width, 0, wide) && reaches(call, "height", param.height, 0, high)
-           && within(call, kAlpha, param.alpha) && within(call, kRotation, int(param.rotate))
-           && within(call, kFlip, int(param.flip)) && within(call, kCrop, param.crop.left)
+           && within(call, kAlpha, param.alpha) && within(call, kRotation, raw(param.rotate))
+           && within(call, kFlip, raw(param.flip)) && within(call, kCrop, param.crop.left)
            && within(call, kCrop, param.crop.right) && within(call, kCrop, param.crop.top)
            && within(call, kCrop, param.crop.bottom);
 }

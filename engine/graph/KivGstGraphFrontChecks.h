@@ -3,6 +3,8 @@
 #include <QSize>
 
 #include <atomic>
+#include <cstring>
+#include <type_traits>
 
 class KivGstEncodingProfile;
 class KivGstFrameRate;
@@ -50,6 +52,15 @@ inline constexpr int kOverlayReach = 4;
 // failure, and logs one line naming the call and the value. Each check takes the calling
 // function's name for that line.
 namespace KivGstFrontChecks {
+// The number an enumeration holds, read as its underlying type: a caller may have cast any number
+// into it, and reading such a value as the enumeration is undefined.
+template <class Enum>
+int raw(const Enum& value)
+{
+    std::underlying_type_t<Enum> number;
+    std::memcpy(&number, &value, sizeof number);
+    return int(number);
+}
 // A finite value inside the row's range.
 bool within(const char* call, const KivGstFrontLimit& limit, double value);
 bool pictureSize(const char* call, const QSize& size);

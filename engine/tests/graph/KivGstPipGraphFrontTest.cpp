@@ -20,6 +20,7 @@
 #include "output/encoder/SoftwareAacEncodingProfile.h"
 #include "output/encoder/SoftwareH264EncodingProfile.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -115,7 +116,7 @@ protected:
         rate = int(format.mSampleRate);
         channels = int(format.mChannelsPerFrame);
         A = attachSound(graph->createDesktopAudioCaptureDeviceSync(desktopPath, rate, AUDIO_FORMAT_S16LE, channels));
-        ASSERT_TRUE(P >= 0 && T >= 0 && F >= 0 && A >= 0) << P << " " << T << " " << F << " " << A << KivTestEngine::logText().right(3000).toStdString();
+        ASSERT_TRUE(P >= 0 && T >= 0 && F >= 0 && A >= 0) << P << " " << T << " " << F << " " << A << "\n" << errorLines().toStdString();
         ASSERT_TRUE(graph->setVolume(A, 0, 1.0));
         ASSERT_TRUE(graph->setPitch(F, 1.0f));
         placed = graph->getOverlayInfo(P);
@@ -125,6 +126,16 @@ protected:
         if (graph)
             graph->stopGraph();
         graph.reset();
+    }
+
+    // The engine's error lines so far: why a source did not join.
+    static QString errorLines()
+    {
+        QStringList errors;
+        for (const QString& line : KivTestEngine::logText().split('\n'))
+            if (line.contains(QLatin1String(" ERROR ")))
+                errors << line;
+        return errors.join('\n');
     }
 
     // A picture is placed before it joins: a text is drawn at its placement's size.
