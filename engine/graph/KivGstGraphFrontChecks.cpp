@@ -81,6 +81,11 @@ bool audioFormat(const char* call, int sampleRate, int channels)
     return within(call, kSampleRate, sampleRate) && within(call, kChannels, channels);
 }
 
+bool captureFormat(const char* call, int sampleRate, int channels)
+{
+    return (sampleRate == -1 || within(call, kSampleRate, sampleRate)) && (channels == -1 || within(call, kChannels, channels));
+}
+
 bool overlay(const char* call, const KivGstOverlayParam& param, const QSize& canvas)
 {
     const qint64 wide = qint64(kOverlayReach) * qMax(canvas.width(), 1);

@@ -66,6 +66,8 @@ bool within(const char* call, const KivGstFrontLimit& limit, double value);
 bool pictureSize(const char* call, const QSize& size);
 bool frameRate(const char* call, const KivGstFrameRate& rate);
 bool audioFormat(const char* call, int sampleRate, int channels);
+// A capture device's format: as audioFormat, where -1 takes the device's own rate or channels.
+bool captureFormat(const char* call, int sampleRate, int channels);
 // A placement on a canvas of this size.
 bool overlay(const char* call, const KivGstOverlayParam& param, const QSize& canvas);
 bool text(const char* call, const KivGstTextParam& param);

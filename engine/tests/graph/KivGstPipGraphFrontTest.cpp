@@ -329,6 +329,10 @@ TEST_F(FrontGraphTest, SourcesAndOutputsThatCannotWorkGetNoId)
     const int next = graph->createVideoTestSourceSync(VIDEO_PATTERN_SNOW, QSize(64, 48), KivGstFrameRate(30, 1));
     EXPECT_EQ(next, A + 1);
     EXPECT_TRUE(graph->deleteSource(next));
+    // What the page sends for a device that lists no formats stays taken: -1, the device's own.
+    const int own = graph->createDesktopAudioCaptureDeviceAsync(desktop, -1, AUDIO_FORMAT_S16LE, -1);
+    EXPECT_GE(own, 0) << errorLines().toStdString();
+    EXPECT_TRUE(graph->deleteSource(own));
     ASSERT_TRUE(graph->deleteEncoder(encoder));
     expectRecordsAsBefore();
 }
