@@ -301,8 +301,8 @@ public:
     bool getAudioMonitorState(int sourceId, int index, bool& monitoring);
     // The audio-carrying source with this id, or null.
     Source* getAudioSource(const int& id);
-    // Whether the source with this id numbers its tracks (a media source).
-    bool hasNumberedTracks(int sourceId);
+    // How the source with this id numbers its sound's tracks.
+    KivGstFrontChecks::Tracks tracksOf(int sourceId);
 
     GstElement* getPipeline() const { return mPipeline; }
 

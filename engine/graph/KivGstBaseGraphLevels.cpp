@@ -17,7 +17,7 @@ void KivGstBaseGraph::updateAudioLevels(GstMessage* message, const GstStructure*
 
 bool KivGstBaseGraph::enableCalculatingAudioLevels(const int& sourceId, int index, const bool& enable)
 {
-    return KivGstFrontChecks::track(__func__, index, hasNumberedTracks(sourceId)) && mAudioMixer.enableLevels(sourceId, index, enable);
+    return KivGstFrontChecks::track(__func__, index, tracksOf(sourceId)) && mAudioMixer.enableLevels(sourceId, index, enable);
 }
 
 bool KivGstBaseGraph::isCalculatingAudioLevels(int sourceId, int index, bool& enabled)
@@ -42,8 +42,7 @@ bool KivGstBaseGraph::getAudioLevels(int sourceId, int index, QList<double>& lev
 
 bool KivGstBaseGraph::setVolume(int sourceId, int index, double volume)
 {
-    return KivGstFrontChecks::track(__func__, index, hasNumberedTracks(sourceId)) && KivGstFrontChecks::within(__func__, KivGstFrontLimits::kVolume, volume)
-           && mAudioMixer.setVolume(sourceId, index, volume);
+    return KivGstFrontChecks::track(__func__, index, tracksOf(sourceId)) && mAudioMixer.setVolume(sourceId, index, volume);
 }
 
 bool KivGstBaseGraph::getVolume(int sourceId, int index, double& volume)
@@ -53,7 +52,7 @@ bool KivGstBaseGraph::getVolume(int sourceId, int index, double& volume)
 
 bool KivGstBaseGraph::setMute(int sourceId, int index, bool mute)
 {
-    return KivGstFrontChecks::track(__func__, index, hasNumberedTracks(sourceId)) && mAudioMixer.setMute(sourceId, index, mute);
+    return KivGstFrontChecks::track(__func__, index, tracksOf(sourceId)) && mAudioMixer.setMute(sourceId, index, mute);
 }
 
 bool KivGstBaseGraph::getMute(int sourceId, int index, bool& mute)
@@ -63,8 +62,7 @@ bool KivGstBaseGraph::getMute(int sourceId, int index, bool& mute)
 
 bool KivGstBaseGraph::setAudioDelay(int sourceId, int index, int delayMs)
 {
-    return KivGstFrontChecks::track(__func__, index, hasNumberedTracks(sourceId)) && KivGstFrontChecks::within(__func__, KivGstFrontLimits::kAudioDelay, delayMs)
-           && mAudioMixer.setDelay(sourceId, index, delayMs);
+    return KivGstFrontChecks::track(__func__, index, tracksOf(sourceId)) && mAudioMixer.setDelay(sourceId, index, delayMs);
 }
 
 bool KivGstBaseGraph::getAudioDelay(int sourceId, int index, int& delayMs)
@@ -74,7 +72,7 @@ bool KivGstBaseGraph::getAudioDelay(int sourceId, int index, int& delayMs)
 
 bool KivGstBaseGraph::addAudioMonitor(int sourceId, int index)
 {
-    return KivGstFrontChecks::track(__func__, index, hasNumberedTracks(sourceId)) && mAudioMixer.addMonitor(sourceId, index, mRunning);
+    return KivGstFrontChecks::track(__func__, index, tracksOf(sourceId)) && mAudioMixer.addMonitor(sourceId, index, mRunning);
 }
 
 // Pitch, echo and the audio effect's state are the mixer part's.

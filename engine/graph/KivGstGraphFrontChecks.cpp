@@ -133,9 +133,9 @@ bool stream(const char* call, const KivGstStreamParam& param)
     return true;
 }
 
-bool track(const char* call, int index, bool mediaSource)
+bool track(const char* call, int index, Tracks tracks)
 {
-    if (index == 0 || (mediaSource && index >= -1))
+    if (index == 0 || tracks == Tracks::AnyIndex || (tracks == Tracks::Numbered && index >= -1))
         return true;
     return refuse(call, "track", QStringLiteral("%1 is not a track of the source").arg(index));
 }

@@ -23,8 +23,6 @@ struct KivGstFrontLimit {
 
 // The limits of the graph's calls, one row per kind of value.
 namespace KivGstFrontLimits {
-inline constexpr KivGstFrontLimit kVolume{"volume", 0.0, 10.0};
-inline constexpr KivGstFrontLimit kAudioDelay{"audio delay", 0, 1000};
 inline constexpr KivGstFrontLimit kPitch{"pitch", 0.1, 10.0};
 inline constexpr KivGstFrontLimit kEchoDelay{"echo delay", 0, 1000};
 inline constexpr KivGstFrontLimit kEchoIntensity{"echo intensity", 0.0, 1.0};
@@ -78,9 +76,10 @@ bool file(const char* call, const QString& path);
 bool encoding(const char* call, const KivGstEncodingProfile& profile);
 // The host and port of the stream kinds that name them.
 bool stream(const char* call, const KivGstStreamParam& param);
-// A single-track source has track 0 only; a media source also names all of its tracks by -1 and
-// checks its own indices.
-bool track(const char* call, int index, bool mediaSource);
+// How a source's sound is numbered: one track 0; tracks of a media source, -1 naming all of them
+// (the source checks its own indices); or a film's, whose index is not looked at.
+enum class Tracks { One, Numbered, AnyIndex };
+bool track(const char* call, int index, Tracks tracks);
 // A pointer the call would follow.
 bool given(const char* call, const void* pointer, const char* what);
 } // namespace KivGstFrontChecks
