@@ -186,7 +186,8 @@ protected:
         const DecodedMedia media = decodeMedia(path);
         ASSERT_TRUE(media.ran) << media.errors.toStdString();
         EXPECT_EQ(media.errors, QString());
-        EXPECT_GE(media.videoFrames, 60);
+        // Every frame the recording was given is in the file.
+        EXPECT_EQ(media.videoFrames, sent.count());
         const QByteArray sound = SoundMeasure::decodeAudio(path);
         ASSERT_FALSE(sound.isEmpty());
         EXPECT_GT(SoundMeasure::toneShare(sound, 440), 0.3)
