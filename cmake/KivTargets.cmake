@@ -88,6 +88,13 @@ function(kiv_test_registry plugin_path registry)
     COMMAND /bin/sh -c [[export GST_PLUGIN_SYSTEM_PATH_1_0=${GST_PLUGIN_SYSTEM_PATH_1_0:-$1} GST_REGISTRY_1_0=${GST_REGISTRY_1_0:-$2}; exec "$0" --exists fakesink]]
       ${KIV_GST_INSPECT} ${plugin_path} ${registry})
   set_tests_properties(kiv_gst_registry PROPERTIES FIXTURES_SETUP kiv_gst_registry TIMEOUT 600)
+  # A sanitizer build's plug-ins load only where the sanitizer's runtime came first.
+  if(KIV_SANITIZE)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+      OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set_tests_properties(kiv_gst_registry PROPERTIES
+      ENVIRONMENT "LD_PRELOAD=${asan_runtime};ASAN_OPTIONS=detect_leaks=0")
+  endif()
 endfunction()
 
 include(GoogleTest)

@@ -11,6 +11,7 @@
 #include "graph/KivGstGraphAudioMixer.h"
 #include "graph/KivGstGraphBus.h"
 #include "graph/KivGstGraphEffects.h"
+#include "graph/KivGstGraphFrontChecks.h"
 #include "graph/KivGstGraphElementChanges.h"
 #include "graph/KivGstGraphFaceEffects.h"
 #include "graph/KivGstGraphOutputHost.h"
@@ -300,6 +301,8 @@ public:
     bool getAudioMonitorState(int sourceId, int index, bool& monitoring);
     // The audio-carrying source with this id, or null.
     Source* getAudioSource(const int& id);
+    // How the source with this id numbers its sound's tracks.
+    KivGstFrontChecks::Tracks tracksOf(int sourceId);
 
     GstElement* getPipeline() const { return mPipeline; }
 
@@ -703,6 +706,8 @@ protected:
     ZuririVEV::Graph::KivGstVideoMixerParam mVideoMixerParam;
     VIDEO_OUTPUT mVideoOutput = VIDEO_OUTPUT_OPENGL;
     std::atomic<bool> mRunning{false};
+    // Closed by a stop: a stopped graph takes no new sources or outputs until it runs again.
+    KivGstGraphFrontGate mGate;
     // Outputs, owned by the graph: the lists, the tees, the encoders' feeding and the sinks.
     KivGstGraphOutputs mOutputs{mGraphChangeLock, *this};
     KivGstSourceInfo* mSourceInfo = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/KivGstLog.h"
 #include "core/KivGstSourceInfo.h"
+#include "graph/KivGstGraphFrontChecks.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"
 
@@ -16,7 +17,7 @@ void KivGstBaseGraph::updateAudioLevels(GstMessage* message, const GstStructure*
 
 bool KivGstBaseGraph::enableCalculatingAudioLevels(const int& sourceId, int index, const bool& enable)
 {
-    return mAudioMixer.enableLevels(sourceId, index, enable);
+    return KivGstFrontChecks::track(__func__, index, tracksOf(sourceId)) && mAudioMixer.enableLevels(sourceId, index, enable);
 }
 
 bool KivGstBaseGraph::isCalculatingAudioLevels(int sourceId, int index, bool& enabled)
@@ -41,7 +42,7 @@ bool KivGstBaseGraph::getAudioLevels(int sourceId, int index, QList<double>& lev
 
 bool KivGstBaseGraph::setVolume(int sourceId, int index, double volume)
 {
-    return mAudioMixer.setVolume(sourceId, index, volume);
+    return KivGstFrontChecks::track(__func__, index, tracksOf(sourceId)) && mAudioMixer.setVolume(sourceId, index, volume);
 }
 
 bool KivGstBaseGraph::getVolume(int sourceId, int index, double& volume)
@@ -51,7 +52,7 @@ bool KivGstBaseGraph::getVolume(int sourceId, int index, double& volume)
 
 bool KivGstBaseGraph::setMute(int sourceId, int index, bool mute)
 {
-    return mAudioMixer.setMute(sourceId, index, mute);
+    return KivGstFrontChecks::track(__func__, index, tracksOf(sourceId)) && mAudioMixer.setMute(sourceId, index, mute);
 }
 
 bool KivGstBaseGraph::getMute(int sourceId, int index, bool& mute)
@@ -61,7 +62,7 @@ bool KivGstBaseGraph::getMute(int sourceId, int index, bool& mute)
 
 bool KivGstBaseGraph::setAudioDelay(int sourceId, int index, int delayMs)
 {
-    return mAudioMixer.setDelay(sourceId, index, delayMs);
+    return KivGstFrontChecks::track(__func__, index, tracksOf(sourceId)) && mAudioMixer.setDelay(sourceId, index, delayMs);
 }
 
 bool KivGstBaseGraph::getAudioDelay(int sourceId, int index, int& delayMs)
@@ -71,13 +72,13 @@ bool KivGstBaseGraph::getAudioDelay(int sourceId, int index, int& delayMs)
 
 bool KivGstBaseGraph::addAudioMonitor(int sourceId, int index)
 {
-    return mAudioMixer.addMonitor(sourceId, index, mRunning);
+    return KivGstFrontChecks::track(__func__, index, tracksOf(sourceId)) && mAudioMixer.addMonitor(sourceId, index, mRunning);
 }
 
 // Pitch, echo and the audio effect's state are the mixer part's.
 bool KivGstBaseGraph::setPitch(int sourceId, float pitch)
 {
-    return mAudioMixer.setPitch(sourceId, pitch);
+    return KivGstFrontChecks::within(__func__, KivGstFrontLimits::kPitch, pitch) && mAudioMixer.setPitch(sourceId, pitch);
 }
 
 bool KivGstBaseGraph::getPitch(int sourceId, float& pitch)
@@ -87,7 +88,9 @@ bool KivGstBaseGraph::getPitch(int sourceId, float& pitch)
 
 bool KivGstBaseGraph::setEcho(int sourceId, unsigned int delayMs, float intensity, float feedback)
 {
-    return mAudioMixer.setEcho(sourceId, delayMs, intensity, feedback);
+    using namespace KivGstFrontLimits;
+    return KivGstFrontChecks::within(__func__, kEchoDelay, delayMs) && KivGstFrontChecks::within(__func__, kEchoIntensity, intensity)
+           && KivGstFrontChecks::within(__func__, kEchoFeedback, feedback) && mAudioMixer.setEcho(sourceId, delayMs, intensity, feedback);
 }
 
 bool KivGstBaseGraph::getEcho(int sourceId, unsigned int& delayMs, float& intensity, float& feedback)

@@ -5,6 +5,7 @@
 #include "core/KivGstPipelineStop.h"
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/KivGstWindowDisplay.h"
+#include "graph/KivGstGraphFrontChecks.h"
 
 
 #define KIV_LOG_MODULE "BaseGraph"
@@ -42,6 +43,7 @@ bool KivGstBaseGraph::createAndRunPipeline()
         KIVLOG(LOG_LEVEL_ERROR, "the graph already has a pipeline");
         return false;
     }
+    mGate.markRunning();
     const QByteArray name = QByteArray::number(qulonglong(quintptr(this))) + "Graph";
     mPipeline = gst_pipeline_new(name.constData());
     gst_object_ref_sink(mPipeline);
@@ -97,7 +99,7 @@ void KivGstBaseGraph::stopPreview()
 
 bool KivGstBaseGraph::setPreviewResolution(QSize size)
 {
-    return mPreview.setResolution(size);
+    return KivGstFrontChecks::pictureSize(__func__, size) && mPreview.setResolution(size);
 }
 
 bool KivGstBaseGraph::setPreviewLatency(qint64 ms)
@@ -111,6 +113,7 @@ bool KivGstBaseGraph::setPreviewLatency(qint64 ms)
 void KivGstBaseGraph::stopGraph()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
+    mGate.markStopped();
     // An audio start still joining works on the pipeline: it ends before the pipeline does.
     mSources.stopWorkers();
     mPreview.disconnectSinkSignals();
@@ -127,6 +130,7 @@ void KivGstBaseGraph::stopGraph()
     mOutputs.sinkControl().deleteSinksAndEncoders();
     deleteOutputs();
     forgetPipelineElements();
+    mRunning = false;
 }
 
 // The pipeline took its elements with it; nothing may point into it any more.

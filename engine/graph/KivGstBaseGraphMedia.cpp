@@ -3,6 +3,7 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/KivPermit.h"
+#include "graph/KivGstGraphFrontChecks.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"
 #include "source/audio/AudioControl.h"
@@ -64,5 +65,13 @@ Source* KivGstBaseGraph::getAudioSource(const int& id)
     return source;
 }
 
-bool KivGstBaseGraph::removeAudioMonitor(int sourceId, int index) { return mAudioMixer.removeMonitor(sourceId, index); }
+bool KivGstBaseGraph::removeAudioMonitor(int sourceId, int index) { return KivGstFrontChecks::track(__func__, index, tracksOf(sourceId)) && mAudioMixer.removeMonitor(sourceId, index); }
+KivGstFrontChecks::Tracks KivGstBaseGraph::tracksOf(int sourceId)
+{
+    using Tracks = KivGstFrontChecks::Tracks;
+    Source* source = findCreatedSource(sourceId);
+    if (mediaSourceOf(source))
+        return Tracks::Numbered;
+    return source && source->getType() == SOURCE_TYPE_FILM ? Tracks::AnyIndex : Tracks::One;
+}
 bool KivGstBaseGraph::getAudioMonitorState(int sourceId, int index, bool& monitoring) { return mAudioMixer.monitorState(sourceId, index, monitoring); }

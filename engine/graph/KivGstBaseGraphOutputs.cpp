@@ -2,6 +2,7 @@
 
 #include "core/KivGstLog.h"
 #include "graph/KivGstGraphEncoders.h"
+#include "graph/KivGstGraphFrontChecks.h"
 #include "graph/KivGstGraphServedOutputs.h"
 #include "graph/KivGstGraphSinks.h"
 #include "graph/KivGstGraphTees.h"
@@ -57,27 +58,27 @@ KivGstEncoder* KivGstBaseGraph::findEncoder(int id, bool take) { return whileGra
 KivGstSink* KivGstBaseGraph::findSinkByBackupSinkId(int backupSinkId) { return whileGraphChanges([&] { return mOutputs.findStreamOfBackup(backupSinkId); }); }
 
 // ---- Encoders, made by the outputs part
-int KivGstBaseGraph::addEncoder(const KivGstEncodingProfile& profile) { return mOutputs.encoding().addEncoder(profile); }
+int KivGstBaseGraph::addEncoder(const KivGstEncodingProfile& profile) { return !mGate.open(__func__) || !KivGstFrontChecks::encoding(__func__, profile) ? -1 : mOutputs.encoding().addEncoder(profile); }
 bool KivGstBaseGraph::deleteEncoder(int id) { return mOutputs.encoding().deleteEncoder(id); }
 int KivGstBaseGraph::getVideoAudioCaptureSourceSize() { return mOutputs.encoding().videoAudioCaptureSourceCount(); }
 
 // ---- Record and stream outputs, made by the outputs part
-int KivGstBaseGraph::addRecord(KivGstRecordParam& param, int encoderId) { return mOutputs.sinkControl().addRecord(param, encoderId); }
-int KivGstBaseGraph::addStream(KivGstStreamParam& param, int encoderId) { return mOutputs.sinkControl().addStream(param, nullptr, encoderId); }
-int KivGstBaseGraph::addStream(KivGstStreamParam& param, KivGstRecordParam& backup, int encoderId) { return mOutputs.sinkControl().addStream(param, &backup, encoderId); }
+int KivGstBaseGraph::addRecord(KivGstRecordParam& param, int encoderId) { return !mGate.open(__func__) ? -1 : mOutputs.sinkControl().addRecord(param, encoderId); }
+int KivGstBaseGraph::addStream(KivGstStreamParam& param, int encoderId) { return !mGate.open(__func__) || !KivGstFrontChecks::stream(__func__, param) ? -1 : mOutputs.sinkControl().addStream(param, nullptr, encoderId); }
+int KivGstBaseGraph::addStream(KivGstStreamParam& param, KivGstRecordParam& backup, int encoderId) { return !mGate.open(__func__) || !KivGstFrontChecks::stream(__func__, param) ? -1 : mOutputs.sinkControl().addStream(param, &backup, encoderId); }
 bool KivGstBaseGraph::deleteSink(int id) { return mOutputs.sinkControl().deleteSink(id); }
 void KivGstBaseGraph::onStreamSinkStopped(int sinkId) { mOutputs.sinkControl().onSinkStopped(sinkId); }
 void KivGstBaseGraph::onEncoderRemoved(int sinkId) { mOutputs.sinkControl().onEncoderRemoved(sinkId); }
 
 // ---- RTSP, WebRTC, virtual video and further previews, made by the outputs part
-int KivGstBaseGraph::addRtspServer(int port) { return mOutputs.served().addRtspServer(port); }
+int KivGstBaseGraph::addRtspServer(int port) { return !mGate.open(__func__) || !KivGstFrontChecks::within(__func__, KivGstFrontLimits::kPort, port) ? -1 : mOutputs.served().addRtspServer(port); }
 KivGstRtspServer* KivGstBaseGraph::findRtspServer(int id, bool take) { return mOutputs.served().findRtspServer(id, take); }
 bool KivGstBaseGraph::deleteRtspServer(int id) { return mOutputs.served().deleteRtspServer(id); }
-int KivGstBaseGraph::addRtspStream(KivGstRtspStreamParam& param, int encoderId, int serverId) { return mOutputs.served().addRtspStream(param, nullptr, encoderId, serverId); }
-int KivGstBaseGraph::addRtspStream(KivGstRtspStreamParam& param, KivGstRecordParam& backup, int encoderId, int serverId) { return mOutputs.served().addRtspStream(param, &backup, encoderId, serverId); }
-int KivGstBaseGraph::addWebrtc(KivGstWebrtcParam& param) { return mOutputs.served().addWebrtc(param); }
+int KivGstBaseGraph::addRtspStream(KivGstRtspStreamParam& param, int encoderId, int serverId) { return !mGate.open(__func__) ? -1 : mOutputs.served().addRtspStream(param, nullptr, encoderId, serverId); }
+int KivGstBaseGraph::addRtspStream(KivGstRtspStreamParam& param, KivGstRecordParam& backup, int encoderId, int serverId) { return !mGate.open(__func__) ? -1 : mOutputs.served().addRtspStream(param, &backup, encoderId, serverId); }
+int KivGstBaseGraph::addWebrtc(KivGstWebrtcParam& param) { return !mGate.open(__func__) ? -1 : mOutputs.served().addWebrtc(param); }
 void KivGstBaseGraph::onConnectSourceToWebrtc(KivGstWebrtcParam& param) { mOutputs.served().startWebrtc(qobject_cast<KivGstWebrtc*>(sender()), param); }
 void KivGstBaseGraph::onWebrtcStopped(int sinkId) { mOutputs.served().onWebrtcStopped(sinkId); }
-int KivGstBaseGraph::addVirtualVideoSink(const QString& deviceId) { return mOutputs.served().addVirtualVideoSink(deviceId); }
+int KivGstBaseGraph::addVirtualVideoSink(const QString& deviceId) { return !mGate.open(__func__) ? -1 : mOutputs.served().addVirtualVideoSink(deviceId); }
 void KivGstBaseGraph::onDeleteVirtualVideoSinkStatus(DELETE_SINK_STATUS status, int sinkId) { mOutputs.served().onVirtualVideoSinkDeleted(status, sinkId); }
-int KivGstBaseGraph::addPrevew(KivGstRenderer* renderer) { return mOutputs.served().addPreview(renderer); }
+int KivGstBaseGraph::addPrevew(KivGstRenderer* renderer) { return !mGate.open(__func__) || !KivGstFrontChecks::given(__func__, renderer, "renderer") ? -1 : mOutputs.served().addPreview(renderer); }

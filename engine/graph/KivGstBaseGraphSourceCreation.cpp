@@ -2,6 +2,9 @@
 
 #include "core/param/KivGstAudioOutputParam.h"
 #include "core/param/KivGstMediaInfo.h"
+#include "graph/KivGstGraphFrontChecks.h"
+
+using namespace KivGstFrontChecks;
 
 // Creation is the creation part's: the graph lends it its settings, checks and variant hooks, and
 // passes its reports on as its own.
@@ -59,39 +62,39 @@ void KivGstBaseGraph::connectSourceCreation()
     connect(&mSourceCreation, &Part::serverClientStatus, this, &KivGstBaseGraph::onClientStatus, direct);
 }
 
-int KivGstBaseGraph::createVideoCaptureDeviceAsync(QString path, QSize size, VIDEO_FORMAT format, KivGstFrameRate rate, VIDEO_DECODER decoder, QString outputDevice, bool monitor) { return mSourceCreation.createVideoCaptureDeviceAsync(path, size, format, rate, decoder, outputDevice, monitor); }
-int KivGstBaseGraph::createVideoCaptureDeviceAsync(QString path, QSize size, VIDEO_FORMAT format, KivGstFrameRate rate, bool transformation, bool exclusivity, VIDEO_DECODER decoder, QString outputDevice, bool monitor) { return mSourceCreation.createVideoCaptureDeviceAsync(path, size, format, rate, transformation, exclusivity, decoder, outputDevice, monitor); }
-int KivGstBaseGraph::createVideoCaptureDeviceSync(QString path, QSize size, VIDEO_FORMAT format, KivGstFrameRate rate, bool transformation, bool exclusivity, VIDEO_DECODER decoder, QString outputDevice, bool monitor) { return mSourceCreation.createVideoCaptureDeviceSync(path, size, format, rate, transformation, exclusivity, decoder, outputDevice, monitor); }
-int KivGstBaseGraph::createAudioCaptureDeviceAsync(QString path, QString outputDevice, bool monitor, int sampleRate, AUDIO_FORMAT format, int channels) { return mSourceCreation.createAudioCaptureDeviceAsync(path, outputDevice, monitor, sampleRate, format, channels); }
-int KivGstBaseGraph::createAudioCaptureDeviceSync(QString path, QString outputDevice, bool monitor, int sampleRate, AUDIO_FORMAT format, int channels) { return mSourceCreation.createAudioCaptureDeviceSync(path, outputDevice, monitor, sampleRate, format, channels); }
-int KivGstBaseGraph::createDesktopAudioCaptureDeviceAsync(QString path, int sampleRate, AUDIO_FORMAT format, int channels) { return mSourceCreation.createDesktopAudioCaptureDeviceAsync(path, sampleRate, format, channels); }
-int KivGstBaseGraph::createDesktopAudioCaptureDeviceSync(QString path, int sampleRate, AUDIO_FORMAT format, int channels) { return mSourceCreation.createDesktopAudioCaptureDeviceSync(path, sampleRate, format, channels); }
-int KivGstBaseGraph::createVideoTestSourceAsync(VIDEO_PATTERN pattern, const QSize& size, const KivGstFrameRate& rate) { return mSourceCreation.createVideoTestSourceAsync(pattern, size, rate); }
-int KivGstBaseGraph::createVideoTestSourceSync(VIDEO_PATTERN pattern, const QSize& size, const KivGstFrameRate& rate) { return mSourceCreation.createVideoTestSourceSync(pattern, size, rate); }
-int KivGstBaseGraph::createWebrtcSourceAsync(KivGstWebrtcParam& param, QString outputDevice, bool monitor) { return mSourceCreation.createWebrtcSourceAsync(param, outputDevice, monitor); }
-int KivGstBaseGraph::createWebrtcSourceSync(KivGstWebrtcParam& param, QString outputDevice, bool monitor) { return mSourceCreation.createWebrtcSourceSync(param, outputDevice, monitor); }
-int KivGstBaseGraph::createQWidgetSourceAsync(QWidget* widget, int interval) { return mSourceCreation.createQWidgetSourceAsync(widget, interval); }
-int KivGstBaseGraph::createQWidgetSourceSync(QWidget* widget, int interval) { return mSourceCreation.createQWidgetSourceSync(widget, interval); }
-int KivGstBaseGraph::createScreenCaptureSourceAsync(KivGstScreen& screen, int interval, bool waitForScreen) { return mSourceCreation.createScreenCaptureSourceAsync(screen, interval, waitForScreen); }
-int KivGstBaseGraph::createScreenCaptureSourceSync(KivGstScreen& screen, int interval, bool waitForScreen) { return mSourceCreation.createScreenCaptureSourceSync(screen, interval, waitForScreen); }
-int KivGstBaseGraph::createWindowCaptureSourceAsync(KivGstWindow& window, int interval) { return mSourceCreation.createWindowCaptureSourceAsync(window, interval); }
-int KivGstBaseGraph::createWindowCaptureSourceSync(KivGstWindow& window, int interval) { return mSourceCreation.createWindowCaptureSourceSync(window, interval); }
+int KivGstBaseGraph::createVideoCaptureDeviceAsync(QString path, QSize size, VIDEO_FORMAT format, KivGstFrameRate rate, VIDEO_DECODER decoder, QString outputDevice, bool monitor) { return mGate.open(__func__) && pictureSize(__func__, size) && frameRate(__func__, rate) ? mSourceCreation.createVideoCaptureDeviceAsync(path, size, format, rate, decoder, outputDevice, monitor) : -1; }
+int KivGstBaseGraph::createVideoCaptureDeviceAsync(QString path, QSize size, VIDEO_FORMAT format, KivGstFrameRate rate, bool transformation, bool exclusivity, VIDEO_DECODER decoder, QString outputDevice, bool monitor) { return mGate.open(__func__) && pictureSize(__func__, size) && frameRate(__func__, rate) ? mSourceCreation.createVideoCaptureDeviceAsync(path, size, format, rate, transformation, exclusivity, decoder, outputDevice, monitor) : -1; }
+int KivGstBaseGraph::createVideoCaptureDeviceSync(QString path, QSize size, VIDEO_FORMAT format, KivGstFrameRate rate, bool transformation, bool exclusivity, VIDEO_DECODER decoder, QString outputDevice, bool monitor) { return mGate.open(__func__) && pictureSize(__func__, size) && frameRate(__func__, rate) ? mSourceCreation.createVideoCaptureDeviceSync(path, size, format, rate, transformation, exclusivity, decoder, outputDevice, monitor) : -1; }
+int KivGstBaseGraph::createAudioCaptureDeviceAsync(QString path, QString outputDevice, bool monitor, int sampleRate, AUDIO_FORMAT format, int channels) { return mGate.open(__func__) && captureFormat(__func__, sampleRate, channels) ? mSourceCreation.createAudioCaptureDeviceAsync(path, outputDevice, monitor, sampleRate, format, channels) : -1; }
+int KivGstBaseGraph::createAudioCaptureDeviceSync(QString path, QString outputDevice, bool monitor, int sampleRate, AUDIO_FORMAT format, int channels) { return mGate.open(__func__) && captureFormat(__func__, sampleRate, channels) ? mSourceCreation.createAudioCaptureDeviceSync(path, outputDevice, monitor, sampleRate, format, channels) : -1; }
+int KivGstBaseGraph::createDesktopAudioCaptureDeviceAsync(QString path, int sampleRate, AUDIO_FORMAT format, int channels) { return mGate.open(__func__) && captureFormat(__func__, sampleRate, channels) ? mSourceCreation.createDesktopAudioCaptureDeviceAsync(path, sampleRate, format, channels) : -1; }
+int KivGstBaseGraph::createDesktopAudioCaptureDeviceSync(QString path, int sampleRate, AUDIO_FORMAT format, int channels) { return mGate.open(__func__) && captureFormat(__func__, sampleRate, channels) ? mSourceCreation.createDesktopAudioCaptureDeviceSync(path, sampleRate, format, channels) : -1; }
+int KivGstBaseGraph::createVideoTestSourceAsync(VIDEO_PATTERN pattern, const QSize& size, const KivGstFrameRate& rate) { return mGate.open(__func__) && pictureSize(__func__, size) && frameRate(__func__, rate) ? mSourceCreation.createVideoTestSourceAsync(pattern, size, rate) : -1; }
+int KivGstBaseGraph::createVideoTestSourceSync(VIDEO_PATTERN pattern, const QSize& size, const KivGstFrameRate& rate) { return mGate.open(__func__) && pictureSize(__func__, size) && frameRate(__func__, rate) ? mSourceCreation.createVideoTestSourceSync(pattern, size, rate) : -1; }
+int KivGstBaseGraph::createWebrtcSourceAsync(KivGstWebrtcParam& param, QString outputDevice, bool monitor) { return mGate.open(__func__) ? mSourceCreation.createWebrtcSourceAsync(param, outputDevice, monitor) : -1; }
+int KivGstBaseGraph::createWebrtcSourceSync(KivGstWebrtcParam& param, QString outputDevice, bool monitor) { return mGate.open(__func__) ? mSourceCreation.createWebrtcSourceSync(param, outputDevice, monitor) : -1; }
+int KivGstBaseGraph::createQWidgetSourceAsync(QWidget* widget, int interval) { return mGate.open(__func__) && given(__func__, widget, "widget") ? mSourceCreation.createQWidgetSourceAsync(widget, interval) : -1; }
+int KivGstBaseGraph::createQWidgetSourceSync(QWidget* widget, int interval) { return mGate.open(__func__) && given(__func__, widget, "widget") ? mSourceCreation.createQWidgetSourceSync(widget, interval) : -1; }
+int KivGstBaseGraph::createScreenCaptureSourceAsync(KivGstScreen& screen, int interval, bool waitForScreen) { return mGate.open(__func__) ? mSourceCreation.createScreenCaptureSourceAsync(screen, interval, waitForScreen) : -1; }
+int KivGstBaseGraph::createScreenCaptureSourceSync(KivGstScreen& screen, int interval, bool waitForScreen) { return mGate.open(__func__) ? mSourceCreation.createScreenCaptureSourceSync(screen, interval, waitForScreen) : -1; }
+int KivGstBaseGraph::createWindowCaptureSourceAsync(KivGstWindow& window, int interval) { return mGate.open(__func__) ? mSourceCreation.createWindowCaptureSourceAsync(window, interval) : -1; }
+int KivGstBaseGraph::createWindowCaptureSourceSync(KivGstWindow& window, int interval) { return mGate.open(__func__) ? mSourceCreation.createWindowCaptureSourceSync(window, interval) : -1; }
 bool KivGstBaseGraph::getScreens(QList<KivGstScreen>& screens) { return KivGstGraphSourceCreation::getScreens(screens); }
 bool KivGstBaseGraph::getWindows(QList<KivGstWindow>& windows) { return KivGstGraphSourceCreation::getWindows(windows); }
-int KivGstBaseGraph::createTextSourceAsync(KivGstTextParam& param) { return mSourceCreation.createTextSourceAsync(param); }
-int KivGstBaseGraph::createTextSourceSync(KivGstTextParam& param) { return mSourceCreation.createTextSourceSync(param); }
-int KivGstBaseGraph::createMarqueeSourceAsync(KivGstTextParam& textParam, KivGstMarqueeParam& marqueeParam) { return mSourceCreation.createMarqueeSourceAsync(textParam, marqueeParam); }
-int KivGstBaseGraph::createMarqueeSourceSync(KivGstTextParam& textParam, KivGstMarqueeParam& marqueeParam) { return mSourceCreation.createMarqueeSourceSync(textParam, marqueeParam); }
-int KivGstBaseGraph::createImageSourceAsync(QString path) { return mSourceCreation.createImageSourceAsync(path); }
-int KivGstBaseGraph::createImageSourceSync(QString path) { return mSourceCreation.createImageSourceSync(path); }
+int KivGstBaseGraph::createTextSourceAsync(KivGstTextParam& param) { return mGate.open(__func__) && text(__func__, param) ? mSourceCreation.createTextSourceAsync(param) : -1; }
+int KivGstBaseGraph::createTextSourceSync(KivGstTextParam& param) { return mGate.open(__func__) && text(__func__, param) ? mSourceCreation.createTextSourceSync(param) : -1; }
+int KivGstBaseGraph::createMarqueeSourceAsync(KivGstTextParam& textParam, KivGstMarqueeParam& marqueeParam) { return mGate.open(__func__) && text(__func__, textParam) ? mSourceCreation.createMarqueeSourceAsync(textParam, marqueeParam) : -1; }
+int KivGstBaseGraph::createMarqueeSourceSync(KivGstTextParam& textParam, KivGstMarqueeParam& marqueeParam) { return mGate.open(__func__) && text(__func__, textParam) ? mSourceCreation.createMarqueeSourceSync(textParam, marqueeParam) : -1; }
+int KivGstBaseGraph::createImageSourceAsync(QString path) { return mGate.open(__func__) ? mSourceCreation.createImageSourceAsync(path) : -1; }
+int KivGstBaseGraph::createImageSourceSync(QString path) { return mGate.open(__func__) ? mSourceCreation.createImageSourceSync(path) : -1; }
 void KivGstBaseGraph::finishParsingMediaType(SOURCE_STATUS status, Source* source, void* graph) { KivGstGraphSourceCreation::onProbed(status, source, &static_cast<KivGstBaseGraph*>(graph)->mSourceCreation); }
 void KivGstBaseGraph::onFinishParsingMediaType(Source* source, SOURCE_STATUS status) { mSourceCreation.onFinishParsingMediaType(source, status); }
-int KivGstBaseGraph::createFilmSourceAsync(QString path, FILM_PLAY_MODE mode, bool autoPlay, QString outputDevice, bool monitor) { return mSourceCreation.media().createFilmSourceAsync(path, mode, autoPlay, outputDevice, monitor); }
-int KivGstBaseGraph::createFilmSourceSync(QString path, FILM_PLAY_MODE mode, bool autoPlay, QString outputDevice, bool monitor) { return mSourceCreation.media().createFilmSourceSync(path, mode, autoPlay, outputDevice, monitor); }
-int KivGstBaseGraph::createNetworkSourceAsync(const QUrl& mrl, QString outputDevice, bool monitor) { return mSourceCreation.media().createNetworkSourceAsync(mrl, outputDevice, monitor); }
-int KivGstBaseGraph::createNetworkSourceSync(const QUrl& mrl, QString outputDevice, bool monitor) { return mSourceCreation.media().createNetworkSourceSync(mrl, outputDevice, monitor); }
+int KivGstBaseGraph::createFilmSourceAsync(QString path, FILM_PLAY_MODE mode, bool autoPlay, QString outputDevice, bool monitor) { return mGate.open(__func__) && within(__func__, KivGstFrontLimits::kFilmPlayMode, raw(mode)) ? mSourceCreation.media().createFilmSourceAsync(path, mode, autoPlay, outputDevice, monitor) : -1; }
+int KivGstBaseGraph::createFilmSourceSync(QString path, FILM_PLAY_MODE mode, bool autoPlay, QString outputDevice, bool monitor) { return mGate.open(__func__) && within(__func__, KivGstFrontLimits::kFilmPlayMode, raw(mode)) ? mSourceCreation.media().createFilmSourceSync(path, mode, autoPlay, outputDevice, monitor) : -1; }
+int KivGstBaseGraph::createNetworkSourceAsync(const QUrl& mrl, QString outputDevice, bool monitor) { return mGate.open(__func__) && url(__func__, mrl) ? mSourceCreation.media().createNetworkSourceAsync(mrl, outputDevice, monitor) : -1; }
+int KivGstBaseGraph::createNetworkSourceSync(const QUrl& mrl, QString outputDevice, bool monitor) { return mGate.open(__func__) && url(__func__, mrl) ? mSourceCreation.media().createNetworkSourceSync(mrl, outputDevice, monitor) : -1; }
 void KivGstBaseGraph::onAddUriSourceCb(ADD_SOURCE_STATUS status, Source* source, void* graph) { static_cast<KivGstBaseGraph*>(graph)->mSourceCreation.media().onUriSourceAdded(status, source); }
-bool KivGstBaseGraph::setFilmPlayMode(int sourceId, FILM_PLAY_MODE mode) { return mSourceCreation.media().setFilmPlayMode(sourceId, mode); }
+bool KivGstBaseGraph::setFilmPlayMode(int sourceId, FILM_PLAY_MODE mode) { return within(__func__, KivGstFrontLimits::kFilmPlayMode, raw(mode)) && mSourceCreation.media().setFilmPlayMode(sourceId, mode); }
 bool KivGstBaseGraph::playFilm(int sourceId) { return mSourceCreation.media().playFilm(sourceId); }
 bool KivGstBaseGraph::pauseFilm(int sourceId) { return mSourceCreation.media().pauseFilm(sourceId); }
 bool KivGstBaseGraph::stopFilm(int sourceId, bool stopAtFirstFrame) { return mSourceCreation.media().stopFilm(sourceId, stopAtFirstFrame); }
@@ -101,8 +104,8 @@ bool KivGstBaseGraph::setFilmPosition(int sourceId, qint64 ms) { return mSourceC
 bool KivGstBaseGraph::getFilmState(int sourceId, FILM_STATE& state) { return mSourceCreation.media().getFilmState(sourceId, state); }
 void KivGstBaseGraph::onFilmStart(int id, ADD_FILM_SOURCE_STATUS status) { mSourceCreation.media().onFilmReady(id, status); }
 void KivGstBaseGraph::onStopFilmSource(int id, STOP_FILM_SOURCE_STATUS status) { Q_EMIT stopFilmSourceStatus(status, id); }
-int KivGstBaseGraph::createServerSourceAsync(SERVER_SOURCE_TYPE type, int port, const ZuririVEV::KivGstAudioOutputParam& param, int latency, bool autoPlay) { return mSourceCreation.media().createServerSourceAsync(type, port, param, latency, autoPlay); }
-int KivGstBaseGraph::createServerSourceSync(SERVER_SOURCE_TYPE type, int port, const ZuririVEV::KivGstAudioOutputParam& param, int latency, bool autoPlay) { return mSourceCreation.media().createServerSourceSync(type, port, param, latency, autoPlay); }
+int KivGstBaseGraph::createServerSourceAsync(SERVER_SOURCE_TYPE type, int port, const ZuririVEV::KivGstAudioOutputParam& param, int latency, bool autoPlay) { return mGate.open(__func__) && within(__func__, KivGstFrontLimits::kPort, port) ? mSourceCreation.media().createServerSourceAsync(type, port, param, latency, autoPlay) : -1; }
+int KivGstBaseGraph::createServerSourceSync(SERVER_SOURCE_TYPE type, int port, const ZuririVEV::KivGstAudioOutputParam& param, int latency, bool autoPlay) { return mGate.open(__func__) && within(__func__, KivGstFrontLimits::kPort, port) ? mSourceCreation.media().createServerSourceSync(type, port, param, latency, autoPlay) : -1; }
 bool KivGstBaseGraph::addTrack(KIV_MEDIA_TYPE type, int sourceId, int index) { return mSourceCreation.media().addTrack(type, sourceId, index); }
 bool KivGstBaseGraph::removeTrack(KIV_MEDIA_TYPE type, int sourceId, int index) { return mSourceCreation.media().removeTrack(type, sourceId, index); }
 bool KivGstBaseGraph::getTrackStatus(KIV_MEDIA_TYPE type, int sourceId, int index, bool& added) { return mSourceCreation.media().getTrackStatus(type, sourceId, index, added); }

@@ -54,12 +54,12 @@ std::unique_ptr<KivGstGraphSources::Host> KivGstBaseGraph::makeSourcesHost()
 
 bool KivGstBaseGraph::addSourceToGraphAsync(int id)
 {
-    return mSources.addAsync(id);
+    return mGate.open(__func__) && mSources.addAsync(id);
 }
 
 bool KivGstBaseGraph::addSourceToGraphSync(int id)
 {
-    return mSources.addSync(id);
+    return mGate.open(__func__) && mSources.addSync(id);
 }
 
 bool KivGstBaseGraph::onAddSourceToGraph(bool async, int id)

@@ -4,6 +4,7 @@
 #include "core/KivThread.h"
 #include "core/param/KivGstAudioOutputParam.h"
 #include "core/param/KivGstMediaInfo.h"
+#include "graph/KivGstGraphFrontChecks.h"
 #include "graph/KivGstGraphSourceCreation.h"
 #include "graph/KivGstGraphSyncCalls.h"
 #include "graph/KivGstSourceTable.h"
@@ -370,6 +371,11 @@ bool KivGstGraphMediaSources::setFilmPosition(int sourceId, qint64 ms)
     KIVLOG(LOG_LEVEL_INFO, "source id: %d, position: %lld", sourceId, static_cast<long long>(ms));
     FilmSource* film = filmSourceOf(sourceId);
     if (!film)
+        return false;
+    // A film of unknown length is sought anywhere ahead; one of known length within it.
+    const qint64 duration = film->getDuration();
+    const KivGstFrontLimit position{"position (ms)", 0, duration > 0 ? double(duration) : double(INT64_MAX)};
+    if (!KivGstFrontChecks::within("setFilmPosition", position, double(ms)))
         return false;
     if (!film->seek(ms)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to set film position to %lld [source id: %d]",

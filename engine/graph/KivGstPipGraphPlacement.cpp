@@ -6,6 +6,7 @@
 #include "source/Source.h"
 #include "source/TextSource.h"
 #include "source/TextSource2.h"
+#include "graph/KivGstGraphFrontChecks.h"
 #include "graph/KivGstLiveElementChange.h"
 #include "source/media/FilmSource.h"
 
@@ -47,6 +48,8 @@ bool turnsSideways(const KivGstOverlayParam& param)
 
 bool KivGstPipGraph::setOverlayInfo(int sourceId, const KivGstOverlayParam& param)
 {
+    if (!KivGstFrontChecks::overlay(__func__, param, mGraphSize))
+        return false;
     Source* source = findVisualSource(sourceId, false);
     if (!source) {
         KIVLOG(LOG_LEVEL_ERROR, "invalid source ID %d", sourceId);

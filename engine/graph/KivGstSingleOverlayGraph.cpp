@@ -281,6 +281,8 @@ bool KivGstSingleOverlayGraph::connectOverlay(GstElement* pipeline, GstElement* 
 bool KivGstSingleOverlayGraph::setOverlayInfo(int sourceId, const KivGstOverlayParam& param)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "The source id is %d.", sourceId);
+    if (!KivGstFrontChecks::overlay(__func__, param, mGraphSize))
+        return false;
     Source* source = findVisualSource(sourceId, false);
     if (!source) {
         KIVLOG(LOG_LEVEL_ERROR, "Invalid source ID %d", sourceId);

@@ -15,6 +15,8 @@
 
 #include <QElapsedTimer>
 
+#include <climits>
+#include <cmath>
 #include <functional>
 
 using CaptureTestElements::Stream;
@@ -158,6 +160,27 @@ TEST_F(SingleGraphTest, OverlayGraphPlacementBackgroundAndGridOnOpenGl)
         EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("Invalid source ID %1").arg(id)));
     }
     EXPECT_EQ(graph.getOverlayInfo(card->getId()).width, before.width);
+    // Places the canvas cannot draw are refused, and the source keeps its place on the canvas.
+    const auto placedWith = [](auto change) {
+        KivGstOverlayParam param = placement();
+        change(param);
+        return param;
+    };
+    const struct {
+        const char* what;
+        KivGstOverlayParam param;
+    } unplaceable[] = {
+        {"width -1", placedWith([](KivGstOverlayParam& p) { p.width = -1; })},
+        {"height 100000", placedWith([](KivGstOverlayParam& p) { p.height = 100000; })},
+        {"x INT_MIN", placedWith([](KivGstOverlayParam& p) { p.x = INT_MIN; })},
+        {"alpha NaN", placedWith([](KivGstOverlayParam& p) { p.alpha = std::nan(""); })},
+        {"crop -100", placedWith([](KivGstOverlayParam& p) { p.crop.left = -100; })},
+    };
+    for (const auto& row : unplaceable) {
+        EXPECT_FALSE(graph.setOverlayInfo(card->getId(), row.param)) << row.what;
+        EXPECT_EQ(graph.getOverlayInfo(card->getId()).width, before.width) << row.what;
+        EXPECT_FLOAT_EQ(floatOf(graph.transformation, "scale-x"), 0.5f) << row.what;
+    }
 
     KivGstBackground background;
     background.color = KivGstBackground::COLOR_CUSTOM;
