@@ -40,8 +40,7 @@ public:
 // What the process holds of one kind: the entries of a folder of /proc/self.
 QStringList entries(const char* folder)
 {
-    QStringList names = QDir(QString::fromLatin1(folder)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
-    return names;
+    return QDir(QString::fromLatin1(folder)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
 }
 
 // The descriptors with what each one names, to tell what stayed.
