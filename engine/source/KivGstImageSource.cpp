@@ -244,6 +244,8 @@ void KivGstImageSource::noMorePadCb(GstElement*, gpointer source)
 
 GstBusSyncReply KivGstImageSource::onResolutionBusMessage(GstBus*, GstMessage* message, gpointer source)
 {
+    // A sync handler that drops a message owns it: a message kept holds the probe's pipeline.
+    KivGst::Handle<GstMessage> dropped = KivGst::adopt(message);
     // The stream may also end without any decoded pad: random data behind a JPEG header.
     const GstMessageType type = GST_MESSAGE_TYPE(message);
     if (type == GST_MESSAGE_ERROR || type == GST_MESSAGE_EOS)

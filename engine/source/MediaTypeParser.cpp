@@ -144,8 +144,10 @@ void MediaTypeParser::typeFoundCallback(GstElement*, guint, GstCaps* caps, gpoin
 }
 
 // Runs on the thread that posts; nothing else reads this bus, so every message is dropped here.
+// A sync handler that drops a message owns it: a message kept holds its pipeline, bus and all.
 GstBusSyncReply MediaTypeParser::onBusMessage(GstBus*, GstMessage* message, gpointer parser)
 {
+    KivGst::Handle<GstMessage> dropped = KivGst::adopt(message);
     auto* self = static_cast<MediaTypeParser*>(parser);
     if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_ERROR || self->mReported)
         return GST_BUS_DROP;
