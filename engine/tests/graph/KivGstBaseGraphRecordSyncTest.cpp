@@ -135,10 +135,9 @@ FlashesAndBeeps measure(const QString& path, const QString& workFolder)
     return result;
 }
 
-// Each white frame's time and how far its beep is from it; a flash at either end of a file may
-// have lost its beep to the cut, none else.
+// How far each white frame's beep is from it; a flash at either end of a file may have lost its
+// beep to the cut, none else.
 struct Pairs {
-    QList<double> flashes;
     QList<double> offsets;
     int unpaired = 0;
 };
@@ -154,7 +153,6 @@ Pairs pairUp(const FlashesAndBeeps& media)
             ++pairs.unpaired;
             continue;
         }
-        pairs.flashes << flash;
         pairs.offsets << offset;
     }
     return pairs;
