@@ -8,10 +8,12 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -39,19 +41,19 @@ KivGstEncodingProfile h264At720p()
     return profile;
 }
 
-// An 8 s film, 320x240 at 30 fps: black, with a white frame and a 20 ms beep at 1 kHz together
-// every second, from 0.5 s on.
-QString makeFlashAndBeepFilm(const QString& folder)
+// A film of the given length, 320x240 at 30 fps: black, with a white frame and a 20 ms beep at
+// 1 kHz together every second, from 0.5 s on.
+QString makeFlashAndBeepFilm(const QString& folder, int seconds = 8)
 {
-    const QString path = folder + QStringLiteral("/flash-and-beep.mp4");
+    const QString path = folder + QStringLiteral("/flash-and-beep-%1.mp4").arg(seconds);
     QProcess ffmpeg;
     ffmpeg.start("ffmpeg",
                  {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
-                  "color=c=black:s=320x240:r=30:d=8,"
-                  "geq=lum='if(eq(mod(N\\,30)\\,15)\\,235\\,16)':cb=128:cr=128",
+                  QString("color=c=black:s=320x240:r=30:d=%1,"
+                          "geq=lum='if(eq(mod(N\\,30)\\,15)\\,235\\,16)':cb=128:cr=128").arg(seconds),
                   "-f", "lavfi", "-i",
                   QString("aevalsrc='if(lt(mod(t-0.5\\,1)\\,0.02)*gte(t\\,0.5)\\,0.8*sin(2*PI*1000*t)\\,0)'"
-                          ":s=%1:d=8").arg(kSoundRate),
+                          ":s=%1:d=%2").arg(kSoundRate).arg(seconds),
                   "-c:v", "libx264", "-preset", "ultrafast", "-g", "30", "-pix_fmt", "yuv420p",
                   "-c:a", "aac", "-shortest", path});
     if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
@@ -133,78 +135,146 @@ FlashesAndBeeps measure(const QString& path, const QString& workFolder)
     return result;
 }
 
+// How far each white frame's beep is from it; a flash at either end of a file may have lost its
+// beep to the cut, none else.
+struct Pairs {
+    QList<double> offsets;
+    int unpaired = 0;
+};
+
+Pairs pairUp(const FlashesAndBeeps& media)
+{
+    Pairs pairs;
+    for (double flash : media.flashes) {
+        double offset = 1e9;
+        for (double beep : media.beeps)
+            offset = std::abs(beep - flash) < std::abs(offset) ? beep - flash : offset;
+        if (std::abs(offset) > 0.3) {
+            ++pairs.unpaired;
+            continue;
+        }
+        pairs.offsets << offset;
+    }
+    return pairs;
+}
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
+}
+
+struct Container {
+    FILE_FORMAT format;
+    const char* file;
+};
+
+// A sound within a frame of its picture, either way.
+constexpr double kOneFrame = 1.0 / 30 + 0.0005;
+
+// Plays the film over the whole 720p canvas, records it into every container at once for
+// recordMs and reads back each file's flash and beep pairs, by file name.
+QMap<QString, Pairs> recordFilm(const QString& film, FILM_PLAY_MODE mode, int recordMs,
+                                const QList<Container>& containers, const QTemporaryDir& dir)
+{
+    QMap<QString, Pairs> result;
+    KivGstPipGraph graph(kCanvas, false);
+    SinkStatus status(&graph);
+    EXPECT_TRUE(graph.runGraph());
+    const int filmId = graph.createFilmSourceSync(film, mode, true, "default", false);
+    EXPECT_GE(filmId, 0);
+    EXPECT_TRUE(graph.addSourceToGraphSync(filmId));
+    KivGstOverlayParam wholeCanvas;
+    wholeCanvas.width = kCanvas.width();
+    wholeCanvas.height = kCanvas.height();
+    EXPECT_TRUE(graph.setOverlayInfo(filmId, wholeCanvas));
+    // The film plays on the canvas before the recordings begin.
+    KivTestEngine::waitFor([] { return false; }, 1000);
+
+    QList<int> sinks;
+    for (const Container& c : containers) {
+        KivGstRecordParam param(c.format, dir.filePath(c.file));
+        sinks << graph.addRecord(param, graph.addEncoder(h264At720p()));
+        EXPECT_GE(sinks.last(), 0) << c.file;
+    }
+    KivTestEngine::waitFor([] { return false; }, recordMs);
+    for (int sinkId : sinks)
+        EXPECT_TRUE(graph.deleteSink(sinkId));
+    for (int sinkId : sinks)
+        EXPECT_TRUE(status.waitDeleted(sinkId)) << sinkId;
+    graph.stopGraph();
+    for (const Container& c : containers) {
+        const FlashesAndBeeps media = measure(dir.filePath(c.file), dir.path());
+        EXPECT_TRUE(media.ran) << c.file;
+        result[c.file] = pairUp(media);
+    }
+    return result;
+}
+
+QString printed(const QList<double>& values)
+{
+    QStringList texts;
+    for (double value : values)
+        texts << QString::number(value * 1000, 'f', 1);
+    return texts.join(' ');
+}
+
 } // namespace
 
 // A film played on a 720p canvas and recorded into every container at once: in each file the white
-// frames and the beeps played with them are as far apart as the canvas played them.
+// frames and the beeps played with them are as far apart as the canvas played them, and that is
+// within a frame.
 TEST(KivGstBaseGraphRecordSyncTest, PictureAndSoundLineUpInEveryContainer)
 {
     KivTestEngine::start();
     QTemporaryDir dir;
     const QString film = makeFlashAndBeepFilm(dir.path());
     ASSERT_FALSE(film.isEmpty());
-    KivGstPipGraph graph(kCanvas, false);
-    SinkStatus status(&graph);
-    ASSERT_TRUE(graph.runGraph());
-    const int filmId = graph.createFilmSourceSync(film, FILM_PLAY_MODE_ONCE, true, "default", false);
-    ASSERT_GE(filmId, 0);
-    ASSERT_TRUE(graph.addSourceToGraphSync(filmId));
-    KivGstOverlayParam wholeCanvas;
-    wholeCanvas.width = kCanvas.width();
-    wholeCanvas.height = kCanvas.height();
-    ASSERT_TRUE(graph.setOverlayInfo(filmId, wholeCanvas));
-    // The film plays on the canvas before the recordings begin.
-    KivTestEngine::waitFor([] { return false; }, 1000);
-
-    const struct {
-        FILE_FORMAT format;
-        const char* file;
-    } containers[] = {
+    const QList<Container> containers{
         {FILE_FORMAT_MKV, "sync.mkv"}, {FILE_FORMAT_MP4, "sync.mp4"}, {FILE_FORMAT_MOV, "sync.mov"},
         {FILE_FORMAT_AVI, "sync.avi"}, {FILE_FORMAT_TS, "sync.ts"},   {FILE_FORMAT_FLV, "sync.flv"},
     };
-    QList<int> sinks;
-    for (const auto& c : containers) {
-        KivGstRecordParam param(c.format, dir.filePath(c.file));
-        sinks << graph.addRecord(param, graph.addEncoder(h264At720p()));
-        ASSERT_GE(sinks.last(), 0) << c.file;
+    const QMap<QString, Pairs> pairs = recordFilm(film, FILM_PLAY_MODE_ONCE, 5000, containers, dir);
+    ASSERT_FALSE(HasFailure());
+    for (auto it = pairs.constBegin(); it != pairs.constEnd(); ++it) {
+        SCOPED_TRACE(it.key().toStdString() + ": " + printed(it.value().offsets).toStdString());
+        EXPECT_GE(it.value().offsets.size(), 3);
+        EXPECT_LE(it.value().unpaired, 1);
+        EXPECT_NEAR(median(it.value().offsets), 0.0, kOneFrame);
     }
-    KivTestEngine::waitFor([] { return false; }, 5000);
-    for (int sinkId : sinks)
-        ASSERT_TRUE(graph.deleteSink(sinkId));
-    for (int sinkId : sinks)
-        ASSERT_TRUE(status.waitDeleted(sinkId)) << sinkId;
-    graph.stopGraph();
-
-    // How far each beep is from its flash, per file. A flash at either end of a file may have lost
-    // its beep to the cut, none else.
-    QMap<QString, QList<double>> offsets;
-    for (const auto& c : containers) {
-        SCOPED_TRACE(c.file);
-        const FlashesAndBeeps media = measure(dir.filePath(c.file), dir.path());
-        ASSERT_TRUE(media.ran);
-        int unpaired = 0;
-        for (double flash : media.flashes) {
-            double offset = 1e9;
-            for (double beep : media.beeps)
-                offset = std::abs(beep - flash) < std::abs(offset) ? beep - flash : offset;
-            if (std::abs(offset) > 0.3)
-                ++unpaired;
-            else
-                offsets[c.file] << offset;
-        }
-        EXPECT_GE(offsets[c.file].size(), 3);
-        EXPECT_LE(unpaired, 1);
-    }
-    // Matroska keeps each stream's own times: its pairs are what the canvas played (on a loaded
-    // machine the canvas itself plays its beeps late, in every file alike). Each output begins at
-    // the encoded sound frame nearest its first picture, so it is within half a frame of it, and
-    // two outputs are within one frame (1024 samples) of each other, plus Matroska's millisecond.
+    // Matroska keeps each stream's own times: its pairs are what the canvas played. Each output
+    // begins at the encoded sound frame nearest its first picture, so it is within half a frame of
+    // it, and two outputs are within one frame (1024 samples) of each other, plus Matroska's
+    // millisecond.
     const auto mean = [](const QList<double>& values) {
         return values.isEmpty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
     };
-    const double played = mean(offsets.value("sync.mkv"));
-    for (auto it = offsets.constBegin(); it != offsets.constEnd(); ++it)
-        EXPECT_NEAR(mean(it.value()), played, 1024.0 / kSoundRate + 0.001)
+    const double played = mean(pairs.value("sync.mkv").offsets);
+    for (auto it = pairs.constBegin(); it != pairs.constEnd(); ++it)
+        EXPECT_NEAR(mean(it.value().offsets), played, 1024.0 / kSoundRate + 0.001)
             << it.key().toStdString() << " against the Matroska file";
+}
+
+// A 3 s film played again and again on the canvas keeps its sound with its picture at every
+// start: each loop's beeps are within a frame of its flashes in every file.
+TEST(KivGstBaseGraphRecordSyncTest, RepeatedFilmKeepsItsSoundWithItsPictureAtEveryLoop)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    const QString film = makeFlashAndBeepFilm(dir.path(), 3);
+    ASSERT_FALSE(film.isEmpty());
+    const QList<Container> containers{
+        {FILE_FORMAT_MKV, "loops.mkv"}, {FILE_FORMAT_MP4, "loops.mp4"}, {FILE_FORMAT_MOV, "loops.mov"}};
+    const QMap<QString, Pairs> pairs = recordFilm(film, FILM_PLAY_MODE_REPEAT, 10000, containers, dir);
+    ASSERT_FALSE(HasFailure());
+    for (auto it = pairs.constBegin(); it != pairs.constEnd(); ++it) {
+        SCOPED_TRACE(it.key().toStdString() + ": " + printed(it.value().offsets).toStdString());
+        EXPECT_GE(it.value().offsets.size(), 8);
+        EXPECT_LE(it.value().unpaired, 1);
+        for (double offset : it.value().offsets)
+            EXPECT_NEAR(offset, 0.0, kOneFrame);
+    }
 }
