@@ -51,6 +51,7 @@ class FullWindowHost;
 class FullWindowPreview;
 class SourceMenuHost;
 class SourceMenus;
+class InputServerLoss;
 class SourceListHost;
 class SourceListActions;
 class SceneChangeHost;
@@ -166,6 +167,8 @@ public:
     // Drawn on the canvas: its device or file is there and the engine made it.
     bool isSourceShown(AVSource source) { return isAVSourceExist(source) && !isFailedSource(source); }
     const QList<AVSource>& getAVSources() const { return m_scene->sources(); }
+    // What the status bar says of audio inputs whose sound server is away; empty for none.
+    QString soundServerNotice() const;
     CaptureScene& scene() { return *m_scene; }
     AVSource currentVideoSource() const { return m_videoSource; }
     QString currentDeviceId() const
@@ -541,6 +544,8 @@ private:
     std::unique_ptr<SourceListHost> makeListHost();
     std::unique_ptr<SourceListHost> m_listHost;
     std::unique_ptr<SourceListActions> m_sourceList;
+    std::unique_ptr<InputServerLoss> m_inputServerLoss;
+    void wireInputServerLoss();
     class PageSceneChangeHost;
     std::unique_ptr<SceneChangeHost> makeSceneChangeHost();
     std::unique_ptr<SceneChangeHost> m_sceneChangeHost;

@@ -220,6 +220,10 @@ Q_SIGNALS:
     void graphReplaced();
     // A created source joined the running canvas, or the canvas refused it; on the GUI thread.
     void sourceJoinAnswered(ADD_SOURCE_STATUS status, int sourceId);
+    // A source of the canvas failed while it ran (an audio input's sound server went away), and
+    // came back; on the GUI thread.
+    void sourceLost(int sourceId);
+    void sourceBack(int sourceId);
 
 public Q_SLOTS:
     void onfinish(QNetworkReply* reply) { m_versionQueries->onfinish(reply); }

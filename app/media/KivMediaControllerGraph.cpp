@@ -114,6 +114,8 @@ void KivMediaController::connectCanvasGraphSignals()
     connect(m_graph, &KivMediaGraph::stopFilmSourceStatus, this, &KivMediaController::onFilmSourceStopped, queued);
     connect(m_graph, &KivMediaGraph::mediaReady, this, &KivMediaController::onMediaReady, queued);
     connect(m_graph, &KivMediaGraph::addSourceStatus, this, &KivMediaController::sourceJoinAnswered, queued);
+    connect(m_graph, &KivMediaGraph::sourceError, this, &KivMediaController::sourceLost, queued);
+    connect(m_graph, &KivMediaGraph::sourceRecovery, this, &KivMediaController::sourceBack, queued);
 }
 
 bool KivMediaController::runGraph(KivGstRenderer* renderer)
@@ -213,6 +215,8 @@ void KivMediaController::disconnectSignals()
         QObject::disconnect(m_graph, &KivMediaGraph::mediaReady, nullptr, nullptr);
         QObject::disconnect(m_graph, &KivMediaGraph::addSourceStatus, nullptr, nullptr);
         QObject::disconnect(m_graph, &KivMediaGraph::compeleteAnimationEffect, this, nullptr);
+        QObject::disconnect(m_graph, &KivMediaGraph::sourceError, this, nullptr);
+        QObject::disconnect(m_graph, &KivMediaGraph::sourceRecovery, this, nullptr);
     }
     qDebug() << Q_FUNC_INFO << "Leave";
 }

@@ -109,7 +109,7 @@ QString StatusbarFields::referenceText(Field field) const
 }
 
 bool StatusbarFields::paint(QPainter& painter, int width, int height, const QFontMetrics& metrics,
-                            const char* caller) const
+                            const char* caller, int* left) const
 {
     int right = width;
     for (int field = FRAME_RATE; field < FIELD_COUNT; ++field) {
@@ -124,5 +124,7 @@ bool StatusbarFields::paint(QPainter& painter, int width, int height, const QFon
         painter.drawText(QRect(x, 3, width, height), Qt::AlignLeft, m_texts[field]);
         right = x;
     }
+    if (left)
+        *left = right;
     return true;
 }

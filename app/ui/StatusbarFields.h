@@ -29,8 +29,10 @@ public:
     // The widest text the field can show, which fixes its slot.
     QString referenceText(Field field) const;
     // Draws the non-empty fields in a width x height area; false, with the field's critical line
-    // after caller, when one does not fit (nothing more is drawn).
-    bool paint(QPainter& painter, int width, int height, const QFontMetrics& metrics, const char* caller) const;
+    // after caller, when one does not fit (nothing more is drawn). left, when given, gets the left
+    // edge of the leftmost field drawn.
+    bool paint(QPainter& painter, int width, int height, const QFontMetrics& metrics, const char* caller,
+               int* left = nullptr) const;
 
 private:
     QString uploadText(float kbps) const;

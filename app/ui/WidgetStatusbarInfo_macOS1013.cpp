@@ -3,6 +3,13 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace {
+
+// The status bar's warning colour, as of a low frame rate.
+const QColor kNoticeColour(210, 145, 50);
+
+} // namespace
+
 WidgetStatusbarInfo_macOS1013::WidgetStatusbarInfo_macOS1013(QWidget* parent)
     : QWidget(parent)
     , m_font(StatusbarFields::defaultFont())
@@ -23,6 +30,14 @@ void WidgetStatusbarInfo_macOS1013::setInfo(float uploadKbps, QColor uploadColou
 {
     m_fields.set(uploadKbps, uploadColour, remainingMinutes, remainingColour, cpuPercent, cpuColour, ramPercent,
                  ramColour, framesPerSecond, fpsColour);
+    update();
+}
+
+void WidgetStatusbarInfo_macOS1013::setNotice(const QString& text)
+{
+    if (text == m_notice)
+        return;
+    m_notice = text;
     update();
 }
 
@@ -59,6 +74,15 @@ int WidgetStatusbarInfo_macOS1013::getMaxLenghtOfUploadBitrate(const QFontMetric
     return metrics.horizontalAdvance(m_fields.referenceText(StatusbarFields::UPLOAD));
 }
 
+void WidgetStatusbarInfo_macOS1013::paintNotice(QPainter& painter, int right) const
+{
+    if (right <= 0)
+        return;
+    painter.setPen(kNoticeColour);
+    painter.drawText(QRect(0, 3, right, height()), Qt::AlignLeft,
+                     m_metrics.elidedText(m_notice, Qt::ElideRight, right));
+}
+
 void WidgetStatusbarInfo_macOS1013::paintEvent(QPaintEvent*)
 {
     if (!m_backBuffer || m_backBuffer->size() != size()) {
@@ -70,7 +94,10 @@ void WidgetStatusbarInfo_macOS1013::paintEvent(QPaintEvent*)
     {
         QPainter buffer(m_backBuffer);
         buffer.setFont(m_font);
-        fits = m_fields.paint(buffer, width(), height(), m_metrics, Q_FUNC_INFO);
+        int left = width();
+        fits = m_fields.paint(buffer, width(), height(), m_metrics, Q_FUNC_INFO, &left);
+        if (fits && !m_notice.isEmpty())
+            paintNotice(buffer, left - 20);
     }
     if (!fits)
         return;

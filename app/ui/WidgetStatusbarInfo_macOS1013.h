@@ -6,10 +6,11 @@
 #include <QFontMetrics>
 #include <QWidget>
 
+class QPainter;
 class QPixmap;
 
 // The status bar's figures, right-aligned in one line: upload speed, recording time left, CPU,
-// memory and frame rate, each in the colour its caller gives.
+// memory and frame rate, each in the colour its caller gives, and on their left a warning if any.
 class WidgetStatusbarInfo_macOS1013 : public QWidget {
     Q_OBJECT
 
@@ -22,6 +23,9 @@ public:
                  QColor cpuColour, float ramPercent, QColor ramColour, float framesPerSecond, QColor fpsColour);
     void setStringParam(QColor text, QColor background, QFont font);
     const StatusbarFields& fields() const { return m_fields; }
+    // A warning on the left of the figures, cut short where they begin; empty for none.
+    void setNotice(const QString& text);
+    QString notice() const { return m_notice; }
 
     int getMaxLenghtOfFramerate(const QFontMetrics& metrics) const;
     int getMaxLenghtOfRam(const QFontMetrics& metrics) const;
@@ -33,10 +37,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintNotice(QPainter& painter, int right) const;
+
     QColor m_textColor{161, 161, 161};
     QColor m_backgroundColor{36, 36, 36};
     QFont m_font;
     QFontMetrics m_metrics;
     StatusbarFields m_fields;
+    QString m_notice;
     QPixmap* m_backBuffer = nullptr;
 };

@@ -91,6 +91,7 @@ void MainWindow::onTimerUpdateStatusbar()
     const QStorageInfo volume(QDir(mainPage.getRecordFolder()).absolutePath());
     const qint64 available = volume.isValid() ? volume.bytesAvailable() : -1;
     const bool active = mainPage.isPreviewing() || mainPage.isRecording() || mainPage.isStreaming();
+    ui->widgetStatusbarInfo->setNotice(mainPage.soundServerNotice());
     if (!active) {
         ui->widgetStatusbarInfo->setInfo(-1, QColor(), -1, QColor(), -1, QColor(), -1, QColor(), -1, QColor());
     } else {

@@ -242,10 +242,16 @@ int KivGstGraphSourceCreation::onCreateAudioCaptureDevice(bool async, QString pa
     source->setDevicePath(path);
     source->setProperty(sampleRate, format, channels, mAudioInput);
     source->setAudioMonitor(outputDevice, monitor);
-    connect(source, &AudioCaptureSource::captureLost, this, &KivGstGraphSourceCreation::sourceError);
+    reportServerOf(source);
     const int id = finishCreation(async, source, SOURCE_TYPE_AUDIO_CAPTURE);
     KIVLOG(LOG_LEVEL_INFO, "audio capture device is created [source id: %d]", id);
     return id;
+}
+
+void KivGstGraphSourceCreation::reportServerOf(AudioCaptureSource* source)
+{
+    connect(source, &AudioCaptureSource::captureLost, this, &KivGstGraphSourceCreation::sourceError);
+    connect(source, &AudioCaptureSource::captureBack, this, &KivGstGraphSourceCreation::sourceRecovery);
 }
 
 int KivGstGraphSourceCreation::createDesktopAudioCaptureDeviceAsync(QString path, int sampleRate,

@@ -17,6 +17,8 @@
 
 #include <functional>
 
+class AudioCaptureSource;
+
 class KivGstDeviceMonitor;
 class KivGstGraphSyncCalls;
 class KivGstSourceTable;
@@ -117,6 +119,9 @@ public:
     int refuseCreation(bool async);
     // Files a source whose creation reports by itself, or not at all.
     void file(int kind, Source* source);
+    // The input's loss of its sound server and its return reach the graph as sourceError and
+    // sourceRecovery.
+    void reportServerOf(AudioCaptureSource* source);
     // The end of probing of a synchronous creation (the part is the user data): releases the
     // waiting creator.
     static void onProbed(SOURCE_STATUS status, Source* source, void* part);

@@ -16,6 +16,7 @@
 #include "support/ProbedMedia.h"
 #include "support/TestAccounts.h"
 #include "ui/KivMessageDialog.h"
+#include "ui/WidgetStatusbarInfo_macOS1013.h"
 #include "window/MainWindow.h"
 
 #include "KivTestEngine.h"
@@ -37,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -114,6 +116,32 @@ std::string whyNotStarted(const Server& server)
     if constexpr (requires { server.failure(); })
         return server.failure().toStdString();
     return {};
+}
+
+// What the capture page shows of an input whose sound server is away: the mark beside the
+// mixer button, and the status bar's line.
+struct LossShown {
+    bool markShown = false;
+    QString markTip;
+    QString statusbar;
+    bool shown() const { return markShown && !statusbar.isEmpty(); }
+    bool cleared() const { return !markShown && statusbar.isEmpty(); }
+};
+
+LossShown lookAtTheLoss(MainWindow& window)
+{
+    LossShown seen;
+    auto* mixerButton = window.findChild<QPushButton*>("btnVoiceMixer");
+    auto* mark = mixerButton && mixerButton->parentWidget()
+                     ? mixerButton->parentWidget()->findChild<QLabel*>(QStringLiteral("labelSoundServerLost"))
+                     : nullptr;
+    if (mark) {
+        seen.markShown = mark->isVisible();
+        seen.markTip = mark->toolTip();
+    }
+    if (auto* bar = window.findChild<WidgetStatusbarInfo_macOS1013*>(QStringLiteral("widgetStatusbarInfo")))
+        seen.statusbar = bar->notice();
+    return seen;
 }
 
 class AudioInputEndToEnd : public testing::Test {
@@ -209,11 +237,24 @@ protected:
     // Seconds of the canvas recorded to MP4, the sound decoded.
     QByteArray record(MainPage& page, int ms)
     {
+        const int sinkId = startRecording(page);
+        if (sinkId < 0)
+            return {};
+        QTest::qWait(ms);
+        return stopRecording(page, sinkId);
+    }
+    // The recording's sink; -1 when it did not start.
+    static int startRecording(MainPage& page)
+    {
         int encoderId = -1;
         int sinkId = -1;
         if (page.addRecord(encoderId, sinkId, {}, {}, KivGstVideoDevice()).isEmpty())
-            return {};
-        QTest::qWait(ms);
+            return -1;
+        return sinkId;
+    }
+    // The recording's sound, decoded once it has ended.
+    QByteArray stopRecording(MainPage& page, int sinkId)
+    {
         QSignalSpy deleted(MainPageTestAccess(page).graph(), &KivMediaGraph::deleteSinkStatus);
         MainPageTestAccess(page).graph()->deleteSink(sinkId);
         if (!QTest::qWaitFor([&] { return !deleted.isEmpty(); }, 30000))
@@ -309,6 +350,51 @@ TEST_F(AudioInputEndToEnd, TheInputOfARestartedServerIsOfferedAgainAndHeard)
     const double expectedDb = toneLevel(page);
     ASSERT_FALSE(std::isnan(expectedDb));
     expectTheToneRecorded(page, expectedDb, 4000, 15);
+    window->close();
+}
+
+// The sound server ends mid-recording and comes back, as a desktop's server restarts: while it is
+// away the capture page marks the input beside its mixer button and the status bar says so; once
+// it is back both are clear, and the recording, which went on throughout, holds the input's tone
+// again after the return.
+TEST_F(AudioInputEndToEnd, ALostSoundServerIsShownUntilItComesBackAndTheRecordingGoesOn)
+{
+    auto window = start();
+    MainPage& page = window->getMainPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return offered(page); }, 10000)) << "the sine input is not offered";
+    addWithThePicker(*window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runsAlone(page); }, 30000))
+        << KivTestEngine::logText().right(3000).toStdString();
+    const double expectedDb = toneLevel(page);
+    ASSERT_FALSE(std::isnan(expectedDb));
+    QTest::qWait(3000);
+    const int sinkId = startRecording(page);
+    ASSERT_GE(sinkId, 0);
+    QTest::qWait(3000);
+    EXPECT_TRUE(lookAtTheLoss(*window).cleared()) << lookAtTheLoss(*window).statusbar.toStdString();
+
+    server->stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lookAtTheLoss(*window).shown(); }, 15000))
+        << "the lost server is not shown\n" << engineLines().right(3000).toStdString();
+    const LossShown lost = lookAtTheLoss(*window);
+    keepScreenshot(window->grab().toImage(), QStringLiteral("sound-server-lost"));
+    EXPECT_EQ(lost.statusbar.toStdString(),
+              "Sound server lost: " + kInputName.toStdString() + " is silent");
+    EXPECT_EQ(lost.markTip, lost.statusbar);
+    QTest::qWait(2000);
+    EXPECT_TRUE(lookAtTheLoss(*window).shown()) << "the mark went while the server is still away";
+
+    ASSERT_TRUE(server->start());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lookAtTheLoss(*window).cleared(); }, 20000))
+        << "the returned server is still shown as lost: " << lookAtTheLoss(*window).statusbar.toStdString() << "\n"
+        << engineLines().right(3000).toStdString();
+    QTest::qWait(6000);
+    const QList<double> levels = SoundMeasure::windowLevels(stopRecording(page, sinkId));
+    const std::string profile = SoundMeasure::profile(levels, expectedDb).toStdString();
+    ASSERT_GE(levels.size(), 120) << profile;
+    // The loss is in the file, and the last three seconds before its end hold the tone again.
+    EXPECT_GE(std::count_if(levels.begin(), levels.end(), [](double level) { return level < -60; }), 3) << profile;
+    EXPECT_GE(SoundMeasure::shareNear(levels.mid(levels.size() - 32, 30), expectedDb), 0.99) << profile;
     window->close();
 }
 

@@ -90,7 +90,8 @@ bool AudioCaptureSource::addCaptureElement(const QByteArray& deviceName, const c
                  kCaptureLatencyUs, "buffer-time", kCaptureBufferUs, nullptr);
     const int id = mId;
     mCaptureWatch = std::make_unique<LiveCaptureWatch>(
-        mSourceElement, LiveCaptureWatch::Handlers{[this, id] { Q_EMIT captureLost(id); }});
+        mSourceElement, LiveCaptureWatch::Handlers{[this, id] { Q_EMIT captureLost(id); },
+                                                   [this, id] { Q_EMIT captureBack(id); }});
     return true;
 }
 

@@ -47,6 +47,8 @@ Q_SIGNALS:
     void reconnectAudioMonitorCompleted(int sourceId);
     // The input's sound server went away: the input is silent, the graph goes on.
     void captureLost(int sourceId);
+    // The server answers again and the input's sound flows once more.
+    void captureBack(int sourceId);
 
 public Q_SLOTS:
     void onConnectAudioConvertStatus(bool done);

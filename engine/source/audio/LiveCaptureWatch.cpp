@@ -172,4 +172,6 @@ void LiveCaptureWatch::noteBack()
     }
     g_autofree gchar* name = gst_element_get_name(mCapture.get());
     KIVLOG(LOG_LEVEL_INFO, "the sound server of %s answers again: the input is back", name);
+    if (mHandlers.back)
+        mHandlers.back();
 }

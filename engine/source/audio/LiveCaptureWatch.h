@@ -13,12 +13,14 @@
 // continuous times (LiveAudioStamp), and sound too late for the mixer is left out; when the
 // element fails because its sound server went away, its end of stream (if any) is kept from the
 // mixer, so the rest of the graph goes on, and the loss is reported once; the element is opened
-// again when the server answers again, and its times go on from there.
+// again when the server answers again, its times go on from there, and the return is reported.
 class LiveCaptureWatch {
 public:
     struct Handlers {
         // Called on the thread that saw the failure.
         std::function<void()> lost;
+        // Called on the reopening's worker, once the element plays again after a loss.
+        std::function<void()> back;
     };
 
     LiveCaptureWatch(GstElement* capture, Handlers handlers);

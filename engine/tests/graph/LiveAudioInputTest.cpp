@@ -125,7 +125,7 @@ protected:
         // The sine inputs' own rate and channels, as the device list gives them.
         source->setProperty(44100, AUDIO_FORMAT_S16LE, 1, AUDIO_INPUT_PULSE);
         source->setAudioMonitor(QStringLiteral("default"), true);
-        QObject::connect(source, &AudioCaptureSource::captureLost, &graph(), &KivGstBaseGraph::sourceError);
+        graph().sourceCreation().reportServerOf(source);
         graph().sources().add(SOURCE_TYPE_AUDIO_CAPTURE, source);
         const int id = source->getId();
         if (!graph().addSourceToGraphAsync(id))
@@ -139,7 +139,8 @@ protected:
         return source;
     }
 
-    // The tone input, its failures reported through the graph counted in inputErrors.
+    // The tone input, its failures and its returns reported through the graph counted in
+    // inputErrors and inputReturns.
     AudioCaptureSource* addWatchedInput()
     {
         AudioCaptureSource* input = addInput(QStringLiteral("kiv_tone"));
@@ -148,6 +149,8 @@ protected:
         const int inputId = input->getId();
         QObject::connect(&graph(), &KivGstBaseGraph::sourceError, &graph(),
                          [this, inputId](int id) { inputErrors += id == inputId ? 1 : 0; }, Qt::DirectConnection);
+        QObject::connect(&graph(), &KivGstBaseGraph::sourceRecovery, &graph(),
+                         [this, inputId](int id) { inputReturns += id == inputId ? 1 : 0; }, Qt::DirectConnection);
         return input;
     }
 
@@ -170,6 +173,7 @@ protected:
     QList<QPair<int, int>> added;
     QList<QPair<int, int>> deleted;
     std::atomic<int> inputErrors{0};
+    std::atomic<int> inputReturns{0};
 };
 
 // Ten seconds of a continuous input in every container, in an RTMP stream and in the monitor:
@@ -444,8 +448,8 @@ TEST_F(LiveAudioInputTest, TheGraphStopsWhileAnInputIsStarting)
     canvas.reset();
 }
 
-// The sound server ends mid-recording: the loss is reported once, and the recording goes on with
-// the rest of the canvas to its end.
+// The sound server ends mid-recording: the loss is reported once and no return while the server
+// stays away, and the recording goes on with the rest of the canvas to its end.
 TEST_F(LiveAudioInputTest, AnInputWhoseServerEndsIsReportedAndTheRecordingGoesOn)
 {
     ASSERT_NE(addWatchedInput(), nullptr) << KivTestEngine::logText().right(3000).toStdString();
@@ -461,6 +465,7 @@ TEST_F(LiveAudioInputTest, AnInputWhoseServerEndsIsReportedAndTheRecordingGoesOn
     ASSERT_TRUE(sent.waitForMore(4 * 30));
     ASSERT_TRUE(stop(sink)) << KivTestEngine::logText().right(6000).toStdString();
     EXPECT_EQ(errors, 1);
+    EXPECT_EQ(inputReturns, 0);
 
     // The recording holds the pictures it was given, before and after the loss.
     const ProbedMedia file = probeMedia(dir.filePath("restart.mkv"), true);
@@ -473,8 +478,9 @@ TEST_F(LiveAudioInputTest, AnInputWhoseServerEndsIsReportedAndTheRecordingGoesOn
 }
 
 // The sound server ends mid-recording and comes back on the same socket three seconds later, as
-// a desktop's server restarts: the loss is reported, and the input's sound is back in the file
-// within two seconds of the server's return, measured on the file's own time.
+// a desktop's server restarts: the loss is reported, then the return once the server answers, and
+// the input's sound is back in the file within two seconds of the server's return, measured on the
+// file's own time.
 TEST_F(LiveAudioInputTest, AnInputWhoseServerComesBackIsHeardAgain)
 {
     ASSERT_NE(addWatchedInput(), nullptr) << KivTestEngine::logText().right(3000).toStdString();
@@ -490,11 +496,15 @@ TEST_F(LiveAudioInputTest, AnInputWhoseServerComesBackIsHeardAgain)
     const double lostAt = heard.seconds();
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return errors == 1; }, 10000));
     ASSERT_TRUE(sent.waitForMore(3 * 30));
+    EXPECT_EQ(inputReturns, 0) << "a return reported while the server is away";
     ASSERT_TRUE(server->start());
     const double backAt = heard.seconds();
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return inputReturns == 1; }, 15000))
+        << KivTestEngine::logText().right(3000).toStdString();
     ASSERT_TRUE(sent.waitForMore(5 * 30));
     ASSERT_TRUE(stop(sink)) << KivTestEngine::logText().right(6000).toStdString();
     EXPECT_EQ(errors, 1);
+    EXPECT_EQ(inputReturns, 1);
 
     const QList<double> levels = SoundMeasure::windowLevels(SoundMeasure::decodeAudio(dir.filePath("back.mp4")));
     const QString profile = SoundMeasure::profile(levels, kToneDb);

@@ -11,16 +11,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QMutexLocker>
+#include <QRecursiveMutex>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <chrono>
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -650,5 +654,180 @@ TEST(RecordSinkTest, ARecordingCutBetweenAnyTwoWritesReadsBack)
             frames = media.videoFrames;
         }
         EXPECT_GT(frames, 0) << containers[i].file;
+    }
+}
+
+namespace {
+
+// Once begun, holds each buffer that passes a pad until the lag has passed on the pipeline's clock
+// since the moment its time stands for: that stream comes so much later than the other ever after,
+// as the picture of a busy canvas or its sound does.
+class LaggingStream {
+public:
+    LaggingStream(GstElement* pipeline, KivGst::Handle<GstPad> pad, GstClockTime lag)
+        : mPipeline(pipeline),
+          mProbe(std::move(pad), GST_PAD_PROBE_TYPE_BUFFER, [this, lag](GstPadProbeInfo* info) {
+              const GstClockTime pts = GST_BUFFER_PTS(GST_PAD_PROBE_INFO_BUFFER(info));
+              if (!mLagging || !GST_CLOCK_TIME_IS_VALID(pts))
+                  return GST_PAD_PROBE_OK;
+              // The first buffer held tells what clock time the stream's times stand for.
+              if (!mClockOfTimes)
+                  mClockOfTimes = GstClockTimeDiff(runningTime()) - GstClockTimeDiff(pts);
+              const GstClockTimeDiff due = GstClockTimeDiff(pts) + *mClockOfTimes + GstClockTimeDiff(lag);
+              while (!mEnded && GstClockTimeDiff(runningTime()) < due)
+                  g_usleep(2000);
+              return GST_PAD_PROBE_OK;
+          })
+    {
+    }
+    ~LaggingStream() { mEnded = true; }
+    bool attached() const { return mProbe.attached(); }
+    void begin() { mLagging = true; }
+
+private:
+    GstClockTime runningTime() const
+    {
+        KivGst::Handle<GstClock> clock = KivGst::adopt(gst_element_get_clock(mPipeline));
+        return clock ? gst_clock_get_time(clock.get()) - gst_element_get_base_time(mPipeline) : 0;
+    }
+
+    GstElement* mPipeline;
+    std::atomic<bool> mLagging{false};
+    std::atomic<bool> mEnded{false};
+    std::optional<GstClockTimeDiff> mClockOfTimes; // touched only on the streaming thread
+    KivTestPadProbe mProbe;
+};
+
+// What the encoder gave one input of a recording: for each buffer, when it came on the
+// pipeline's clock and how far the stream then reached from its first buffer.
+class RecordingInput {
+public:
+    RecordingInput(GstElement* pipeline, KivGst::Handle<GstPad> pad)
+        : mPipeline(pipeline), mProbe(std::move(pad), GST_PAD_PROBE_TYPE_BUFFER, [this](GstPadProbeInfo* info) {
+              note(GST_PAD_PROBE_INFO_BUFFER(info));
+              return GST_PAD_PROBE_OK;
+          })
+    {
+    }
+    bool attached() const { return mProbe.attached(); }
+
+    // Seconds of the stream the recording had by that running time of the clock.
+    double reachBy(double seconds) const
+    {
+        QMutexLocker locker(&mLock);
+        double reach = 0;
+        for (const auto& [came, reached] : mCame)
+            reach = came <= seconds ? reached : reach;
+        return reach;
+    }
+    // How far the stream fell behind the clock since its first buffer, at that running time: the
+    // encoder's lag, where it kept up at first.
+    double lagAt(double seconds) const
+    {
+        QMutexLocker locker(&mLock);
+        return mCame.empty() ? 0 : seconds - mCame.front().first - reachBy(seconds);
+    }
+    double now() const
+    {
+        KivGst::Handle<GstClock> clock = KivGst::adopt(gst_element_get_clock(mPipeline));
+        return clock ? double(gst_clock_get_time(clock.get()) - gst_element_get_base_time(mPipeline)) / GST_SECOND : 0;
+    }
+
+private:
+    void note(GstBuffer* buffer)
+    {
+        if (!GST_BUFFER_PTS_IS_VALID(buffer))
+            return;
+        const double came = now();
+        QMutexLocker locker(&mLock);
+        if (!mFirst)
+            mFirst = GST_BUFFER_PTS(buffer);
+        const GstClockTime duration = GST_BUFFER_DURATION_IS_VALID(buffer) ? GST_BUFFER_DURATION(buffer) : 0;
+        const GstClockTime end = GST_BUFFER_PTS(buffer) + duration;
+        mCame.emplace_back(came, double(end - *mFirst) / GST_SECOND);
+    }
+
+    GstElement* mPipeline;
+    mutable QRecursiveMutex mLock;
+    std::optional<GstClockTime> mFirst;
+    std::vector<std::pair<double, double>> mCame;
+    KivTestPadProbe mProbe;
+};
+
+// A recording's pad for its picture ("video_sink") or its sound ("audio_sink").
+KivGst::Handle<GstPad> recordingInput(GstElement* pipeline, int sinkId, const char* name)
+{
+    g_autofree gchar* binName = g_strdup_printf("kivsink__%d", sinkId);
+    KivGst::Handle<GstElement> bin = KivGst::adopt(gst_bin_get_by_name(GST_BIN(pipeline), binName));
+    return KivGst::adopt(bin ? gst_element_get_static_pad(bin.get(), name) : nullptr);
+}
+
+} // namespace
+
+// A program killed while one stream of its recording lags a second behind the other leaves in the
+// file all that the encoder had given the recording of both streams half a second before: the file
+// is copied as it stands at that moment, as a kill leaves it, and read back; the encoder's lag at
+// the kill is told beside it, what the machine could not encode in time.
+TEST(RecordSinkTest, AKilledRecordingKeepsWhatTheEncoderGaveWhileAStreamLags)
+{
+    KivTestEngine::start();
+    const struct {
+        FILE_FORMAT format;
+        const char* file;
+    } containers[] = {{FILE_FORMAT_MKV, "killed.mkv"}, {FILE_FORMAT_MP4, "killed.mp4"}, {FILE_FORMAT_MOV, "killed.mov"}};
+    const GstClockTime lag = GST_SECOND;
+    // The picture of a busy canvas or the sound of a busy mixer comes late to the encoder.
+    for (const char* lagging : {"picture", "sound"}) {
+        SCOPED_TRACE(lagging);
+        QTemporaryDir dir;
+        OutputTestRig rig;
+        ASSERT_TRUE(rig.ready());
+        const char* teeName = qstrcmp(lagging, "picture") == 0 ? "vtee" : "atee";
+        KivGst::Handle<GstElement> tee = KivGst::adopt(gst_bin_get_by_name(GST_BIN(rig.graph().pipeline()), teeName));
+        ASSERT_TRUE(tee);
+        LaggingStream late(rig.graph().pipeline(), KivGst::adopt(gst_element_get_static_pad(tee.get(), "sink")), lag);
+        ASSERT_TRUE(late.attached());
+        std::vector<std::unique_ptr<RecordingInput>> pictures;
+        std::vector<std::unique_ptr<RecordingInput>> sounds;
+        for (const auto& container : containers) {
+            const int id = int(pictures.size()) + 1;
+            ASSERT_NE(rig.addRecord(id, container.format, dir.filePath(container.file)), nullptr) << container.file;
+            GstElement* pipeline = rig.graph().pipeline();
+            pictures.push_back(std::make_unique<RecordingInput>(pipeline, recordingInput(pipeline, id, "video_sink")));
+            sounds.push_back(std::make_unique<RecordingInput>(pipeline, recordingInput(pipeline, id, "audio_sink")));
+            ASSERT_TRUE(pictures.back()->attached() && sounds.back()->attached()) << container.file;
+        }
+        // The stream falls behind once the recordings run, and some seconds of both streams reach
+        // every muxer, however slow the machine.
+        const auto reached = [&](double seconds) {
+            const double now = pictures.front()->now();
+            for (size_t i = 0; i < pictures.size(); ++i) {
+                if (pictures[i]->reachBy(now) < seconds || sounds[i]->reachBy(now) < seconds)
+                    return false;
+            }
+            return true;
+        };
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return reached(1); }, 60000));
+        late.begin();
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return reached(4); }, 60000));
+        const double killed = pictures.front()->now();
+        for (const auto& container : containers)
+            ASSERT_TRUE(QFile::copy(dir.filePath(container.file), dir.filePath(QString("cut-") + container.file)));
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            SCOPED_TRACE(containers[i].file);
+            const StreamSpans kept = streamSpans(dir.filePath(QString("cut-") + containers[i].file));
+            const double givenPicture = pictures[i]->reachBy(killed - 0.5);
+            const double givenSound = sounds[i]->reachBy(killed - 0.5);
+            // A file interleaves its streams: of the stream ahead it holds what the late one reached.
+            const double together = std::min(givenPicture, givenSound);
+            std::printf("%s, %s late: picture %.2f s kept of %.2f s given, sound %.2f s kept of %.2f s given; "
+                        "encoder's lag at the kill: picture %.2f s, sound %.2f s\n",
+                        containers[i].file, lagging, kept.video, givenPicture, kept.audio, givenSound,
+                        pictures[i]->lagAt(killed), sounds[i]->lagAt(killed));
+            EXPECT_GE(kept.video, together - 0.05) << "picture kept of " << givenPicture << " s given";
+            EXPECT_GE(kept.audio, together - 0.05) << "sound kept of " << givenSound << " s given";
+        }
+        for (size_t i = 0; i < pictures.size(); ++i)
+            ASSERT_TRUE(rig.removeSink(int(i) + 1)) << containers[i].file;
     }
 }
