@@ -124,6 +124,11 @@ QString MainPage::soundServerNotice() const
     return m_inputServerLoss->notice();
 }
 
+QString MainPage::snapshotNotice() const
+{
+    return m_recordStream->snapshotNotice();
+}
+
 MainPage::~MainPage()
 {
     // The page's own slots are virtual: nothing may reach them once the page is only its base.

@@ -169,6 +169,8 @@ public:
     const QList<AVSource>& getAVSources() const { return m_scene->sources(); }
     // What the status bar says of audio inputs whose sound server is away; empty for none.
     QString soundServerNotice() const;
+    // What the status bar says of the snapshot just written; empty a few seconds after.
+    QString snapshotNotice() const;
     CaptureScene& scene() { return *m_scene; }
     AVSource currentVideoSource() const { return m_videoSource; }
     QString currentDeviceId() const

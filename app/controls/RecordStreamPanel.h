@@ -137,6 +137,8 @@ public:
     // ---- Snapshot
     void onBtnSnapshotClicked();
     void onTimerSnapshotAnimationProcessing();
+    // What the status bar says of the last snapshot, for a few seconds after it was written.
+    QString snapshotNotice() const;
 
 private:
     friend class MainPageTestAccess;
@@ -177,6 +179,9 @@ private:
     // The recording's own time: the run time above counts the status bar's ticks, which start
     // anywhere within the first second and so round the length up.
     QElapsedTimer m_recordClock;
+    // The last snapshot written, and since when.
+    QString m_lastSnapshot;
+    QElapsedTimer m_lastSnapshotClock;
     unsigned int m_streamRunTime = 0;
     QString m_recordVideoKey;
     RecordedLength m_recordedLength;

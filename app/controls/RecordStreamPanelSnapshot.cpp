@@ -24,6 +24,8 @@ namespace {
 constexpr int kSnapshotFlashTickMs = 20;
 constexpr int kSnapshotFlashSteps = 10;
 constexpr int kSnapshotPauseMs = 100;
+// How long the status bar names the snapshot just written.
+constexpr qint64 kSnapshotNoticeMs = 6000;
 const char* const kSnapshotFlashImage = ":/images/black.png";
 
 // The first free name of the second: a second snapshot within it takes "-2", then "-3".
@@ -119,8 +121,19 @@ void RecordStreamPanel::onBtnSnapshotClicked()
     QTimer::singleShot(kSnapshotPauseMs, &pause, &QEventLoop::quit);
     pause.exec();
     PlaybackListManager::getInstance()->updateSnapshotInfoSize(key);
+    if (!key.isEmpty()) {
+        m_lastSnapshot = path;
+        m_lastSnapshotClock.start();
+    }
     if (m_form.btnSnapshot)
         m_form.btnSnapshot->setEnabled(true);
+}
+
+QString RecordStreamPanel::snapshotNotice() const
+{
+    if (m_lastSnapshot.isEmpty() || !m_lastSnapshotClock.isValid() || m_lastSnapshotClock.elapsed() > kSnapshotNoticeMs)
+        return {};
+    return OutputMessages::text("LAB_SNAPSHOT_SAVED_TO", "Snapshot saved: %1").arg(QDir::toNativeSeparators(m_lastSnapshot));
 }
 
 void RecordStreamPanel::onTimerSnapshotAnimationProcessing()

@@ -91,7 +91,9 @@ void MainWindow::onTimerUpdateStatusbar()
     const QStorageInfo volume(QDir(mainPage.getRecordFolder()).absolutePath());
     const qint64 available = volume.isValid() ? volume.bytesAvailable() : -1;
     const bool active = mainPage.isPreviewing() || mainPage.isRecording() || mainPage.isStreaming();
-    ui->widgetStatusbarInfo->setNotice(mainPage.soundServerNotice());
+    // A silent input outweighs the word on the last snapshot.
+    const QString sound = mainPage.soundServerNotice();
+    ui->widgetStatusbarInfo->setNotice(sound.isEmpty() ? mainPage.snapshotNotice() : sound);
     if (!active) {
         ui->widgetStatusbarInfo->setInfo(-1, QColor(), -1, QColor(), -1, QColor(), -1, QColor(), -1, QColor());
     } else {

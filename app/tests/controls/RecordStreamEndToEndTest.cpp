@@ -14,6 +14,7 @@
 #include "support/WhenShown.h"
 #include "settings/DialogEditRecordQuality.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
+#include "ui/WidgetStatusbarInfo_macOS1013.h"
 #include "window/MainWindow.h"
 
 #include "KivTestEngine.h"
@@ -278,6 +279,10 @@ TEST_F(RecordStreamEndToEnd, RecordFiveSecondsThenStreamWithItsBackupThenSnapsho
     EXPECT_EQ(list->getFileNameByGroupKey(shotKey), shot);
     EXPECT_EQ(list->entry(shotKey).value("Resolution").toString(), "1280x720");
     EXPECT_EQ(MainPageTestAccess(page()).snapshotShown(), 0) << "the flash ends removed";
+    // The status bar names the file written.
+    auto* bar = child<WidgetStatusbarInfo_macOS1013>("widgetStatusbarInfo");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->notice().contains(shot); }, 5000)) << bar->notice().toStdString();
 
     // A second snapshot after the first one's flash: its own file, also at the canvas size.
     child<QPushButton>("btnSnapshot")->click();
@@ -367,7 +372,11 @@ TEST_F(RecordStreamEndToEnd, StreamsInARowBeginAndEndTheirPictureWithTheirSound)
     for (int round = 0; round < 3; ++round) {
         child<QPushButton>("btnStream")->click();
         ASSERT_TRUE(stateIs(KIV_UI_STATE_STREAM)) << "round " << round;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return timerText("widgetStreamTimer") >= "00:00:05"; }, 30000));
+        // The stream flows once the server takes it, which may be a while after the press.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page().getStreamingUploadBitrate() > 0.0; }, 30000));
+        QElapsedTimer flowing;
+        flowing.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return flowing.elapsed() >= 3000; }, 30000));
         child<QPushButton>("btnStream")->click();
         ASSERT_TRUE(stateIs(KIV_UI_STATE_PREVIEW)) << "round " << round;
         // The server closes its file once the publisher has gone; the stream begins at a key frame.

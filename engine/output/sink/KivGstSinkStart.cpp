@@ -13,6 +13,8 @@ const gint64 kLongestHold = 2 * GST_SECOND;
 // Frames left out while a key frame is awaited, at the most: an encoder that never marks one
 // still gets its recording.
 const int kMostFramesBeforeKey = 300;
+// Key frames asked for again, at the most, while the sound the pad sees begins after the frame.
+const int kMostKeyFramesAsked = 10;
 
 const auto kProbeType = GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE_TYPE_BUFFER);
 
@@ -32,6 +34,7 @@ void KivGstSinkStart::begin(GstPad* videoPad, GstPad* audioPad)
     mReleased = false;
     mReleasing = false;
     mFramesBeforeKey = 0;
+    mKeyFramesAsked = 0;
     if (videoPad)
         mVideo = {KivGst::share(videoPad), gst_pad_add_probe(videoPad, kProbeType, onLeading, this, nullptr)};
     if (audioPad) {
@@ -79,11 +82,20 @@ GstPadProbeReturn KivGstSinkStart::onLeading(GstPad* pad, GstPadProbeInfo* info,
         return GST_PAD_PROBE_PASS;
     gint64 start = first;
     {
-        const std::lock_guard<std::mutex> lock(self->mLock);
+        std::unique_lock<std::mutex> lock(self->mLock);
         // A frame that needs the frames before it cannot begin a file.
         if (!self->mSoundLeads && GST_BUFFER_FLAG_IS_SET(buffer, GST_BUFFER_FLAG_DELTA_UNIT)
             && self->mFramesBeforeKey < kMostFramesBeforeKey) {
             ++self->mFramesBeforeKey;
+            return GST_PAD_PROBE_DROP;
+        }
+        // The sound of the key frame's moment went by before this output joined: a later key
+        // frame, asked for at once, begins with sound.
+        if (!self->mSoundLeads && self->soundBeginsAfter(first) && self->mKeyFramesAsked < kMostKeyFramesAsked) {
+            ++self->mKeyFramesAsked;
+            ++self->mFramesBeforeKey;
+            lock.unlock();
+            askForKeyFrame(pad);
             return GST_PAD_PROBE_DROP;
         }
         if (!self->mSoundLeads)
@@ -113,6 +125,11 @@ gint64 KivGstSinkStart::chooseStart(gint64 firstFrame) const
             return firstFrame - held.runningTime < end - firstFrame ? held.runningTime : firstFrame;
     }
     return firstFrame;
+}
+
+bool KivGstSinkStart::soundBeginsAfter(gint64 frame) const
+{
+    return !mHeld.empty() && mHeld.front().runningTime > frame;
 }
 
 GstPadProbeReturn KivGstSinkStart::onSound(GstPad* pad, GstPadProbeInfo* info, gpointer data)

@@ -38,6 +38,8 @@ private:
     static GstPadProbeReturn onSound(GstPad* pad, GstPadProbeInfo* info, gpointer start);
     static gint64 runningTimeOf(GstPad* pad, GstBuffer* buffer);
     gint64 chooseStart(gint64 firstFrame) const;
+    // Whether the sound held so far begins after that frame.
+    bool soundBeginsAfter(gint64 frame) const;
     void holdSound(gint64 runningTime, GstBuffer* buffer);
     static void releaseHeld(GstPad* pad, gint64 start, std::deque<Held>& held);
     static GstBuffer* placeAtStart(GstBuffer* buffer, gint64 runningTime, gint64 start);
@@ -57,5 +59,6 @@ private:
     bool mReleased = false;  // the held sound went out
     bool mReleasing = false; // and is going out now, on the sound's thread
     int mFramesBeforeKey = 0; // frames left out before the first key frame
+    int mKeyFramesAsked = 0;  // key frames asked for again since the start
     std::deque<Held> mHeld;
 };
