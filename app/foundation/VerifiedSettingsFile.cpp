@@ -9,6 +9,33 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
+namespace {
+
+// Which file lies under the name: a settings write puts a new file in its place, the lines or not.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec changed{};
+
+    static FileIdentity of(const QString& path)
+    {
+        struct stat status{};
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            return {};
+        return {true, status.st_dev, status.st_ino, status.st_ctim};
+    }
+    bool operator==(const FileIdentity& other) const
+    {
+        return exists == other.exists && device == other.device && inode == other.inode
+               && changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+} // namespace
+
 VerifiedSettingsFile::VerifiedSettingsFile(QSettings& settings) : mSettings(settings) {}
 
 void VerifiedSettingsFile::keepCurrentCopy()
@@ -53,11 +80,18 @@ VerifiedSettingsFile::Outcome VerifiedSettingsFile::sync()
     removeAbandonedSettingLocks();
     // A settings object keeps the first error it met for good: after one, only the file tells.
     const bool failedBefore = mSettings.status() != QSettings::NoError;
+    const FileIdentity before = FileIdentity::of(mSettings.fileName());
     mSettings.sync();
-    if ((failedBefore || mSettings.status() == QSettings::NoError) && fileHoldsEveryValue()) {
+    const bool replaced = !mWriteOwed || !(FileIdentity::of(mSettings.fileName()) == before);
+    if (!replaced)
+        qCritical() << "VerifiedSettingsFile" << mSettings.fileName()
+                    << "is as it was: the values a failed sync left are still unwritten";
+    if (replaced && (failedBefore || mSettings.status() == QSettings::NoError) && fileHoldsEveryValue()) {
         keepCurrentCopy();
+        mWriteOwed = false;
         return Outcome::Written;
     }
+    mWriteOwed = true;
     qCritical() << "VerifiedSettingsFile" << "cannot write" << mSettings.fileName() << "status" << mSettings.status();
     if (mLastWhole.isEmpty())
         return Outcome::Lost;

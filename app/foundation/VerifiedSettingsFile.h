@@ -30,4 +30,7 @@ private:
 
     QSettings& mSettings;
     QByteArray mLastWhole;
+    // A failed sync leaves its values to write in the object, and a settings object keeps its first
+    // error for good: until a sync replaces the file, one that leaves it as it was failed again.
+    bool mWriteOwed = false;
 };

@@ -1,4 +1,5 @@
 #include "foundation/SettingsFileCheck.h"
+#include "foundation/SettingsFileMark.h"
 #include "foundation/VerifiedSettingsFile.h"
 #include "support/AppTestEnvironment.h"
 #include "support/TinyDisk.h"
@@ -113,5 +114,41 @@ TEST_F(VerifiedSettingsFileTest, OnAFullDiskTheFileKeepsItsLastWholeContent)
         const QByteArray written = AppTestEnvironment::readFile(path());
         EXPECT_TRUE(written.contains("main_window_x=7")) << written.left(200).toStdString();
         EXPECT_TRUE(written.contains("check_License_agressment_version=1"));
+    }
+}
+
+// A run that starts on a full disk reads its settings where they lie; every sync of the run then
+// fails, and says so, however the values it could not write compare with the file's.
+TEST_F(VerifiedSettingsFileTest, ARunStartedOnAFullDiskSaysEverySyncFailed)
+{
+    if (TinyDisk::ranInOwnMountNamespace())
+        return;
+    TinyDisk disk(env.settingsFolder(), 256);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.failure().toStdString();
+    for (const long long freeBlocks : {1, 0}) {
+        SCOPED_TRACE(freeBlocks);
+        QFile::remove(path());
+        {
+            QSettings before(path(), SettingsFileMark::format());
+            before.setValue("check_License_agressment_version", 1);
+            before.setValue("finished_close", true);
+            before.setValue("scene", QString(6000, QLatin1Char('s')));
+        }
+        const QByteArray whole = AppTestEnvironment::readFile(path());
+        ASSERT_EQ(SettingsFileMark::markOf(whole), SettingsFileMark::Mark::Matching);
+        ASSERT_TRUE(disk.leaveFreeBlocks(freeBlocks)) << disk.freeBlocks();
+        {
+            QSettings settings(path(), SettingsFileMark::format());
+            ASSERT_EQ(settings.value("scene").toString().size(), 6000);
+            VerifiedSettingsFile verified(settings);
+            // The run mark at the start, then the clean close.
+            settings.setValue("finished_close", false);
+            EXPECT_EQ(verified.sync(), VerifiedSettingsFile::Outcome::PreviousKept);
+            settings.setValue("finished_close", true);
+            EXPECT_EQ(verified.sync(), VerifiedSettingsFile::Outcome::PreviousKept);
+            EXPECT_EQ(AppTestEnvironment::readFile(path()), whole);
+        }
+        disk.makeRoom();
     }
 }
