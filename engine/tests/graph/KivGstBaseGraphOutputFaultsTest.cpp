@@ -320,6 +320,8 @@ TEST(KivGstBaseGraphOutputFaultTest, RecordingSurvivesAKilledProgram)
                 QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
                 environment.insert(kCrashRecordPath, files.last());
                 environment.insert(kCrashRecordFormat, QString::number(int(c.format)));
+                // A killed child cannot remove its scratch folder: it makes it inside this test's.
+                environment.insert(QStringLiteral("TMPDIR"), dir.path());
                 child->setProcessEnvironment(environment);
                 child->start(QCoreApplication::applicationFilePath(),
                              {"--gtest_also_run_disabled_tests",

@@ -2,6 +2,7 @@
 // nothing, and the canvas records its picture and its sound as before.
 #include "KivTestEngine.h"
 #include "KivTestBufferCount.h"
+#include "KivTestPlacement.h"
 #include "KivTestProfiles.h"
 #include "KivTestTextParams.h"
 #include "SoundMeasure.h"
@@ -41,16 +42,6 @@ namespace {
 constexpr QSize kCanvas(1280, 720);
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-KivGstOverlayParam place(int x, int y, int width, int height)
-{
-    KivGstOverlayParam param;
-    param.x = x;
-    param.y = y;
-    param.width = width;
-    param.height = height;
-    return param;
-}
 
 bool sameOverlay(const KivGstOverlayParam& a, const KivGstOverlayParam& b)
 {

@@ -2,6 +2,7 @@
 // once it is deleted: its descriptors and its threads.
 #include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
+#include "KivTestPlacement.h"
 #include "KivTestProfiles.h"
 #include "KivTestTextParams.h"
 #include "PulseTestServer.h"
@@ -85,16 +86,6 @@ QString added(const QStringList& before, const QStringList& after)
                 lines << QStringLiteral("    ") + socket.simplified();
     }
     return lines.join('\n');
-}
-
-KivGstOverlayParam place(int x, int y, int width, int height)
-{
-    KivGstOverlayParam param;
-    param.x = x;
-    param.y = y;
-    param.width = width;
-    param.height = height;
-    return param;
 }
 
 class PipGraphResourcesTest : public testing::Test {

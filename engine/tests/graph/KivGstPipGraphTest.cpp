@@ -6,6 +6,7 @@
 #include "KivTestLateSkips.h"
 #include "KivTestLostFrames.h"
 #include "KivTestPadProbe.h"
+#include "KivTestPlacement.h"
 #include "KivTestProfiles.h"
 #include "KivTestPropertyElement.h"
 #include "KivTestSoftwareGl.h"
@@ -250,16 +251,6 @@ struct Recording {
     std::atomic<bool> deleted{false};
     std::unique_ptr<KivTestSinkCount> sent;
 };
-
-KivGstOverlayParam place(int x, int y, int width, int height)
-{
-    KivGstOverlayParam param;
-    param.x = x;
-    param.y = y;
-    param.width = width;
-    param.height = height;
-    return param;
-}
 
 int padInt(GstPad* pad, const char* name)
 {
