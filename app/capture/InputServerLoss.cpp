@@ -2,6 +2,7 @@
 
 #include "capture/CaptureScene.h"
 #include "capture/SourceWarning.h"
+#include "media/KivMediaController.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -57,6 +58,17 @@ QString InputServerLoss::deviceOf(int sourceId) const
             return source.deviceId;
     }
     return m_joinedDevices.value(sourceId);
+}
+
+void InputServerLoss::follow(KivMediaController& media)
+{
+    QObject::connect(&media, &KivMediaController::sourceLost, &media, [this](int id) { onLost(id); });
+    QObject::connect(&media, &KivMediaController::sourceBack, &media, [this](int id) { onBack(id); });
+    QObject::connect(&media, &KivMediaController::graphReplaced, &media, [this] { forget(); });
+    QObject::connect(&media, &KivMediaController::sourceJoinAnswered, &media, [this](ADD_SOURCE_STATUS status, int id) {
+        if (status == ADD_SOURCE_STATUS_SUCCESS)
+            onJoined(id);
+    });
 }
 
 void InputServerLoss::onLost(int sourceId)

@@ -7,6 +7,7 @@
 #include <functional>
 
 class CaptureScene;
+class KivMediaController;
 class QWidget;
 
 // The audio inputs of the canvas whose sound server is away, as the engine reports them, and how
@@ -18,6 +19,9 @@ class InputServerLoss {
 public:
     // marked: the widget that carries the mark; null while the page has none.
     InputServerLoss(const CaptureScene& scene, std::function<QWidget*()> marked);
+
+    // Hears the controller's reports of its graph's sources, for as long as the controller lives.
+    void follow(KivMediaController& media);
 
     void onLost(int sourceId);
     void onBack(int sourceId);

@@ -89,7 +89,8 @@ MainPage::MainPage()
     m_graphStatus = std::make_unique<GraphStatusReactions>(*m_reactionPorts, *m_scene, [this] { return m_graph; });
     connect(this, &KivMediaController::sourceJoinAnswered, this,
             [this](ADD_SOURCE_STATUS status, int id) { m_graphStatus->onSourceJoined(status, id); });
-    wireInputServerLoss();
+    m_inputServerLoss = std::make_unique<InputServerLoss>(*m_scene, [this] { return m_btnVoiceMixer; });
+    m_inputServerLoss->follow(*this);
     m_devicePlug = std::make_unique<DevicePlugHandling>(*m_reactionPorts, *this, *m_scene, [this] { return m_graph; });
     m_deviceList = std::make_unique<CaptureDeviceList>(*m_reactionPorts, *this, *m_scene);
     m_inputSignals = std::make_unique<InputSignalReactions>(*m_reactionPorts, *this, *m_scene, m_deviceStateMutex);
@@ -104,19 +105,6 @@ MainPage::MainPage()
     requestLatestAppVersion();
     connect(this, &MainPage::queryAppVersionFinish, this, &MainPage::onQueryAppVersionFinish, Qt::QueuedConnection);
     qDebug() << Q_FUNC_INFO << "leave";
-}
-
-void MainPage::wireInputServerLoss()
-{
-    m_inputServerLoss = std::make_unique<InputServerLoss>(*m_scene, [this] { return m_btnVoiceMixer; });
-    InputServerLoss* loss = m_inputServerLoss.get();
-    connect(this, &KivMediaController::sourceLost, this, [loss](int id) { loss->onLost(id); });
-    connect(this, &KivMediaController::sourceBack, this, [loss](int id) { loss->onBack(id); });
-    connect(this, &KivMediaController::graphReplaced, this, [loss] { loss->forget(); });
-    connect(this, &KivMediaController::sourceJoinAnswered, this, [loss](ADD_SOURCE_STATUS status, int id) {
-        if (status == ADD_SOURCE_STATUS_SUCCESS)
-            loss->onJoined(id);
-    });
 }
 
 QString MainPage::soundServerNotice() const

@@ -547,7 +547,6 @@ private:
     std::unique_ptr<SourceListHost> m_listHost;
     std::unique_ptr<SourceListActions> m_sourceList;
     std::unique_ptr<InputServerLoss> m_inputServerLoss;
-    void wireInputServerLoss();
     class PageSceneChangeHost;
     std::unique_ptr<SceneChangeHost> makeSceneChangeHost();
     std::unique_ptr<SceneChangeHost> m_sceneChangeHost;
