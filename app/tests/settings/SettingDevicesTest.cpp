@@ -1,8 +1,7 @@
 #include "SettingPageFixture.h"
 
 #include "FakeKivoDriver.h"
-#include "FakeUvcDevice.h"
-#include "KivTestDeviceProvider.h"
+#include "SettingListedDevices.h"
 
 #include "device/KivGstDeviceMonitor.h"
 #include "devices/KivDeviceController.h"
@@ -33,42 +32,6 @@ QByteArray le16(int value)
 {
     return bytes({value & 0xFF, (value >> 8) & 0xFF});
 }
-
-// Listed devices of the test provider, each with a fake UVC device at a location of its own.
-class ListedDevices {
-public:
-    std::shared_ptr<FakeUvcDevice> add(const QString& name, int vendorId, int productId, unsigned int location)
-    {
-        auto device = factory.addLocation(location);
-        device->videoControl = VideoControlBuilder()
-                                   .cameraTerminal(1, bytes({0xFF, 0xFF, 0x03}))
-                                   .processingUnit(2, bytes({0xFF, 0xFF}))
-                                   .extensionUnit(3)
-                                   .extensionUnit(4)
-                                   .build();
-        KivTestDeviceProvider::add(TestCaptureDevices::card(name, vendorId, productId, location));
-        return device;
-    }
-
-    void start()
-    {
-        KivTestDeviceProvider::start();
-        KivGstDeviceMonitor::destroyInstance();
-    }
-
-    ListedDevices()
-    {
-        KivTestDeviceProvider::prepare();
-        KivTestDeviceProvider::clear();
-    }
-    ~ListedDevices()
-    {
-        KivTestDeviceProvider::clear();
-        KivGstDeviceMonitor::destroyInstance();
-    }
-
-    FakeUvcTransportFactory factory;
-};
 
 // A settings block of the given length, zero but for the bytes named.
 QByteArray blockOf(int length, std::initializer_list<std::pair<int, int>> values)

@@ -1,4 +1,5 @@
 #include "SettingPageFixture.h"
+#include "SettingListedDevices.h"
 
 #include "devices/QtLogCapture.h"
 #include "settings/SettingDevicePanels.h"
@@ -346,13 +347,18 @@ TEST(SettingPageTexts, GeneralPanelTextsAreWholeAndLightOnDarkInEnglishGermanAnd
 TEST(SettingPageTexts, SidebarTextsAreLightWholeAndClearOfTheEdge)
 {
     inEachLanguage([](const QString& language) {
+        // The page lists a connected card itself: a rescan arriving late (the monitor's own, on a
+        // busy machine) lists it again instead of leaving the bar without its row.
+        ListedDevices listed;
+        listed.add(QStringLiteral("RT61"), 0x0D5B, 0x4E27, 0x01700000);
+        listed.start();
         SettingPageFixture f;
         auto* devices = f.find<QListWidget>("listDevice");
-        // A row as the page lists a connected device: the model's icon and the device's name.
-        const QIcon icon(QString::fromLatin1(settingDeviceModel(KivGstDevice::PRODUCT_RT61)->icon));
-        devices->addItem(new QListWidgetItem(icon, QStringLiteral("RT61")));
+        f.page->deviceUpdate();
+        ASSERT_EQ(devices->count(), 1);
         f.host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.host));
+        Q_EMIT KivGstDeviceMonitor::instance()->deviceChanges(DEVICE_EVENT_ADDED, KivGstDevice::TYPE_AUDIO_SOURCE, QString());
         // A list lays its rows out a moment after it is shown: until then the row has no place and
         // nothing of it is drawn.
         ASSERT_TRUE(QTest::qWaitFor([&] { return !devices->visualItemRect(devices->item(0)).isEmpty(); }, 10000));
