@@ -138,7 +138,9 @@ bool KivGstPipGraph::buildCanvasChain(GstElement* pipeline)
     // A system canvas leaves the mixer in the format the canvas reports.
     const QString media = mSystemCanvas ? QStringLiteral("video/x-raw, format=NV12%1").arg(kSystemCanvasColours)
                                         : QStringLiteral("video/x-raw(%1)").arg(GraphHelper::getMixerMemoryName(mVideoOutput));
-    QString caps = QStringLiteral("%1, width=%2, height=%3, framerate=%4/%5")
+    // Square pixels from the first frame on: a shape left to the inputs could change once one comes,
+    // and a recording's container refuses a change of its picture.
+    QString caps = QStringLiteral("%1, width=%2, height=%3, framerate=%4/%5, pixel-aspect-ratio=1/1")
                        .arg(media).arg(mGraphSize.width()).arg(mGraphSize.height())
                        .arg(rate.getFrameRateN()).arg(rate.getFrameRateD());
     ElementDescriptor canvas("capsfilter");

@@ -49,16 +49,30 @@ GstCaps* transformCaps(GstBaseTransform*, GstPadDirection, GstCaps* caps, GstCap
     return filtered;
 }
 
+// The pixels keep this side's shape, square when it names none: left to the general rule, a
+// range of shapes would fix on its least value.
+GstCaps* keepPixelShape(GstCaps* caps, GstCaps* from)
+{
+    gint n = 1;
+    gint d = 1;
+    gst_structure_get_fraction(gst_caps_get_structure(from, 0), "pixel-aspect-ratio", &n, &d);
+    caps = gst_caps_truncate(caps);
+    GstStructure* structure = gst_caps_get_structure(caps, 0);
+    if (gst_structure_has_field(structure, "pixel-aspect-ratio"))
+        gst_structure_fixate_field_nearest_fraction(structure, "pixel-aspect-ratio", n, d);
+    return gst_caps_fixate(caps);
+}
+
 // The other side keeps this side's format where it may, and is then handed the frames untouched.
 GstCaps* fixateCaps(GstBaseTransform*, GstPadDirection, GstCaps* caps, GstCaps* othercaps)
 {
     GstCaps* same = gst_caps_intersect_full(othercaps, caps, GST_CAPS_INTERSECT_FIRST);
     if (gst_caps_is_empty(same)) {
         gst_caps_unref(same);
-        return gst_caps_fixate(othercaps);
+        return keepPixelShape(othercaps, caps);
     }
     gst_caps_unref(othercaps);
-    return gst_caps_fixate(same);
+    return keepPixelShape(same, caps);
 }
 
 gboolean setInfo(GstVideoFilter* filter, GstCaps*, GstVideoInfo* in, GstCaps*, GstVideoInfo* out)

@@ -385,5 +385,5 @@ void KivGstRecordSink::onStopGraph()
            mMuxedBuffers > 0 ? "each of its streams began" : "its first frame",
            qPrintable(QFileInfo(mOutputPath).fileName()));
     QFile::remove(mOutputPath);
-    markFailed();
+    markFailed("nothing playable was written");
 }

@@ -5,6 +5,8 @@
 #include "core/KivGstLog.h"
 #include "output/sink/KivGstSinkBin.h"
 
+#include <QRegularExpression>
+
 #include <vector>
 
 #define KIV_LOG_MODULE "Sink"
@@ -305,8 +307,10 @@ GstFlowReturn KivGstSink::isolate(GstPad* pad, GstFlowReturn result)
         return result;
     auto* sink = static_cast<KivGstSink*>(g_object_get_qdata(G_OBJECT(pad), sinkQuark()));
     const bool ending = result == GST_FLOW_EOS || result == GST_FLOW_FLUSHING;
-    if (sink && !(ending && (sink->mStopping || !sink->graphPlays())))
-        sink->markFailed();
+    if (sink && !(ending && (sink->mStopping || !sink->graphPlays()))) {
+        g_autofree gchar* told = g_strdup_printf("its input was refused: %s", gst_flow_get_name(result));
+        sink->markFailed(told);
+    }
     return GST_FLOW_OK;
 }
 
@@ -321,16 +325,28 @@ bool KivGstSink::graphPlays() const
     return plays;
 }
 
-void KivGstSink::onBinError(gpointer sink)
+void KivGstSink::onBinError(gpointer sink, GstMessage* error)
 {
-    static_cast<KivGstSink*>(sink)->markFailed();
+    g_autoptr(GError) cause = nullptr;
+    g_autofree gchar* detail = nullptr;
+    gst_message_parse_error(error, &cause, &detail);
+    g_autofree gchar* from = gst_object_get_name(GST_MESSAGE_SRC(error));
+    // The detail's last line says what the element met; an address in it keeps only its host, since
+    // a stream's address carries its key and may carry a user's password.
+    const QString last = QString::fromUtf8(detail ? detail : "").split('\n').last();
+    static const QRegularExpression kAddress(QStringLiteral(R"(([A-Za-z][A-Za-z0-9+.-]*://)(?:[^/@\s"']*@)?([^/\s"']*)[^\s"']*)"));
+    QString told = QStringLiteral("%1: %2 %3")
+                       .arg(QString::fromUtf8(from ? from : "an element"),
+                            QString::fromUtf8(cause ? cause->message : "an error"), last);
+    told.replace(kAddress, QStringLiteral("\\1\\2/..."));
+    static_cast<KivGstSink*>(sink)->markFailed(qPrintable(told.trimmed()));
 }
 
-void KivGstSink::markFailed()
+void KivGstSink::markFailed(const char* cause)
 {
     if (mFailed.exchange(true))
         return;
-    KIVLOG(LOG_LEVEL_ERROR, "sink %d failed", mId);
+    KIVLOG(LOG_LEVEL_ERROR, "sink %d failed (%s)", mId, cause);
     if (mStopping) {
         endInPlaceOfLastElement();
         return;
@@ -476,7 +492,7 @@ GstPadProbeReturn KivGstSink::stopBranch(GstPad* pad, GstPadProbeInfo* info, gpo
     target.reset();
     sink->onStopping();
     if (!ended)
-        sink->markFailed();
+        sink->markFailed("its end of stream was refused");
     sink->onTeePadStopped(pad);
     return GST_PAD_PROBE_OK;
 }

@@ -124,13 +124,13 @@ protected:
     std::unique_ptr<InputFormat> mInputFormat;
 
     // The output is incomplete: said on the bus while the graph runs, and in the sink's outcome.
-    void markFailed();
+    void markFailed(const char* cause);
     // An output whose end of stream cannot reach its last element (it failed, or an element before
     // it never ends) ends in that element's place, once, so that the graph still takes it down.
     void endInPlaceOfLastElement();
 
 private:
-    static void onBinError(gpointer sink);
+    static void onBinError(gpointer sink, GstMessage* error);
     static gboolean orderedMuxingQuery(GstPad* pad, GstObject* parent, GstQuery* query);
     static GstFlowReturn isolatedChain(GstPad* pad, GstObject* parent, GstBuffer* buffer);
     static GstFlowReturn isolatedChainList(GstPad* pad, GstObject* parent, GstBufferList* list);

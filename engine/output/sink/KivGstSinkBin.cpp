@@ -14,7 +14,7 @@ static void kiv_gst_sink_bin_handle_message(GstBin* bin, GstMessage* message)
     KivGstSinkBin* self = KIV_GST_SINK_BIN(bin);
     const bool told = self->errorFunc && g_atomic_int_get(&self->errorsTold);
     if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR && told)
-        self->errorFunc(self->errorData);
+        self->errorFunc(self->errorData, message);
     GST_BIN_CLASS(kiv_gst_sink_bin_parent_class)->handle_message(bin, message);
 }
 

@@ -9,7 +9,7 @@ G_BEGIN_DECLS
 #define KIV_TYPE_GST_SINK_BIN (kiv_gst_sink_bin_get_type())
 G_DECLARE_FINAL_TYPE(KivGstSinkBin, kiv_gst_sink_bin, KIV, GST_SINK_BIN, GstBin)
 
-typedef void (*KivGstSinkBinErrorFunc)(gpointer userData);
+typedef void (*KivGstSinkBinErrorFunc)(gpointer userData, GstMessage* error);
 
 // A new floating bin with that name and message-forward on.
 GstElement* kiv_gst_sink_bin_new(const gchar* name);

@@ -169,7 +169,7 @@ TEST_F(RunningGraph, LostRtmpServerReadsAsDisconnectedUntilDeleted)
     if (!nginx.startRtmpServer(port))
         GTEST_SKIP() << "nginx with the RTMP module is not available";
     KivGstRtmpStreamParam rtmp;
-    rtmp.setRtmpStream(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port), "lost");
+    rtmp.setRtmpStream(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port), "lostkey93");
     const int sinkId = graph.addStream(rtmp, graph.addEncoder(h264Aac()));
     ASSERT_GE(sinkId, 0);
     ASSERT_TRUE(KivTestEngine::waitFor([&] { return graph.getStreamingStatus(sinkId) == 3; }, 5000));
@@ -192,6 +192,10 @@ TEST_F(RunningGraph, LostRtmpServerReadsAsDisconnectedUntilDeleted)
     }
     ASSERT_TRUE(status.waitDeleted(sinkId));
     EXPECT_EQ(status.deleted, (QList<QPair<int, int>>{{1, sinkId}}));
+    // The log says what ended the stream, and never its key.
+    const QString log = KivTestEngine::logText();
+    EXPECT_TRUE(log.contains(QStringLiteral("sink %1 failed (").arg(sinkId))) << log.right(2000).toStdString();
+    EXPECT_FALSE(log.contains("lostkey93")) << log.right(2000).toStdString();
 }
 
 // Recordings started after the graph has run a while start at 0 and state their own length, and

@@ -288,3 +288,32 @@ TEST_F(KivCanvasConvertTest, BothKernelsGiveTheSameBytes)
 }
 
 } // namespace
+
+// Pixels stay as the canvas made them: square when its caps say nothing of them, its own shape when
+// they do. A shape taken from the other side's range would be its least value, which a container
+// then writes as the picture's shape and refuses to see change once the canvas names it.
+TEST_F(KivCanvasConvertTest, ThePixelShapeIsTheCanvassOrSquare)
+{
+    // What an encoder's input takes: any shape.
+    const QString kEncoderInput = QStringLiteral("video/x-raw,format=NV12,pixel-aspect-ratio=[1/2147483647,2147483647/1]");
+    const struct {
+        const char* in;
+        int n;
+        int d;
+    } cases[] = {{"", 1, 1}, {",pixel-aspect-ratio=1/1", 1, 1}, {",pixel-aspect-ratio=4/3", 4, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        const QString inCaps = rawCaps("BGRx", 64, 36, c.in);
+        GstVideoInfo info;
+        g_autoptr(GstCaps) caps = gst_caps_from_string(inCaps.toUtf8().constData());
+        ASSERT_TRUE(gst_video_info_from_caps(&info, caps));
+        g_autoptr(GstBuffer) picture = testPicture(info, 3);
+        g_autoptr(GstSample) out = convertThrough("kivcanvasconvert", inCaps, kEncoderInput, picture);
+        ASSERT_NE(out, nullptr);
+        int n = 0;
+        int d = 0;
+        ASSERT_TRUE(gst_structure_get_fraction(gst_caps_get_structure(gst_sample_get_caps(out), 0), "pixel-aspect-ratio", &n, &d));
+        EXPECT_EQ(n, c.n);
+        EXPECT_EQ(d, c.d);
+    }
+}

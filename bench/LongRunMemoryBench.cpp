@@ -1,0 +1,353 @@
+// A long session's memory: a 1080p30 canvas with a looping 1280x720 film (its sound monitored), a
+// picture, a text and a private PulseAudio's sine input, recorded to MKV (a new file every
+// `restart` minutes) while it streams to nginx-rtmp on loopback. Every 30 s it prints the
+// process's resident memory, descriptors and threads; at the end the growth per minute from
+// minute 5 on (a least-squares line), and what stays once the canvas is deleted.
+//
+//   kiv_long_run_memory_bench [minutes [restart minutes]]   (20 and 5)
+//   xvfb-run -a kiv_long_run_memory_bench 20 5
+//
+// MALLOC_ARENA_MAX and the like are the C library's own; set them around the run to compare.
+
+#include "BenchCanvas.h"
+#include "KivTestPlacement.h"
+#include "KivTestProfiles.h"
+#include "KivTestTextParams.h"
+#include "OutputTestPeer.h"
+#include "PulseTestServer.h"
+
+#include "core/KivGstHandle.h"
+#include "core/param/KivGstRecordParam.h"
+#include "core/param/KivGstRtmpStreamParam.h"
+#include "graph/KivGstPipGraph.h"
+#include "graph/KivGstStreamCore.h"
+#include "source/audio/AudioCaptureSource.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <gst/gst.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+class Canvas : public ZuririVEV::Graph::KivGstPipGraph {
+public:
+    Canvas() : KivGstPipGraph(QSize(kWidth, kHeight), false) {}
+    using KivGstPipGraph::sourceCreation;
+    using KivGstPipGraph::sources;
+};
+
+struct Sample {
+    double minutes = 0;
+    double rssMb = 0;
+    int descriptors = 0;
+    int threads = 0;
+};
+
+double rssMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+int entries(const char* folder)
+{
+    return int(QDir(QString::fromLatin1(folder)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+}
+
+Sample sample(double minutes)
+{
+    return {minutes, rssMb(), entries("/proc/self/fd"), entries("/proc/self/task")};
+}
+
+void print(const char* what, const Sample& s)
+{
+    std::printf("%-10s %6.1f min  RSS %7.1f MB  fds %3d  threads %3d\n", what, s.minutes, s.rssMb, s.descriptors,
+                s.threads);
+    std::fflush(stdout);
+}
+
+// The slope of resident memory against minutes over the samples from `from` on, in MB a minute.
+double growthPerMinute(const std::vector<Sample>& samples, double from)
+{
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const Sample& s : samples) {
+        if (s.minutes < from)
+            continue;
+        n += 1;
+        sx += s.minutes;
+        sy += s.rssMb;
+        sxx += s.minutes * s.minutes;
+        sxy += s.minutes * s.rssMb;
+    }
+    const double d = n * sxx - sx * sx;
+    return n < 2 || d == 0 ? 0 : (n * sxy - sx * sy) / d;
+}
+
+// A 10 s 1280x720 H.264 + AAC film: a moving ball and a tone.
+bool makeFilm(const QString& path)
+{
+    const QByteArray line = "videotestsrc num-buffers=300 pattern=ball ! video/x-raw,width=1280,height=720,framerate=30/1 "
+                            "! x264enc speed-preset=ultrafast key-int-max=60 ! h264parse ! mp4mux name=m ! filesink location=\""
+                            + path.toUtf8()
+                            + "\" audiotestsrc num-buffers=430 ! audio/x-raw,rate=44100,channels=2 ! avenc_aac ! aacparse ! m.";
+    g_autoptr(GError) error = nullptr;
+    KivGst::Handle<GstElement> pipeline = KivGst::adopt(gst_parse_launch(line.constData(), &error));
+    if (!pipeline)
+        return false;
+    gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
+    KivGst::Handle<GstBus> bus = KivGst::adopt(gst_element_get_bus(pipeline.get()));
+    KivGst::Handle<GstMessage> message = KivGst::adopt(gst_bus_timed_pop_filtered(
+        bus.get(), 120 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)));
+    const bool done = message && GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_EOS;
+    gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+    return done;
+}
+
+bool addTone(Canvas& graph, PulseTestServer::PrivateServer& server)
+{
+    auto* source = new AudioCaptureSource(graph.sourceCreation().takeSourceId(), false, true);
+    source->setDevicePath(QStringLiteral("0&&%1").arg(server.sourceIndexOf(QStringLiteral("kiv_tone"))));
+    source->setProperty(44100, AUDIO_FORMAT_S16LE, 1, AUDIO_INPUT_PULSE);
+    source->setAudioMonitor(QStringLiteral("default"), false);
+    graph.sources().add(SOURCE_TYPE_AUDIO_CAPTURE, source);
+    return graph.addSourceToGraphSync(source->getId());
+}
+
+bool addScene(Canvas& graph, PulseTestServer::PrivateServer& server, const QTemporaryDir& dir)
+{
+    const QString film = dir.filePath(QStringLiteral("film.mp4"));
+    const QString picture = dir.filePath(QStringLiteral("picture.png"));
+    QImage still(1280, 720, QImage::Format_RGB32);
+    still.fill(QColor(30, 90, 200));
+    if (!makeFilm(film) || !still.save(picture))
+        return false;
+    const int filmId = graph.createFilmSourceSync(film, FILM_PLAY_MODE_REPEAT, true, QStringLiteral("default"), true);
+    const int pictureId = graph.createImageSourceSync(picture);
+    KivGstTextParam text = textParam(QStringLiteral("LONG RUN"), 72);
+    const int textId = graph.createTextSourceSync(text);
+    return filmId >= 0 && pictureId >= 0 && textId >= 0 && graph.setOverlayInfo(filmId, place(0, 0, 960, 540))
+           && graph.addSourceToGraphSync(filmId) && graph.setOverlayInfo(pictureId, place(960, 0, 960, 540))
+           && graph.addSourceToGraphSync(pictureId) && graph.setOverlayInfo(textId, place(0, 540, 960, 540))
+           && graph.addSourceToGraphSync(textId) && addTone(graph, server);
+}
+
+// The queues of the pipeline holding more than a megabyte, with what they hold: where the frames wait.
+void printFullQueues(GstElement* pipeline)
+{
+    KivGst::Handle<GstIterator> it = KivGst::adopt(gst_bin_iterate_recurse(GST_BIN(pipeline)));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(it.get(), &item) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&item));
+        if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), "current-level-bytes")) {
+            guint bytes = 0;
+            guint buffers = 0;
+            g_object_get(element, "current-level-bytes", &bytes, "current-level-buffers", &buffers, nullptr);
+            if (bytes > 1024 * 1024) {
+                g_autofree gchar* path = gst_object_get_path_string(GST_OBJECT(element));
+                std::printf("    %-70s %6.1f MB %4u buffers\n", path, bytes / 1048576.0, buffers);
+            }
+        }
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+}
+
+// Prints every caps event reaching or leaving the encoders: a caps change mid-recording is what a
+// container cannot take.
+GstPadProbeReturn printCaps(GstPad* pad, GstPadProbeInfo* info, gpointer)
+{
+    GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (GST_EVENT_TYPE(event) != GST_EVENT_CAPS)
+        return GST_PAD_PROBE_OK;
+    GstCaps* caps = nullptr;
+    gst_event_parse_caps(event, &caps);
+    g_autofree gchar* text = gst_caps_to_string(caps);
+    g_autofree gchar* path = gst_object_get_path_string(GST_OBJECT(pad));
+    std::printf("caps %s: %.300s\n", path, text);
+    std::fflush(stdout);
+    return GST_PAD_PROBE_OK;
+}
+
+void watchEncoderCaps(GstElement* pipeline)
+{
+    KivGst::Handle<GstIterator> it = KivGst::adopt(gst_bin_iterate_recurse(GST_BIN(pipeline)));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(it.get(), &item) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&item));
+        GstElementFactory* factory = gst_element_get_factory(element);
+        const char* klass = factory ? gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS) : nullptr;
+        if (klass && strstr(klass, "Encoder") && strstr(klass, "Video")) {
+            for (const char* name : {"sink", "src"}) {
+                KivGst::Handle<GstPad> pad = KivGst::adopt(gst_element_get_static_pad(element, name));
+                gst_pad_add_probe(pad.get(), GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, printCaps, nullptr, nullptr);
+            }
+        }
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+}
+
+// Every pad whose caps hold the text asked for, to find where a field's value comes from.
+void printPadsWith(GstElement* pipeline, const char* needle)
+{
+    KivGst::Handle<GstIterator> it = KivGst::adopt(gst_bin_iterate_recurse(GST_BIN(pipeline)));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(it.get(), &item) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&item));
+        for (GList* l = element->pads; l; l = l->next) {
+            KivGst::Handle<GstCaps> caps = KivGst::adopt(gst_pad_get_current_caps(GST_PAD(l->data)));
+            g_autofree gchar* text = caps ? gst_caps_to_string(caps.get()) : nullptr;
+            if (text && strstr(text, needle)) {
+                g_autofree gchar* path = gst_object_get_path_string(GST_OBJECT(l->data));
+                std::printf("pad %s: %.200s\n", path, text);
+            }
+        }
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+}
+
+int freePort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : -1;
+}
+
+class Session {
+public:
+    Session(Canvas& graph, const QTemporaryDir& dir) : mGraph(graph), mDir(dir)
+    {
+        QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
+                         [this](DELETE_SINK_STATUS, int) { ++mDeleted; }, Qt::DirectConnection);
+    }
+
+    bool record()
+    {
+        KivGstRecordParam param(FILE_FORMAT_MKV, mDir.filePath(QStringLiteral("part%1.mkv").arg(mParts++)));
+        mRecord = mGraph.addRecord(param, mGraph.addEncoder(h264At(QSize(kWidth, kHeight))));
+        return mRecord >= 0;
+    }
+
+    bool restartRecord()
+    {
+        const int before = mDeleted;
+        if (!mGraph.deleteSink(mRecord) || !BenchCanvas::spinUntil([&] { return mDeleted > before; }, 120000))
+            return false;
+        QFile::remove(mDir.filePath(QStringLiteral("part%1.mkv").arg(mParts - 1)));
+        return record();
+    }
+
+    bool stream(int port)
+    {
+        KivGstRtmpStreamParam rtmp;
+        rtmp.setRtmpStream(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port), QStringLiteral("memory"));
+        mStream = mGraph.addStream(rtmp, mGraph.addEncoder(h264At(QSize(1280, 720))));
+        return mStream >= 0;
+    }
+
+    bool end()
+    {
+        const int before = mDeleted;
+        mGraph.deleteSink(mRecord);
+        mGraph.deleteSink(mStream);
+        return BenchCanvas::spinUntil([&] { return mDeleted >= before + 2; }, 120000);
+    }
+
+private:
+    Canvas& mGraph;
+    const QTemporaryDir& mDir;
+    std::atomic<int> mDeleted{0};
+    int mParts = 0;
+    int mRecord = -1;
+    int mStream = -1;
+};
+
+int run(double minutes, double restartMinutes)
+{
+    PulseTestServer::PrivateServer server;
+    OutputTestPeer nginx;
+    QTemporaryDir dir;
+    const int port = freePort();
+    if (!server.start() || !dir.isValid() || port < 0 || !nginx.startRtmpServer(port)) {
+        std::fprintf(stderr, "no private PulseAudio server, folder or nginx-rtmp\n");
+        return 1;
+    }
+    std::vector<Sample> samples;
+    const Sample atStart = sample(0);
+    print("start", atStart);
+    QElapsedTimer clock;
+    clock.start();
+    const auto now = [&] { return double(clock.elapsed()) / 60000.0; };
+    {
+        Canvas graph;
+        Session session(graph, dir);
+        if (!BenchCanvas::start(graph, 30) || !addScene(graph, server, dir) || !session.record() || !session.stream(port)) {
+            std::fprintf(stderr, "the canvas, its scene or its outputs did not start\n");
+            return 1;
+        }
+        if (qEnvironmentVariableIsSet("BENCH_CAPS")) {
+            watchEncoderCaps(graph.getPipeline());
+            BenchCanvas::spinUntil([] { return false; }, 3000);
+            printPadsWith(graph.getPipeline(), qPrintable(qEnvironmentVariable("BENCH_CAPS")));
+        }
+        double nextRestart = restartMinutes;
+        while (now() < minutes) {
+            BenchCanvas::spinUntil([] { return false; }, 30000);
+            samples.push_back(sample(now()));
+            print("running", samples.back());
+            printFullQueues(graph.getPipeline());
+            if (now() >= nextRestart) {
+                nextRestart += restartMinutes;
+                if (!session.restartRecord())
+                    std::fprintf(stderr, "the recording did not restart\n");
+            }
+        }
+        if (!session.end())
+            std::fprintf(stderr, "the outputs did not end within 120 s\n");
+        graph.stopPreview();
+        graph.stopGraph();
+    }
+    BenchCanvas::spinUntil([] { return false; }, 5000);
+    const Sample deleted = sample(now());
+    print("deleted", deleted);
+    std::printf("growth from minute 5: %.3f MB a minute (target 0.1)\n", growthPerMinute(samples, 5));
+    std::printf("after deletion: %+.1f MB, %+d descriptors, %+d threads against the start\n",
+                deleted.rssMb - atStart.rssMb, deleted.descriptors - atStart.descriptors, deleted.threads - atStart.threads);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The project's elements first, then the system's.
+    setenv("GST_PLUGIN_PATH_1_0", KIV_PLUGIN_DIR, 1);
+    QGuiApplication app(argc, argv);
+    const double minutes = argc > 1 ? std::atof(argv[1]) : 20;
+    const double restart = argc > 2 ? std::atof(argv[2]) : 5;
+    QTemporaryDir logDir;
+    KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE, qEnvironmentVariable("KIV_BENCH_LOG", logDir.filePath("bench.log")));
+    const int result = run(minutes, restart);
+    KivGstStreamCore::uninit();
+    return result;
+}
