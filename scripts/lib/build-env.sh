@@ -8,9 +8,14 @@ export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 # How many jobs the build and the tests run at once (KIV_JOBS narrows it on a shared machine).
 KIV_JOBS=${KIV_JOBS:-$(nproc)}
 
-kiv_build() {
+# Configures the build folder once (cmake only, seconds): the layer check reads its compile commands.
+kiv_configure() {
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
     cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
+}
+
+kiv_build() {
+  kiv_configure
   cmake --build "$BUILD_DIR" -- -j "$KIV_JOBS"
 }
