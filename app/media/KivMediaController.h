@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devices/KivDeviceManager.h"
+#include "media/AudioLevelReadings.h"
 #include "media/CanvasSourceCreation.h"
 #include "media/CaptureOutputs.h"
 #include "media/CaptureUsageReports.h"
@@ -132,10 +133,10 @@ public:
     QList<KivGstWindow> getWindowApplicationList();
     QList<KivGstScreen> getScreenList();
     // (internal, external): the highest level of each kind; empty without a graph.
-    QList<double> getMaxAudioLevels(const QList<AVSource>* sources);
-    double getAudioLevels(int sourceId);
+    QList<double> getMaxAudioLevels(const QList<AVSource>* sources) { return m_audioLevels->maxLevels(sources); }
+    double getAudioLevels(int sourceId) { return m_audioLevels->levelOf(sourceId); }
     // A dB reading on the meters' scale: (dB + 60) x 0.0167, never below 0.
-    static double audioLevelOf(double decibels);
+    static double audioLevelOf(double decibels) { return AudioLevelReadings::meterValueOf(decibels); }
 
     // ---- Face effects and skin filter of a capture source
     void editFaceEffect(AVSource& source) { m_faceEffects->editFaceEffect(source); }
@@ -272,6 +273,7 @@ protected:
     // The picture slot over the preview and the sources' face effects, on the current graph.
     std::unique_ptr<PreviewPictures> m_pictures;
     std::unique_ptr<SourceFaceEffects> m_faceEffects;
+    std::unique_ptr<AudioLevelReadings> m_audioLevels;
     int m_addedSinkId = -1;
     // The recordings started on this controller's graphs, until their sinks report.
     std::unique_ptr<CaptureOutputs> m_outputs;
@@ -283,7 +285,6 @@ private:
     void waitForFilmsReady();
     void sendPlacement(const AVSource& source);
     bool applyKeying(const AVSource& source);
-    bool readAudioLevel(int sourceId, double& level);
 
     std::unique_ptr<KivMediaGraphFactory> m_graphFactory;
     // Exists only while deleteGraph runs.
