@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devices/KivDeviceManager.h"
+#include "media/AudioLevelReadings.h"
 #include "media/CanvasSourceCreation.h"
 #include "media/CaptureOutputs.h"
 #include "media/CaptureUsageReports.h"
@@ -10,6 +11,7 @@
 #include "media/MediaDeviceHost.h"
 #include "media/OutputRequests.h"
 #include "media/PreviewPictures.h"
+#include "media/RecordPerformanceMeasurement.h"
 #include "media/SourceFaceEffects.h"
 #include "media/StreamAccountAccess.h"
 #include "media/VersionQueries.h"
@@ -131,10 +133,10 @@ public:
     QList<KivGstWindow> getWindowApplicationList();
     QList<KivGstScreen> getScreenList();
     // (internal, external): the highest level of each kind; empty without a graph.
-    QList<double> getMaxAudioLevels(const QList<AVSource>* sources);
-    double getAudioLevels(int sourceId);
+    QList<double> getMaxAudioLevels(const QList<AVSource>* sources) { return m_audioLevels->maxLevels(sources); }
+    double getAudioLevels(int sourceId) { return m_audioLevels->levelOf(sourceId); }
     // A dB reading on the meters' scale: (dB + 60) x 0.0167, never below 0.
-    static double audioLevelOf(double decibels);
+    static double audioLevelOf(double decibels) { return AudioLevelReadings::meterValueOf(decibels); }
 
     // ---- Face effects and skin filter of a capture source
     void editFaceEffect(AVSource& source) { m_faceEffects->editFaceEffect(source); }
@@ -271,6 +273,7 @@ protected:
     // The picture slot over the preview and the sources' face effects, on the current graph.
     std::unique_ptr<PreviewPictures> m_pictures;
     std::unique_ptr<SourceFaceEffects> m_faceEffects;
+    std::unique_ptr<AudioLevelReadings> m_audioLevels;
     int m_addedSinkId = -1;
     // The recordings started on this controller's graphs, until their sinks report.
     std::unique_ptr<CaptureOutputs> m_outputs;
@@ -282,7 +285,6 @@ private:
     void waitForFilmsReady();
     void sendPlacement(const AVSource& source);
     bool applyKeying(const AVSource& source);
-    bool readAudioLevel(int sourceId, double& level);
 
     std::unique_ptr<KivMediaGraphFactory> m_graphFactory;
     // Exists only while deleteGraph runs.
@@ -299,8 +301,8 @@ private:
     std::unique_ptr<OutputRequests> m_outputRequests;
     std::unique_ptr<VersionQueries> m_versionQueries;
 
-    // ---- Performance measurement (app/perftest/): the device to measure with, the recording runs
-    // and their one-second sampling.
+    // ---- Performance measurement (app/perftest/): the device to measure with; the recording runs,
+    // their one-second sampling and the snow pattern are the measurement part's.
 public:
     QString getMeasurementDeviceId(VIDEO_FORMAT& format, int& width, int& height, int& fpsN, int& fpsD)
     { return m_measurementDevice->deviceFor(format, width, height, fpsN, fpsD); }
@@ -311,36 +313,44 @@ public:
                                     int& fpsN, int& fpsD)
     { return m_measurementDevice->isSupportRT61DeviceSetting(device, format, width, height, fpsN, fpsD); }
     // The machine's CPU usage in percent and its memory pressure in whole percent (-1 unreadable).
-    virtual double getCpuUsage();
-    virtual int getMemoryPressure();
+    virtual double getCpuUsage() { return RecordPerformanceMeasurement::machineCpuUsage(); }
+    virtual int getMemoryPressure() { return RecordPerformanceMeasurement::machineMemoryPressure(); }
     // Each run builds a fresh graph, records into the given file and returns once recording runs;
     // the result follows after the run length (seconds, more than 7) by recordPerformanceMeasurementResult.
     bool measureRecordPerformanceAtSingle(QString deviceId, int width, int height, int fpsN, int fpsD,
                                           VIDEO_FORMAT format, VIDEO_DECODER decoder, QWidget* videoWidget,
                                           KivGstEncodingProfile& profile, KivGstRecordParam& recordParam,
-                                          int measurementTime);
+                                          int measurementTime)
+    {
+        return m_measurement->measureRecordPerformanceAtSingle(deviceId, width, height, fpsN, fpsD, format, decoder,
+                                                               videoWidget, profile, recordParam, measurementTime);
+    }
     bool measureRecordPerformanceAtMultiple(QList<AVSource> sources, QWidget* videoWidget,
                                             KivGstEncodingProfile& profile, KivGstRecordParam& recordParam,
-                                            int measurementTime);
-    int addSnowVideoTestSource(QSize size);
-    void removeSnowVideoTestSource(int sourceId);
+                                            int measurementTime)
+    {
+        return m_measurement->measureRecordPerformanceAtMultiple(sources, videoWidget, profile, recordParam,
+                                                                 measurementTime);
+    }
+    int addSnowVideoTestSource(QSize size) { return m_measurement->addSnowSource(size); }
+    void removeSnowVideoTestSource(int sourceId) { m_measurement->removeSnowSource(sourceId); }
     // Ends the sampling of a run in progress; no result follows. The graph is the caller's to delete.
-    void cancelMeasurement();
+    void cancelMeasurement() { m_measurement->cancelMeasurement(); }
 
 public Q_SLOTS:
-    void onTimerEmitMeasurementResult();
+    void onTimerEmitMeasurementResult() { m_measurement->onTimerEmitMeasurementResult(); }
 
 protected:
     // The live input signal of a capture card: locked, size and rate in hundredths of a frame per second.
     bool deviceInputSignal(const QString& devicePath, KivGstDevice::PRODUCT product, bool& locked,
                            int& width, int& height, int& framerate) override;
     // Creates the first canvas source of a multiple run and writes its id into the record.
-    virtual bool createMeasurementSource(AVSource* source);
+    virtual bool createMeasurementSource(AVSource* source) { return createSource(source); }
     // Sets the measurement state up and starts the one-second timer.
-    void startMeasurementTimer(int runLength, double settingFramerate, const QString& singleDeviceId,
-                               int sourceId);
-    virtual double measuredDisplayFps();
-    virtual double measuredSourceFps(int sourceId);
+    void startMeasurementTimer(int runLength, double settingFramerate, const QString& singleDeviceId, int sourceId)
+    { m_measurement->startMeasurementTimer(runLength, settingFramerate, singleDeviceId, sourceId); }
+    virtual double measuredDisplayFps() { return getDisplayFps(); }
+    virtual double measuredSourceFps(int sourceId) { return getSourceFps(sourceId); }
 
     // The recording runs of the performance test and their sampling.
     RecordPerformanceMeasurement& measurement() { return *m_measurement; }

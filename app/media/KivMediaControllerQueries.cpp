@@ -4,7 +4,6 @@
 #include "media/KivMediaGraphFactory.h"
 #include "media/MediaCallChecks.h"
 #include "models/PlaybackListManager.h"
-#include "models/SourceKind.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -14,7 +13,6 @@ namespace {
 
 constexpr int kSnapshotWaitMs = 10000;
 constexpr int kSnapshotPassMs = 100;
-constexpr int kLevelIntervalMs = 100;
 
 } // namespace
 
@@ -140,53 +138,4 @@ QList<KivGstWindow> KivMediaController::getWindowApplicationList()
 QList<KivGstScreen> KivMediaController::getScreenList()
 {
     return m_graphFactory->getScreens();
-}
-
-// One source's level: refreshed every 100 ms by the engine; a dB reading maps to the meters' scale.
-bool KivMediaController::readAudioLevel(int sourceId, double& level)
-{
-    m_graph->setAudioLevelsUpdatingInterval(sourceId, 0, kLevelIntervalMs);
-    m_graph->enableCalculatingAudioLevels(sourceId, 0, true);
-    QList<double> levels;
-    if (!m_graph->getAudioLevels(sourceId, 0, levels) || levels.isEmpty())
-        return false;
-    level = audioLevelOf(levels.first());
-    return true;
-}
-
-double KivMediaController::audioLevelOf(double decibels)
-{
-    return qMax((decibels + 60.0) * 0.0167, 0.0);
-}
-
-QList<double> KivMediaController::getMaxAudioLevels(const QList<AVSource>* sources)
-{
-    if (!m_graph) {
-        qWarning() << Q_FUNC_INFO << "graph is not exist!";
-        return {};
-    }
-    double internal = 0.0;
-    double external = 0.0;
-    for (const AVSource& source : *sources) {
-        double level = 0.0;
-        if (!isSoundingKind(source.type) || source.srcId < 0 || !readAudioLevel(source.srcId, level))
-            continue;
-        if (source.audioSubtype == AVSource::AUDIO_SUBTYPE_INTERNAL)
-            internal = qMax(internal, level);
-        else if (source.audioSubtype == AVSource::AUDIO_SUBTYPE_EXTERNAL)
-            external = qMax(external, level);
-    }
-    return {internal, external};
-}
-
-double KivMediaController::getAudioLevels(int sourceId)
-{
-    if (!m_graph) {
-        qWarning() << Q_FUNC_INFO << "graph is not exist!";
-        return 0.0;
-    }
-    double level = 0.0;
-    if (sourceId < 0 || !readAudioLevel(sourceId, level))
-        return 0.0;
-    return level;
 }

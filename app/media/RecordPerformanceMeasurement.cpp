@@ -3,6 +3,7 @@
 #include "media/KivMediaController.h"
 
 #include "core/param/KivGstRecordParam.h"
+#include "foundation/SystemInfo4Macos.h"
 #include "media/KivMediaGraph.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 
@@ -17,6 +18,9 @@ constexpr int kSinkWaitMs = 3000;
 constexpr int kWaitPassMs = 100;
 // The first ticks are left out of the averages, so a shorter run has nothing to report.
 constexpr int kShortestRun = 8;
+// The snow pattern of the bandwidth and performance tests, drawn over the canvas.
+const QSize kSnowSize(1920, 1080);
+const KivGstFrameRate kSnowRate(60, 1);
 
 // A frame rate as its two-decimal text reads back: 30000/1001 gives 29.97.
 double twoDecimalRate(const KivGstFrameRate& rate)
@@ -42,6 +46,44 @@ void logProfile(const char* signature, const ZuririVEV::Encoder::VideoEncodingPr
 RecordPerformanceMeasurement::RecordPerformanceMeasurement(KivMediaController& controller)
     : m_controller(controller)
 {
+}
+
+int RecordPerformanceMeasurement::addSnowSource(QSize size)
+{
+    KivMediaGraph* graph = m_controller.m_graph;
+    if (!graph) {
+        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        return -1;
+    }
+    const int id = graph->createVideoTestSourceAsync(VIDEO_PATTERN(0), kSnowSize, kSnowRate);
+    KivGstOverlayParam overlay = graph->getOverlayInfo(id);
+    overlay.x = 0;
+    overlay.y = 0;
+    overlay.width = size.width();
+    overlay.height = size.height();
+    overlay.alpha = 1.0;
+    overlay.zOrder = 0;
+    graph->setOverlayInfo(id, overlay);
+    return id;
+}
+
+void RecordPerformanceMeasurement::removeSnowSource(int sourceId)
+{
+    if (!m_controller.m_graph) {
+        qCritical() << Q_FUNC_INFO << "graph is not exist!";
+        return;
+    }
+    m_controller.m_graph->removeSourceFromGraphAsync(sourceId);
+}
+
+double RecordPerformanceMeasurement::machineCpuUsage()
+{
+    return getCpuUsage4Macos();
+}
+
+int RecordPerformanceMeasurement::machineMemoryPressure()
+{
+    return int(getAvailableMemory4Macos());
 }
 
 bool RecordPerformanceMeasurement::canStartMeasurement(QWidget* videoWidget, const KivGstEncodingProfile& profile,

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 class KivGstEncodingProfile;
@@ -38,6 +39,14 @@ public:
     void startMeasurementTimer(int runLength, double settingFramerate, const QString& singleDeviceId,
                                int sourceId);
     void onTimerEmitMeasurementResult();
+
+    // The snow pattern of the bandwidth and performance tests, over the canvas at the given size;
+    // its source id, -1 without a graph.
+    int addSnowSource(QSize size);
+    void removeSnowSource(int sourceId);
+    // The machine's CPU usage in percent and its memory pressure in whole percent (-1 unreadable).
+    static double machineCpuUsage();
+    static int machineMemoryPressure();
 
     QTimer* timer() const { return m_measurementTimer; }
     int runLength() const { return m_measurementTime; }

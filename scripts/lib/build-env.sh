@@ -8,9 +8,17 @@ export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 # How many jobs the build and the tests run at once (KIV_JOBS narrows it on a shared machine).
 KIV_JOBS=${KIV_JOBS:-$(nproc)}
 
-kiv_build() {
+# Configures the build folder (cmake only, seconds), again where a CMakeLists.txt changed: the
+# layer check reads its compile commands before anything is built.
+kiv_configure() {
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
     cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  else
+    ninja -C "$BUILD_DIR" build.ninja >/dev/null
   fi
+}
+
+kiv_build() {
+  kiv_configure
   cmake --build "$BUILD_DIR" -- -j "$KIV_JOBS"
 }
