@@ -1,8 +1,8 @@
 #pragma once
 
 #include "capture/CaptureSceneTestAccess.h"
-#include "capture/MainPage.h"
-#include "capture/MainPageDevicePorts.h"
+#include "capture/page/MainPage.h"
+#include "capture/page/MainPageDevicePorts.h"
 #include "controls/RecordStreamPanel.h"
 #include "media/CanvasSettings.h"
 #include "models/AVSourceController.h"
