@@ -4,8 +4,11 @@
 #include "capture/parts/scene/ChatRoomBillboardSource.h"
 #include "capture/parts/preview/FullWindowPreview.h"
 #include "capture/parts/preview/InputServerLoss.h"
-#include "capture/page/MainPageDevicePorts.h"
+#include "capture/page/ColorRangeAdapter.h"
+#include "capture/page/DeviceChangeAdapter.h"
+#include "capture/page/DeviceLedAdapter.h"
 #include "capture/page/MainPageReactionPorts.h"
+#include "capture/page/SignalPollAdapter.h"
 #include "capture/parts/preview/PageLayout.h"
 #include "capture/page/PageWindow.h"
 #include "capture/parts/preview/PreviewModeSwitch.h"
@@ -96,11 +99,14 @@ MainPage::MainPage()
     m_inputSignals = std::make_unique<InputSignalReactions>(*m_reactionPorts, *this, *m_scene, m_deviceStateMutex);
     m_deviceEdits = std::make_unique<DeviceSourceEdits>(*m_reactionPorts, *this, *m_scene, [this] { return m_graph; });
     m_updatePrompts = std::make_unique<UpdatePrompts>(*m_reactionPorts);
-    m_devicePorts = std::make_unique<DevicePorts>(*this);
-    m_deviceChanges = std::make_unique<DeviceChangeIntake>(*m_devicePorts);
-    m_deviceLeds = std::make_unique<DeviceLedControl>(*m_devicePorts);
-    m_colorRanges = std::make_unique<ColorRangeMemory>(*m_devicePorts, BREvantNova::getCommonSettingsFilePath());
-    m_signalPoll = std::make_unique<InputSignalPoll>(*m_devicePorts);
+    m_deviceChangeAdapter = std::make_unique<DeviceChangeAdapter>(*this);
+    m_deviceChanges = std::make_unique<DeviceChangeIntake>(*m_deviceChangeAdapter);
+    m_deviceLedAdapter = std::make_unique<DeviceLedAdapter>(*this);
+    m_deviceLeds = std::make_unique<DeviceLedControl>(*m_deviceLedAdapter);
+    m_colorRangeAdapter = std::make_unique<ColorRangeAdapter>(*this);
+    m_colorRanges = std::make_unique<ColorRangeMemory>(*m_colorRangeAdapter, BREvantNova::getCommonSettingsFilePath());
+    m_signalPollAdapter = std::make_unique<SignalPollAdapter>(*this);
+    m_signalPoll = std::make_unique<InputSignalPoll>(*m_signalPollAdapter);
     queryAppVersion();
     requestLatestAppVersion();
     connect(this, &MainPage::queryAppVersionFinish, this, &MainPage::onQueryAppVersionFinish, Qt::QueuedConnection);

@@ -744,7 +744,10 @@ public:
     void setDeviceWaitLimits(int creationMs, int removalMs);
 
 private:
-    class DevicePorts;
+    class DeviceChangeAdapter;
+    class DeviceLedAdapter;
+    class ColorRangeAdapter;
+    class SignalPollAdapter;
     bool isMainWindowStartingUp() const;
     void showDeviceOccupiedMessage();
     // The main window's update tip, found by name each time.
@@ -752,7 +755,10 @@ private:
     bool isMainWindowClosed() const;
     void restartPreviewMode(PREVIEW_MODE mode);
 
-    std::unique_ptr<DevicePorts> m_devicePorts;
+    std::unique_ptr<DeviceChangeAdapter> m_deviceChangeAdapter;
+    std::unique_ptr<DeviceLedAdapter> m_deviceLedAdapter;
+    std::unique_ptr<ColorRangeAdapter> m_colorRangeAdapter;
+    std::unique_ptr<SignalPollAdapter> m_signalPollAdapter;
     std::unique_ptr<DeviceChangeIntake> m_deviceChanges;
     std::unique_ptr<DeviceLedControl> m_deviceLeds;
     std::unique_ptr<ColorRangeMemory> m_colorRanges;
