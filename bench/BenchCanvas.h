@@ -3,7 +3,7 @@
 // The engine's canvas as the benchmarks start it, and the wait they run the graph's work in.
 
 #include "core/param/KivGstVideoMixerParam.h"
-#include "graph/KivGstPipGraph.h"
+#include "graph/variants/KivGstPipGraph.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -26,7 +26,7 @@
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstTextParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
-#include "graph/KivGstPipGraph.h"
+#include "graph/variants/KivGstPipGraph.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/SoftwareAacEncodingProfile.h"
 #include "output/encoder/SoftwareH264EncodingProfile.h"

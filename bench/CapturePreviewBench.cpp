@@ -11,7 +11,7 @@
 // --trace prints the child's page and engine log lines and the preview's lit share against the
 // time since its exec.
 
-#include "capture/MainPage.h"
+#include "capture/page/MainPage.h"
 #include "graph/KivGstStreamCore.h"
 #include "window/Ui_mainWindow.h"
 #include "CaptureTestElements.h"

@@ -21,7 +21,7 @@
 
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
-#include "graph/KivGstPipGraph.h"
+#include "graph/variants/KivGstPipGraph.h"
 #include "core/KivGstHandle.h"
 #include "graph/KivGstStreamCore.h"
 #include "output/encoder/KivGstEncodingProfile.h"

@@ -11,7 +11,7 @@
 
 #include "core/KivGstHandle.h"
 #include "core/param/KivGstOverlayParam.h"
-#include "graph/KivGstPipGraph.h"
+#include "graph/variants/KivGstPipGraph.h"
 #include "graph/KivGstStreamCore.h"
 
 #include <QElapsedTimer>

@@ -189,9 +189,11 @@ CdnStreamingQualityParam CdnStreamingManager::getCurrentCdnSQParam(const QDateTi
     quality.frameRate = getFps(fps);
     quality.keyFrameInterval = getIFrame(fps, info.iFrame);
     quality.fileFormat = getFileFormat(info.fileFormat);
-    quality.recordFilePath = QStringLiteral("%1%2.%3")
-                                 .arg(PlaybackListManager::getInstance()->getCurrentRecordPath(),
-                                      stamp.toString(QStringLiteral("yyyyMMdd-HHmmss")), getFileExt(info.fileFormat));
+    // A quality read without a recording's stamp names no file.
+    if (stamp.isValid())
+        quality.recordFilePath = QStringLiteral("%1%2.%3")
+                                     .arg(PlaybackListManager::getInstance()->getCurrentRecordPath(),
+                                          stamp.toString(QStringLiteral("yyyyMMdd-HHmmss")), getFileExt(info.fileFormat));
     if (quality.videoEncoder == VIDEO_ENCODER_VTENC_HARDWARE_H264 && quality.resolution.height() < kHardwareH264MinLines)
         quality.videoEncoder = VIDEO_ENCODER_VTENC_SOFTWARE_H264;
     return quality;

@@ -1,30 +1,23 @@
 #include "media/CaptureOutputs.h"
 
-#include "core/param/KivGstRecordParam.h"
 #include "models/PlaybackListManager.h"
 
 #include <QDebug>
 
-CaptureOutputs::CaptureOutputs(SinkAdder addSink, QObject* parent)
+CaptureOutputs::CaptureOutputs(QObject* parent)
     : QObject(parent)
-    , m_addSink(std::move(addSink))
 {
 }
 
-QString CaptureOutputs::startRecording(RecordingPlan plan, int& encoderId, int& sinkId)
+QString CaptureOutputs::track(int sinkId, const QString& path, EntryWriter writeEntry)
 {
-    if (plan.path.isEmpty() || !plan.writeEntry) {
+    if (path.isEmpty() || !writeEntry) {
         qCritical() << Q_FUNC_INFO << "a recording without a file path or an entry";
         return QString();
     }
-    KivGstRecordParam param(plan.format, plan.path);
-    if (!m_addSink(plan.profile, param, encoderId, sinkId)) {
-        qCritical() << Q_FUNC_INFO << "the engine refused the record sink for" << plan.path;
-        return QString();
-    }
-    qDebug() << Q_FUNC_INFO << "sink" << sinkId << "records to" << plan.path;
+    qDebug() << Q_FUNC_INFO << "sink" << sinkId << "records to" << path;
     const QString key = PlaybackListManager::getInstance()->reserveEntryKey();
-    m_pending.insert(sinkId, {plan.path, key, std::move(plan.writeEntry)});
+    m_pending.insert(sinkId, {path, key, std::move(writeEntry)});
     return key;
 }
 

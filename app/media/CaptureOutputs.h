@@ -9,11 +9,12 @@
 
 #include <functional>
 
-class KivGstRecordParam;
 
-// The capture page's outputs: a recording's file path is made once, and that same path goes to
-// the engine and, once the engine reports the sink running, to the recordings list. A sink that
-// fails leaves no entry. Lives on the GUI thread, where the graph's reports arrive queued.
+// The capture page's recordings that the engine was given and has not yet reported: a recording's
+// file path is made once, in its plan; the part that built the plan adds the sink and hands the
+// sink's path here, and once the engine reports the sink running that same path goes to the
+// recordings list. A sink that fails leaves no entry. Lives on the GUI thread, where the graph's
+// reports arrive queued.
 class CaptureOutputs : public QObject {
     Q_OBJECT
 
@@ -27,14 +28,11 @@ public:
         QString path;
         EntryWriter writeEntry;
     };
-    // Adds the encoder and the record sink; false when the engine refused the sink.
-    using SinkAdder = std::function<bool(KivGstEncodingProfile& profile, KivGstRecordParam& param, int& encoderId,
-                                         int& sinkId)>;
+    explicit CaptureOutputs(QObject* parent = nullptr);
 
-    explicit CaptureOutputs(SinkAdder addSink, QObject* parent = nullptr);
-
-    // Starts the plan's sink; the key its entry will have, empty when the engine refused it.
-    QString startRecording(RecordingPlan plan, int& encoderId, int& sinkId);
+    // A record sink the engine took, writing to path: the key its entry will have once it runs;
+    // empty for a recording without a path or an entry.
+    QString track(int sinkId, const QString& path, EntryWriter writeEntry);
     // The path a started recording writes to; empty for a sink that is not a pending recording.
     QString pendingPath(int sinkId) const { return m_pending.value(sinkId).path; }
     // The graph went: its pending sinks will never report.
@@ -49,6 +47,5 @@ private:
         EntryWriter writeEntry;
     };
 
-    SinkAdder m_addSink;
     QHash<int, Pending> m_pending;
 };

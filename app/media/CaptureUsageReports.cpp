@@ -16,6 +16,8 @@ using namespace ZuririVEV::Encoder;
 namespace {
 
 constexpr int kSinglePreviewMode = 2;
+// The report reads what a recording records with; the recording itself was named by its plan.
+const QDateTime kNoRecording;
 
 // The H.264 or H.265 profile number of the first video profile; -1 for other encoders.
 QString profileText(const VideoEncodingProfile* video)
@@ -118,7 +120,7 @@ void CaptureUsageReports::addRecord(UserExperienceCollection* collector, int pre
 CaptureUsageReports::RecordUsage CaptureUsageReports::streamRecordUsage()
 {
     CdnStreamingManager* account = CdnStreamingManager::getInstance();
-    const CdnStreamingQualityParam quality = account->getCurrentCdnSQParam();
+    const CdnStreamingQualityParam quality = account->getCurrentCdnSQParam(kNoRecording);
     const CdnStreamingQualityInfo profile = account->getCurrentCdnSQInfo();
     RecordUsage usage;
     usage.format = profile.fileFormat;
@@ -142,13 +144,13 @@ CaptureUsageReports::RecordUsage CaptureUsageReports::deviceRecordUsage(const QS
     RecordQualityParam quality;
     RecordUsage usage;
     if (device.product == KivGstDevice::PRODUCT_RD48 || device.product == KivGstDevice::PRODUCT_RD47) {
-        quality = store->getRecordQualityRd4xParam(rd4x);
+        quality = store->getRecordQualityRd4xParam(rd4x, kNoRecording);
         usage.format = rd4x.fileFormat;
     } else if (device.product == KivGstDevice::PRODUCT_RM22) {
-        quality = store->getRecordQualityRm22Param(rm22);
+        quality = store->getRecordQualityRm22Param(rm22, kNoRecording);
         usage.format = rm22.fileFormat;
     } else {
-        quality = store->getRecordQualityParam(m_displayFps());
+        quality = store->getRecordQualityParam(m_displayFps(), kNoRecording);
         usage.format = store->selectedPreset().fileFormat;
     }
     const VideoEncodingProfile* video = quality.profile.getVideoProfile(0);

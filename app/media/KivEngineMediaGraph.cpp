@@ -1,7 +1,7 @@
 #include "media/KivEngineMediaGraph.h"
 
 #include "graph/KivGstBaseGraph.h"
-#include "graph/KivGstPipGraph.h"
+#include "graph/variants/KivGstPipGraph.h"
 
 #include <QDebug>
 

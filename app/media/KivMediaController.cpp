@@ -21,10 +21,7 @@ KivMediaController::KivMediaController(QObject* parent)
     m_pictures = std::make_unique<PreviewPictures>(m_graph, m_graphStarting);
     m_faceEffects = std::make_unique<SourceFaceEffects>(m_graph);
     m_audioLevels = std::make_unique<AudioLevelReadings>(m_graph);
-    m_outputs = std::make_unique<CaptureOutputs>(
-        [this](KivGstEncodingProfile& profile, KivGstRecordParam& param, int& encoderId, int& sinkId) {
-            return addRecord(profile, encoderId, param, sinkId, false);
-        });
+    m_outputs = std::make_unique<CaptureOutputs>();
     m_outputRequests = std::make_unique<OutputRequests>(m_graph, *m_outputs, *m_accountAccess,
                                                         [this] { return getDisplayFps(); });
     m_versionQueries = std::make_unique<VersionQueries>(*this);

@@ -1,7 +1,7 @@
 #include "media/KivMediaGraphFactory.h"
 
-#include "graph/KivGstPipGraph.h"
-#include "graph/KivGstSimpleGraph.h"
+#include "graph/variants/KivGstPipGraph.h"
+#include "graph/variants/KivGstSimpleGraph.h"
 #include "media/KivEngineMediaGraph.h"
 #include "source/ScreenCaptureSource.h"
 #include "source/WindowCaptureSource.h"

@@ -171,11 +171,19 @@ QString OutputRequests::addRecord(int& encoderId, int& sinkId, const RecordQuali
     const QDateTime stamp = QDateTime::currentDateTime();
     const bool followsStream =
         accounts()->getStreamingWithRecordStatus() && accounts()->getCurrentStreamingBackupIndex() == 0;
-    const CaptureOutputs::RecordingPlan plan =
+    CaptureOutputs::RecordingPlan plan =
         followsStream ? streamQualityPlan(stamp) : deviceQualityPlan(rd4xQuality, rm22Quality, currentDevice, stamp);
-    const QString key = m_outputs.startRecording(plan, encoderId, sinkId);
-    if (!key.isEmpty())
-        return key;
+    // The plan goes to the engine from here, once; the outputs only keep what its entry needs.
+    if (!plan.path.isEmpty() && plan.writeEntry) {
+        KivGstRecordParam param(plan.format, plan.path);
+        if (addRecord(plan.profile, encoderId, param, sinkId, false)) {
+            const QString key = m_outputs.track(sinkId, plan.path, std::move(plan.writeEntry));
+            if (!key.isEmpty())
+                return key;
+        }
+    } else {
+        qCritical() << Q_FUNC_INFO << "a recording without a file path or an entry";
+    }
     m_graph->deleteSink(sinkId);
     showOutputFailure("LAB_STOP_RECORD", "LAB_CANT_RECORD_AND_SNAPSHOT", "record-failed");
     return QString();

@@ -101,7 +101,8 @@ public:
     // Whether this system has an encoder for the codec that the encoder value stands for.
     static bool isVideoEncoderOffered(VIDEO_ENCODER encoder);
     static AUDIO_ENCODER availableAudioEncoder(AUDIO_ENCODER encoder);
-    // "<record folder><yyyyMMdd-HHmmss>.<ext>", or the next free "<stamp>-2" where that file exists.
+    // "<record folder><yyyyMMdd-HHmmss>.<ext>", or the next free "<stamp>-2" where that file exists;
+    // empty for an invalid stamp, which asks for a quality without a recording.
     static QString outputPath(const QDateTime& stamp, const QString& extension);
 
     // The H.264 quality level stored in an RD4X or RM22 card, through the device facade.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/KivGstTypes.h"
-#include "graph/KivGstEditingGraph.h"
+#include "graph/editing/KivGstEditingGraph.h"
 
 #include <QFileInfo>
 #include <QHash>

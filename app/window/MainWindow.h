@@ -1,7 +1,7 @@
 #pragma once
 
-#include "capture/MainPage.h"
-#include "capture/PageWindow.h"
+#include "capture/page/MainPage.h"
+#include "capture/page/PageWindow.h"
 #include "postediting/EditingUsage.h"
 #include "settings/SettingsWindow.h"
 #include "settings/SettingPage.h"

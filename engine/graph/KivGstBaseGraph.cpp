@@ -5,7 +5,7 @@
 #include "core/KivGstSourceInfo.h"
 #include "core/KivMainLoopDrain.h"
 #include "core/KivThread.h"
-#include "graph/KivGstLiveElementChange.h"
+#include "graph/parts/KivGstLiveElementChange.h"
 #include "device/KivGstDeviceMonitor.h"
 
 #include <QMetaType>

@@ -1,6 +1,6 @@
 #include "graph/KivGstBaseGraph.h"
 
-#include "graph/KivGstGraphTees.h"
+#include "graph/parts/outputs/KivGstGraphTees.h"
 
 GstPad* KivGstBaseGraph::getVideoTeeSrcPad(VIDEO_FORMAT format, bool)
 {

@@ -1,7 +1,7 @@
 #include "graph/KivGstBaseGraph.h"
 
-#include "graph/KivGstGraphDeviceChecks.h"
-#include "graph/KivGstGraphSinks.h"
+#include "graph/parts/sources/KivGstGraphDeviceChecks.h"
+#include "graph/parts/outputs/KivGstGraphSinks.h"
 
 // ---- Checks before a capture source is made
 bool KivGstBaseGraph::checkAudioCaptureDeviceParam(const QString& path, int sampleRate, AUDIO_FORMAT format, int channels) { return KivGstGraphDeviceChecks::audioCaptureOffered(mDeviceMonitor, path, sampleRate, format, channels); }

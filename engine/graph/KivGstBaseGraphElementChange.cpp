@@ -1,7 +1,7 @@
 #include "graph/KivGstBaseGraph.h"
 
 #include "core/GraphHelper.h"
-#include "graph/KivGstLiveElementChange.h"
+#include "graph/parts/KivGstLiveElementChange.h"
 
 #include <QMutexLocker>
 #include <QWriteLocker>

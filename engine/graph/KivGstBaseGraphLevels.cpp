@@ -2,7 +2,7 @@
 
 #include "core/KivGstLog.h"
 #include "core/KivGstSourceInfo.h"
-#include "graph/KivGstGraphFrontChecks.h"
+#include "graph/parts/KivGstGraphFrontChecks.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"
 

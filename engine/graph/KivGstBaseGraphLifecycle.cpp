@@ -5,7 +5,7 @@
 #include "core/KivGstPipelineStop.h"
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/KivGstWindowDisplay.h"
-#include "graph/KivGstGraphFrontChecks.h"
+#include "graph/parts/KivGstGraphFrontChecks.h"
 
 
 #define KIV_LOG_MODULE "BaseGraph"

@@ -3,7 +3,7 @@
 #include "core/GraphHelper.h"
 #include "core/KivGstLog.h"
 #include "core/KivPermit.h"
-#include "graph/KivGstGraphFrontChecks.h"
+#include "graph/parts/KivGstGraphFrontChecks.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"
 #include "source/audio/AudioControl.h"

@@ -2,7 +2,7 @@
 
 #include "core/param/KivGstAudioOutputParam.h"
 #include "core/param/KivGstMediaInfo.h"
-#include "graph/KivGstGraphFrontChecks.h"
+#include "graph/parts/KivGstGraphFrontChecks.h"
 
 using namespace KivGstFrontChecks;
 

@@ -5,7 +5,7 @@
 #include "core/KivGstVersion.h"
 #include "core/OperatingSystemVersion.h"
 #include "device/KivGstDeviceMonitor.h"
-#include "graph/KivGesRuntime.h"
+#include "graph/editing/KivGesRuntime.h"
 #include "output/camengine/DeviceManager.h"
 #include "platform/KivPlatformElements.h"
 

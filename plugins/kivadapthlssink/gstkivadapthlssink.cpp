@@ -1,3 +1,11 @@
+// kivadapthlssink: writes one HTTP Live Streaming rendition per request pad (sink_%u) into the
+// folder "location" (<location>/<pad>/index.m3u8 and its segments of "target-duration" seconds),
+// with the master playlist main.m3u8 over the "profiles" (bit rates split by slashes);
+// in push mode ("pushmode-enable") it sends them to "server-url". No part of this system creates it:
+// it is there for other users of GStreamer.
+//
+//   mkdir -p /tmp/hls && gst-launch-1.0 videotestsrc num-buffers=90 ! x264enc key-int-max=30 ! mpegtsmux ! kivadapthlssink location=/tmp/hls profiles=2000000 target-duration=1
+
 #include "gstkivadapthlssink.h"
 
 #include "KivHlsSegmenter.h"

@@ -1,3 +1,11 @@
+/* kivaudiodelay: holds raw audio back by "delay" milliseconds (0 to 1000), so that a microphone
+ * can be brought in line with a video that reaches the canvas later. Buffers are kept in a delay
+ * line and leave with their timestamps shifted by the delay; a new delay drops what was held, and
+ * end-of-stream sends the rest so that the end of a recording is not lost.
+ *
+ *   gst-launch-1.0 audiotestsrc num-buffers=200 ! kivaudiodelay delay=300 ! audioconvert ! autoaudiosink
+ */
+
 #include "gstaudiodelay.h"
 
 #include <string.h>

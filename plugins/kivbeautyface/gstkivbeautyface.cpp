@@ -1,3 +1,10 @@
+// kivbeautyface: a GL filter that smooths skin and draws stickers over the faces that
+// kivfacelandmark found upstream (its "face-landmark-info" records); "enable-beauty-face" switches
+// the smoothing, "effect-cfg" loads a sticker effect and "complete-effect" says it has played out.
+// Without landmarks it passes the picture through.
+//
+//   gst-launch-1.0 videotestsrc num-buffers=100 ! glupload ! kivbeautyface enable-beauty-face=true ! glimagesink
+
 #include "gstkivbeautyface.h"
 
 #include "BeautyFaceShaders.h"

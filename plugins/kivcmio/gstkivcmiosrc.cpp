@@ -1,3 +1,9 @@
+// kivcmiosrc: reads frames from a capture device by its index in the device list (on this system
+// the V4L2 node /dev/video<device-index>) in YUY2, NV12, RGB or P010; "fps" forces a rate and
+// "do-stats" logs the frame statistics. Frames come from a small pool of "max-frame-list-size".
+//
+//   gst-launch-1.0 kivcmiosrc device-index=0 num-buffers=100 ! videoconvert ! autovideosink
+
 #include "gstkivcmiosrc.h"
 
 #include "CmioDevice.h"

@@ -1,3 +1,9 @@
+// kivfacelandmark: passes video through unchanged and finds the faces in it on a thread of its
+// own, from the models in "res-folder"; each result goes out as the "face-landmark-info" signal and
+// as a record that kivbeautyface downstream reads. "enable-face-landmark-detection" pauses it.
+//
+//   gst-launch-1.0 videotestsrc num-buffers=100 ! kivfacelandmark ! videoconvert ! autovideosink
+
 #include "gstfacelandmark.h"
 
 #include "KivFaceDetectors.h"

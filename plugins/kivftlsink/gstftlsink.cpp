@@ -1,3 +1,10 @@
+// ftlsink: publishes H.264 (byte stream) video and Opus audio to a Mixer ingest over FTL;
+// "server" names the ingest ("auto" picks one), "streamkey" the channel, and "stream-status" and
+// "sent-bitrates" report the connection. It needs a reachable ingest: a refused connection sets
+// "stream-status" to failed, and a lost one is tried again once a second.
+//
+//   gst-launch-1.0 videotestsrc is-live=true ! x264enc tune=zerolatency ! video/x-h264,stream-format=byte-stream ! ftlsink.video audiotestsrc is-live=true ! opusenc ! ftlsink.audio ftlsink name=ftlsink server=127.0.0.1 streamkey=1-abc
+
 #include "gstftlsink.h"
 
 #include "FtlStatusReading.h"

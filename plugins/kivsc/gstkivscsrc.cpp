@@ -1,3 +1,10 @@
+// kivscsrc: captures a whole screen ("monitor-id", the RandR id of its first output) or one window
+// ("window-owner", "window-name") of the X display as RGB frames every "capture-interval"
+// milliseconds; "captured-size" reports the size of what is captured and "source-error" a target
+// that went away.
+//
+//   gst-launch-1.0 kivscsrc monitor-id=$(( $(xrandr --verbose | awk '/Identifier:/ {print $2; exit}') )) num-buffers=100 ! videoconvert ! autovideosink
+
 #include "gstkivscsrc.h"
 
 #include "FrameConverter.h"

@@ -1,3 +1,9 @@
+// kivuvcsrc: reads MJPEG or raw frames from one UVC device picked by "vid", "pid" and "sn" (or
+// "location-id"), through the USB library instead of the kernel's video node, so that a device the
+// kernel driver does not serve can still be captured.
+//
+//   gst-launch-1.0 kivuvcsrc vid=0x1234 pid=0x5678 num-buffers=100 ! jpegdec ! videoconvert ! autovideosink
+
 #include "gstkivuvcsrc.h"
 
 #include "KivFramePool.h"

@@ -1,3 +1,9 @@
+// kivvirtualvideosink: hands UYVY, YUY2 or BGRA frames to the virtual camera that the engine's
+// camera assistant ("virtual-device-manager") serves to other programs, at most "max-frame-queue-size"
+// frames ahead. Without an assistant it takes the frames and shows them nowhere.
+//
+//   gst-launch-1.0 videotestsrc num-buffers=100 ! video/x-raw,format=YUY2 ! kivvirtualvideosink
+
 #include "gstkivvirtualvideosink.h"
 
 #include "output/camengine/Assistant.h"

@@ -1,3 +1,11 @@
+/* kivvulkanchromakey: keys one colour out of a Vulkan picture (the canvas's chroma key): the
+ * "uniforms" structure gives the key colour, the similarity range, the smoothing and the colour
+ * spill. Without a structure the picture keeps the key it had.
+ *
+ *   gst-launch-1.0 videotestsrc num-buffers=100 ! vulkanupload ! kivvulkanchromakey \
+ *       uniforms="u,cb_chromakey_r=0.0,cb_chromakey_g=1.0,cb_chromakey_b=0.0" ! vulkandownload ! videoconvert ! autovideosink
+ */
+
 #include "gstkivvulkanchromakey.h"
 
 GST_DEBUG_CATEGORY(gst_debug_kiv_vulkan_chromakey);

@@ -1,3 +1,11 @@
+/* kivvulkandrawquad: draws a quadrilateral outline with corner handles over a Vulkan picture (the
+ * keystone correction's frame): "uniforms" gives "enable" and the four corners, the colour and the
+ * line size. With "enable" other than 1 it draws nothing.
+ *
+ *   gst-launch-1.0 videotestsrc num-buffers=100 ! vulkanupload ! kivvulkandrawquad \
+ *       uniforms="u,enable=1,tl_x=0.1,tl_y=0.1,tr_x=0.9,tr_y=0.1,bl_x=0.1,bl_y=0.9,br_x=0.9,br_y=0.9" ! vulkandownload ! videoconvert ! autovideosink
+ */
+
 #include "gstkivvulkandrawquad.h"
 
 #include <string.h>

@@ -1,3 +1,10 @@
+/* The base of the Vulkan quad filters (kivvulkanchromakey, kivvulkandrawquad): one full-picture
+ * quad drawn with a subclass's fragment shader, whose uniform block the subclass fills from the
+ * "uniforms" structure. It registers no element of its own; try it through a subclass:
+ *
+ *   gst-launch-1.0 videotestsrc num-buffers=100 ! vulkanupload ! kivvulkandrawquad ! vulkandownload ! videoconvert ! autovideosink
+ */
+
 #include "gstkivvulkanquadfilter.h"
 
 #include <string.h>

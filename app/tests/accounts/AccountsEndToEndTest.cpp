@@ -11,9 +11,9 @@
 #include "foundation/SettingFiles.h"
 
 #include "KivoFakeService.h"
-#include "capture/MainPage.h"
+#include "capture/page/MainPage.h"
 #include "window/MainWindow.h"
-#include "graph/KivGstPipGraph.h"
+#include "graph/variants/KivGstPipGraph.h"
 #include "media/KivEngineMediaGraph.h"
 #include "media/KivMediaGraphFactory.h"
 #include "support/AppTestEnvironment.h"

@@ -7,7 +7,7 @@
 #include "accounts/KIVCdnController.h"
 #include "accounts/KIVCdnSettings.h"
 #include "accounts/KivHttpServer.h"
-#include "capture/MainPage.h"
+#include "capture/page/MainPage.h"
 #include "capture/PreviewTestSupport.h"
 #include "foundation/SettingFiles.h"
 #include "support/AppTestEnvironment.h"

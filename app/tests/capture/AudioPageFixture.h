@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/MainPage.h"
+#include "capture/page/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "window/Ui_mainWindow.h"
 #include "support/AppTestEnvironment.h"

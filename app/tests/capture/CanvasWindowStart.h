@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/MainPage.h"
+#include "capture/page/MainPage.h"
 #include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"
 #include "window/MainWindow.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/CdnStreamingManager.h"
-#include "capture/MainPage.h"
+#include "capture/page/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "window/Ui_mainWindow.h"
 #include "output/encoder/KivGstEncodingProfile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/CaptureScene.h"
+#include "capture/parts/scene/CaptureScene.h"
 
 // Tests lay out a scene's records directly, as a stored scene would hand them over.
 struct CaptureSceneTestAccess {

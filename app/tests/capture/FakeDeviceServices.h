@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/DeviceDialogServices.h"
+#include "capture/devices/dialogs/DeviceDialogServices.h"
 #include "devices/KivDeviceController.h"
 
 #include "KivTestEngine.h"

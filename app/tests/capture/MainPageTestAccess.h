@@ -1,8 +1,8 @@
 #pragma once
 
 #include "capture/CaptureSceneTestAccess.h"
-#include "capture/MainPage.h"
-#include "capture/MainPageDevicePorts.h"
+#include "capture/page/MainPage.h"
+#include "capture/page/SignalPollAdapter.h"
 #include "controls/RecordStreamPanel.h"
 #include "media/CanvasSettings.h"
 #include "models/AVSourceController.h"
@@ -26,7 +26,7 @@ public:
     int& lastSourceStatus() { return p.m_lastSourceStatus; }
     QTimer* levelTimer() { return p.m_timerAudioLevels; }
     QThread* detectionThread() { return p.m_detection.thread(); }
-    InputSignalPollPort& signalPollPort() { return *p.m_devicePorts; }
+    InputSignalPollPort& signalPollPort() { return *p.m_signalPollAdapter; }
     RecordTab& recordChoices() { return panel().choices(); }
     QSize& previousCanvas() { return p.m_canvasSettings->m_previousSize; }
     KivGstFrameRate& previousFps() { return p.m_canvasSettings->m_previousFps; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "capture/CaptureSceneTestAccess.h"
-#include "capture/MainPage.h"
+#include "capture/page/MainPage.h"
 #include "support/WhenShown.h"
 
 #include <QApplication>

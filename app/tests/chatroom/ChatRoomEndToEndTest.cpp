@@ -2,7 +2,7 @@
 // chat page served on loopback in a colour per theme, and its theme changed with the edit dialog by
 // the pointer of xdotool; what the preview shows is read from the screen.
 #include "accounts/KIVCdnController.h"
-#include "capture/MainPage.h"
+#include "capture/page/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "chatroom/DialogAddChatRoom.h"
 #include "chatroom/RestreamBillboard.h"

@@ -3,7 +3,7 @@
 // message holding a keyword.
 #include "KivTestRegistry.h"
 #include "accounts/KIVCdnSettings.h"
-#include "capture/MainPage.h"
+#include "capture/page/MainPage.h"
 #include "chatroom/ChatKeywordEffects.h"
 #include "chatroom/KeywordEffectParam.h"
 #include "models/PlaybackListManager.h"

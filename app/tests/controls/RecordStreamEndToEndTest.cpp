@@ -1,6 +1,6 @@
 #include "accounts/CdnStreamingManager.h"
 #include "accounts/KIVCdnSettings.h"
-#include "capture/MainPage.h"
+#include "capture/page/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "devices/QtLogCapture.h"
 #include "foundation/SettingFiles.h"

@@ -1,6 +1,6 @@
 // A live stream whose server goes away, as a user meets it on a plain X desktop: the real main
 // window on the engine, a loopback nginx with the RTMP module, LIVE and STOP pressed by xdotool.
-#include "capture/MainPage.h"
+#include "capture/page/MainPage.h"
 #include "window/MainWindow.h"
 #include "support/AppTestEnvironment.h"
 #include "support/ProbedMedia.h"

@@ -1,4 +1,4 @@
-#include "capture/MainPage.h"
+#include "capture/page/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "library/DialogFileRemove.h"
 #include "library/DialogFileRenameAndCategory.h"

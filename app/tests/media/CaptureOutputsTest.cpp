@@ -12,7 +12,7 @@
 
 namespace {
 
-// The outputs over an engine stand-in that notes the path each sink was given.
+// The outputs beside an engine stand-in that notes the path each sink was given.
 class CaptureOutputsTest : public testing::Test {
 protected:
     const QString engineLog = KivTestEngine::start();
@@ -20,12 +20,20 @@ protected:
     QStringList enginePaths;
     bool engineAccepts = true;
     int nextSink = 7;
-    CaptureOutputs outputs{[this](KivGstEncodingProfile&, KivGstRecordParam& param, int& encoderId, int& sinkId) {
+    CaptureOutputs outputs;
+
+    // What the part that builds a plan does with it: the engine is given the plan's sink, and the
+    // outputs keep a sink the engine took. The key, empty when the engine refused the sink.
+    QString startRecording(CaptureOutputs::RecordingPlan recording, int& encoderId, int& sinkId)
+    {
+        KivGstRecordParam param(recording.format, recording.path);
         enginePaths << param.getOutputPath();
         encoderId = 1;
         sinkId = engineAccepts ? nextSink++ : -1;
-        return engineAccepts;
-    }};
+        if (!engineAccepts)
+            return QString();
+        return outputs.track(sinkId, recording.path, std::move(recording.writeEntry));
+    }
 
     CaptureOutputs::RecordingPlan plan(const QString& name)
     {
@@ -52,7 +60,7 @@ TEST_F(CaptureOutputsTest, ARecordingIsListedWithTheEnginesPathOnlyOnceItsSinkRu
 {
     int encoderId = -1;
     int sinkId = -1;
-    const QString key = outputs.startRecording(plan("20231114-221320.mov"), encoderId, sinkId);
+    const QString key = startRecording(plan("20231114-221320.mov"), encoderId, sinkId);
     ASSERT_FALSE(key.isEmpty());
     EXPECT_EQ(outputs.pendingPath(sinkId), enginePaths.last());
     EXPECT_EQ(entryCount(), 0) << "nothing is listed before the sink reports";
@@ -65,8 +73,8 @@ TEST_F(CaptureOutputsTest, ARecordingIsListedWithTheEnginesPathOnlyOnceItsSinkRu
     // Recordings started in the same second never share a key.
     int secondSink = -1;
     int thirdSink = -1;
-    const QString second = outputs.startRecording(plan("20231114-221321.mov"), encoderId, secondSink);
-    const QString third = outputs.startRecording(plan("20231114-221322.mov"), encoderId, thirdSink);
+    const QString second = startRecording(plan("20231114-221321.mov"), encoderId, secondSink);
+    const QString third = startRecording(plan("20231114-221322.mov"), encoderId, thirdSink);
     EXPECT_NE(second, key);
     EXPECT_NE(third, second);
 }
@@ -75,7 +83,7 @@ TEST_F(CaptureOutputsTest, ASinkThatFailsOrIsRefusedLeavesNoEntry)
 {
     int encoderId = -1;
     int sinkId = -1;
-    const QString failed = outputs.startRecording(plan("failed.mov"), encoderId, sinkId);
+    const QString failed = startRecording(plan("failed.mov"), encoderId, sinkId);
     ASSERT_FALSE(failed.isEmpty());
     outputs.onSinkAdded(ADD_SINK_STATUS_FAILURE, sinkId);
     // A late success report of the same sink does not bring the entry back.
@@ -83,11 +91,11 @@ TEST_F(CaptureOutputsTest, ASinkThatFailsOrIsRefusedLeavesNoEntry)
     EXPECT_TRUE(PlaybackListManager::getInstance()->entry(failed).isEmpty());
 
     engineAccepts = false;
-    EXPECT_TRUE(outputs.startRecording(plan("refused.mov"), encoderId, sinkId).isEmpty());
+    EXPECT_TRUE(startRecording(plan("refused.mov"), encoderId, sinkId).isEmpty());
     outputs.onSinkAdded(ADD_SINK_STATUS_SUCCESS, sinkId);
 
     engineAccepts = true;
-    outputs.startRecording(plan("graph gone.mov"), encoderId, sinkId);
+    startRecording(plan("graph gone.mov"), encoderId, sinkId);
     outputs.forgetPending();
     outputs.onSinkAdded(ADD_SINK_STATUS_SUCCESS, sinkId);
     EXPECT_EQ(entryCount(), 0);

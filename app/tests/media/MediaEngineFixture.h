@@ -3,7 +3,7 @@
 #include "media/MediaControllerFixture.h"
 
 #include "accounts/CdnStreamingManager.h"
-#include "graph/KivGstPipGraph.h"
+#include "graph/variants/KivGstPipGraph.h"
 #include "media/KivEngineMediaGraph.h"
 #include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"

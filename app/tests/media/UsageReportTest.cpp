@@ -1,6 +1,9 @@
 #include "media/MediaControllerFixture.h"
 #include "media/RecordSettingManager.h"
 
+#include "devices/QtLogCapture.h"
+#include "models/PlaybackListManager.h"
+
 #include "accounts/CdnStreamingManager.h"
 #include "telemetry/UserExperienceCollection.h"
 #include "support/TestAccounts.h"
@@ -122,5 +125,33 @@ TEST_F(UsageReports, RecordStartsWithTheStreamsQualityOrTheDevicesOwn)
     controller.addRecordForUec(&collector, 2, "camera", {}, {}, {}, "");
     ASSERT_EQ(collector.events.size(), 3);
     EXPECT_TRUE(collector.events[0].startsWith("record parameters 1 mp4 ")) << collector.events[0].toStdString();
+    EXPECT_TRUE(collector.events[0].contains(" 1920x1080 30.00 60000 60 aac 256000 ")) << collector.events[0].toStdString();
+}
+
+// What the record panel's click does: the recording, then its usage report. The recording's plan
+// names its file once and goes to the engine once; the report reads the quality without naming
+// another file.
+TEST_F(UsageReports, ARecordingsClickNamesItsFileOnce)
+{
+    FakeMediaGraph* canvas = startCanvas();
+    PlaybackListManager::getInstance()->updateCurrentRecordPath(env.root() + "/records/");
+    TestAccounts::use({});
+    RecordSettingManager* store = RecordSettingManager::getInstance();
+    store->createRecordSettingFile();
+    store->createRecordInfoByDevice("camera", KivGstDevice::PRODUCT_NONE);
+    store->updateCurrentDeviceId("camera");
+    QtLogCapture log;
+    RecordingCollector collector;
+
+    int encoderId = -1;
+    int sinkId = -1;
+    const QString key = controller.addRecord(encoderId, sinkId, {}, {}, KivGstVideoDevice());
+    controller.addRecordForUec(&collector, 2, "camera", {}, {}, {}, "");
+
+    ASSERT_FALSE(key.isEmpty());
+    EXPECT_EQ(canvas->count("addRecord"), 1);
+    EXPECT_EQ(log.count("RecordSettingManager::outputPath named"), 1);
+    EXPECT_TRUE(log.has(QtDebugMsg, "named \"" + canvas->lastRecordParam->getOutputPath() + "\""));
+    ASSERT_EQ(collector.events.size(), 3) << "the report is made all the same";
     EXPECT_TRUE(collector.events[0].contains(" 1920x1080 30.00 60000 60 aac 256000 ")) << collector.events[0].toStdString();
 }

@@ -1,4 +1,4 @@
-#include "capture/MainPage.h"
+#include "capture/page/MainPage.h"
 #include "foundation/SettingFiles.h"
 #include "media/RecordSettingManager.h"
 #include "perftest/DelegateSystemTest.h"

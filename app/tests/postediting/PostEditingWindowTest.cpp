@@ -1,7 +1,7 @@
 #include "PictureChecks.h"
 #include "PostEditingEngineFixture.h"
 
-#include "capture/MainPage.h"
+#include "capture/page/MainPage.h"
 #include "models/PlaybackListManager.h"
 #include "postediting/DelegatePostEditing.h"
 #include "postediting/KIVTimerLabel.h"

@@ -1,4 +1,4 @@
-#include "capture/MainPage.h"
+#include "capture/page/MainPage.h"
 #include "media/RecordSettingManager.h"
 #include "settings/DialogEditRecordQuality.h"
 #include "settings/DialogEncodeInfo.h"

@@ -8,7 +8,7 @@
 #include "OutputTestSupport.h"
 
 #include "core/param/KivGstRecordParam.h"
-#include "graph/KivGstPipGraph.h"
+#include "graph/variants/KivGstPipGraph.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -1,6 +1,6 @@
 // The settings page the user's way: the real main window under Xvfb on the real engine, a maker
 // card of the test device provider on the fake transport, and what survives a restart.
-#include "capture/MainPage.h"
+#include "capture/page/MainPage.h"
 #include "models/PlaybackListManager.h"
 #include "support/AppTestEnvironment.h"
 #include "support/TestAccounts.h"

@@ -1,5 +1,5 @@
 #include "window/MainWindow.h"
-#include "capture/WidgetVideo.h"
+#include "capture/parts/preview/WidgetVideo.h"
 #include "KivTestEngine.h"
 #include "support/AppTestEnvironment.h"
 #include "support/FakeMediaGraph.h"

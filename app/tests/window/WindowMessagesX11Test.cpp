@@ -1,6 +1,6 @@
 // What the main window tells a user in English, read where the user reads it: a private X server
 // with a stacking window manager, the pointer and keys given by xdotool, the window on the engine.
-#include "capture/MainPage.h"
+#include "capture/page/MainPage.h"
 #include "media/RecordSettingManager.h"
 #include "telemetry/DialogSuggestFeedback.h"
 #include "ui/KivDialog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/KivGstEditingGraph.h"
+#include "graph/editing/KivGstEditingGraph.h"
 
 #include "EditingTestFilms.h"
 #include "KivTestEngine.h"

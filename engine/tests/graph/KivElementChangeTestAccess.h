@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/KivGstGraphElementChanges.h"
+#include "graph/parts/KivGstGraphElementChanges.h"
 
 #include <QSemaphore>
 

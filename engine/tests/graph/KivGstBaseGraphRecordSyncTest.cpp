@@ -2,7 +2,7 @@
 
 #include "core/param/KivGstOverlayParam.h"
 #include "core/param/KivGstRecordParam.h"
-#include "graph/KivGstPipGraph.h"
+#include "graph/variants/KivGstPipGraph.h"
 
 #include <QFile>
 #include <QMap>

@@ -2,7 +2,7 @@
 
 #include "KivTestEngine.h"
 
-#include "graph/KivGstSimpleGraph.h"
+#include "graph/variants/KivGstSimpleGraph.h"
 
 #include <QList>
 #include <QPair>

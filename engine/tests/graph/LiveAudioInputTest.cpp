@@ -13,7 +13,7 @@
 #include "core/KivGstHandle.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
-#include "graph/KivGstPipGraph.h"
+#include "graph/variants/KivGstPipGraph.h"
 #include "source/audio/AudioCaptureSource.h"
 
 #include <QTemporaryDir>

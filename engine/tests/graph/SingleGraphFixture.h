@@ -5,7 +5,7 @@
 #include "KivTestEngine.h"
 #include "KivTestSources.h"
 
-#include "graph/KivGstSingleGraph.h"
+#include "graph/variants/KivGstSingleGraph.h"
 #include "core/param/KivGstRecordParam.h"
 #include "output/encoder/KivGstEncoder.h"
 #include "output/encoder/SoftwareAacEncodingProfile.h"

@@ -14,7 +14,7 @@
 
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
-#include "graph/KivGstPipGraph.h"
+#include "graph/variants/KivGstPipGraph.h"
 #include "source/Source.h"
 
 #include <QColor>

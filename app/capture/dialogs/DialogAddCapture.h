@@ -1,0 +1,46 @@
+#pragma once
+
+#include "capture/dialogs/CaptureTargetLists.h"
+#include "models/AVSource.h"
+#include "ui/KivDialog.h"
+
+class MainPage;
+class Ui_DialogAddCapture;
+
+// Adds a screen-capture source: a whole screen or one application window, and its name. Nothing
+// reaches the canvas before OK.
+class DialogAddCapture : public KivDialog {
+    Q_OBJECT
+
+public:
+    explicit DialogAddCapture(QWidget* parent = nullptr);
+    ~DialogAddCapture() override;
+
+    void setAVSource(MainPage* page, AVSource source);
+    AVSource source() const { return m_source; }
+
+public Q_SLOTS:
+    void onStartedUpdateAppWindow();
+    void onStartedGetFullScreen();
+
+private Q_SLOTS:
+    void on_cbCaptureMode_currentIndexChanged(int index);
+    void on_cbAppSelectAppWindow_currentIndexChanged(int index);
+    void on_btnFullSelectWindow_clicked();
+    void on_btnAppUpdateList_clicked();
+    void on_btnOk_clicked();
+    void on_btnCancel_clicked();
+
+private:
+    void initUi();
+    void initData();
+    void doUpdateAppWindow();
+    void doGetFullScreen();
+    // OK only with a target to take in the current mode.
+    void updateOkButton();
+
+    Ui_DialogAddCapture* m_ui = nullptr;
+    MainPage* m_mainPage = nullptr;
+    AVSource m_source;
+    CaptureTargetLists m_targets;
+};

@@ -1,0 +1,120 @@
+// The capture page's audio: master controls, per-source settings, meters and the mixer, handed to
+// the page's CaptureAudioSettings.
+#include "capture/page/MainPage.h"
+
+#include "capture/page/ChangingStateScope.h"
+#include "capture/dialogs/DialogVoiceMixer.h"
+#include "models/AVSourceController.h"
+
+#include <QDebug>
+
+int MainPage::getMainVolumeFromSetting() { return CaptureAudioSettings::storedVolume(CaptureAudioSettings::Main); }
+
+int MainPage::getExternalVolumeFromSetting()
+{
+    return CaptureAudioSettings::storedVolume(CaptureAudioSettings::External);
+}
+
+bool MainPage::getMainMuteFromSetting() { return CaptureAudioSettings::storedMute(CaptureAudioSettings::Main); }
+
+bool MainPage::getExternalMuteFormSetting() { return CaptureAudioSettings::storedMute(CaptureAudioSettings::External); }
+
+bool MainPage::getMainMonitorFromSetting() { return CaptureAudioSettings::storedMonitor(); }
+
+void MainPage::setMainVolumeToDevice(int value) { m_audio.setMasterVolume(CaptureAudioSettings::Main, value); }
+
+void MainPage::setExternalVolumeToDevice(int value) { m_audio.setMasterVolume(CaptureAudioSettings::External, value); }
+
+bool MainPage::setMainMuteToDevice(bool mute) { return m_audio.setMasterMute(CaptureAudioSettings::Main, mute); }
+
+bool MainPage::setExternalMuteToDevice(bool mute)
+{
+    return m_audio.setMasterMute(CaptureAudioSettings::External, mute);
+}
+
+bool MainPage::setMainMonitorToDevice(bool isMonitor) { return m_audio.setMasterMonitor(isMonitor); }
+
+void MainPage::refreshMainMuteBtn(bool mute) { m_audio.refreshMuteButton(CaptureAudioSettings::Main, mute); }
+
+void MainPage::refreshExternalMuteBtn(bool mute) { m_audio.refreshMuteButton(CaptureAudioSettings::External, mute); }
+
+void MainPage::refreshMainMonitorBtn(bool monitor) { m_audio.refreshMonitorButton(monitor); }
+
+void MainPage::restoreAllAudioSettings() { m_audio.restoreAll(); }
+
+void MainPage::onMainVolumeValueChanged(int value) { setMainVolumeToDevice(value); }
+
+void MainPage::onExternalVolumeValueChanged(int value) { setExternalVolumeToDevice(value); }
+
+void MainPage::onBtnMainMuteClicked() { setMainMuteToDevice(!getMainMuteFromSetting()); }
+
+void MainPage::onBtnExternalMuteClicked() { setExternalMuteToDevice(!getExternalMuteFormSetting()); }
+
+void MainPage::onBtnMainMonitorClicked() { setMainMonitorToDevice(!getMainMonitorFromSetting()); }
+
+void MainPage::onBtnVoiceMixerClicked()
+{
+    DialogVoiceMixer mixer;
+    mixer.setMainPage(this);
+    mixer.loadUi();
+    mixer.focusFirstAudioSourceWidget();
+    mixer.exec();
+}
+
+void MainPage::onTimerUpdateMaxAudioLevels() { m_audio.updateMeters(); }
+
+int MainPage::getVolumeBySourceId(int sourceId) { return m_audio.volumeOf(sourceId); }
+
+void MainPage::setVolumeBySourceId(int sourceId, int volume) { m_audio.setVolume(sourceId, volume); }
+
+int MainPage::getVolumeByAVSource(AVSource source) { return m_audio.graphVolumeOf(source); }
+
+void MainPage::setVolumeByAVSource(AVSource source, int volume) { m_audio.setVolumeOf(source, volume); }
+
+bool MainPage::getMuteBySourceId(int sourceId) { return m_audio.muteOf(sourceId); }
+
+bool MainPage::setMuteBySourceId(int sourceId, bool mute) { return m_audio.setMute(sourceId, mute); }
+
+bool MainPage::getMonitorBySourceId(int sourceId) { return m_audio.monitorOf(sourceId); }
+
+bool MainPage::setMonitorBySourceId(int sourceId, bool monitor) { return m_audio.setMonitor(sourceId, monitor); }
+
+bool MainPage::getAudioDelayBySourceId(int sourceId, int& delay) { return m_audio.delayOf(sourceId, delay); }
+
+bool MainPage::setAudioDelayBySourceId(int sourceId, int delay) { return m_audio.setDelay(sourceId, delay); }
+
+void MainPage::restoreAudioSettingsBySourceId(int sourceId) { m_audio.restoreSource(sourceId); }
+
+bool MainPage::setFaceDetectionPerformance(int sourceId, int performance)
+{
+    return m_audio.setFaceDetectionPerformance(sourceId, performance);
+}
+
+int MainPage::getCurrentSourceVolume() { return m_audio.currentSourceVolume(); }
+
+bool MainPage::getCurrentSourceMute() { return m_audio.currentSourceMute(); }
+
+bool MainPage::removeFilmSource(AVSource source)
+{
+    qDebug() << Q_FUNC_INFO << "entry, film:" << source.filePath;
+    const auto& records = m_scene->sources();
+    const auto found = std::find_if(records.cbegin(), records.cend(), [&](const AVSource& entry) {
+        return entry.type == AVSource::FILM && entry.filePath == source.filePath;
+    });
+    if (source.type != AVSource::FILM || source.filePath.isEmpty() || found == records.cend()) {
+        qCritical() << Q_FUNC_INFO << "no film" << source.filePath << "in the scene";
+        return false;
+    }
+    const AVSource film = *found;
+    ChangingStateScope changing(this);
+    if (!detachSourceForRemoval(int(found - records.cbegin())))
+        return false;
+    const int current = AVSourceController::findIndexbySrcId(m_scene->sources(), film.srcId, film.createdTime);
+    if (current >= 0)
+        m_scene->removeAt(current);
+    rebuildAVSourceListWidget(false);
+    saveAVSources();
+    changing.release();
+    qDebug() << Q_FUNC_INFO << "leave";
+    return true;
+}

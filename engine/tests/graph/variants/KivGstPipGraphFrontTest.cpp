@@ -1,0 +1,388 @@
+// The canvas graph's public calls with values they cannot act on: each is refused, changes
+// nothing, and the canvas records its picture and its sound as before.
+#include "KivTestEngine.h"
+#include "KivTestBufferCount.h"
+#include "KivTestPlacement.h"
+#include "KivTestProfiles.h"
+#include "KivTestTextParams.h"
+#include "SoundMeasure.h"
+#include "media/TestFilms.h"
+#include "../../output/OutputTestGraph.h"
+
+#include "core/GraphHelper.h"
+#include "core/param/KivGstAudioOutputParam.h"
+#include "core/param/KivGstRecordParam.h"
+#include "core/param/KivGstSrtStreamParam.h"
+#include "device/GraphHelperDevice.h"
+#include "device/KivGstAudioDevice.h"
+#include "device/KivGstDeviceMonitor.h"
+#include "device/audio/AudioDevice.h"
+#include "graph/variants/KivGstPipGraph.h"
+#include "output/encoder/SoftwareAacEncodingProfile.h"
+#include "output/encoder/SoftwareH264EncodingProfile.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <thread>
+#include <vector>
+
+using ZuririVEV::Graph::KivGstPipGraph;
+
+namespace {
+
+constexpr QSize kCanvas(1280, 720);
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+bool sameOverlay(const KivGstOverlayParam& a, const KivGstOverlayParam& b)
+{
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height && a.rotate == b.rotate
+           && a.flip == b.flip && a.alpha == b.alpha && a.zOrder == b.zOrder && a.crop == b.crop;
+}
+
+// The desktop's sound as the device monitor names it, and the format it runs in; empty without a
+// sound server.
+QString desktopSound(AudioStreamBasicDescription& format)
+{
+    KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+    if (monitor->desktopAudioDeviceSize() == 0)
+        return {};
+    const QString path = monitor->desktopAudioDevice(0).descriptorPath;
+    KivGstDevice::PRODUCT product = KivGstDevice::PRODUCT_NONE;
+    int device = -1;
+    if (!GraphHelper::getAudioDevicePath(path, product, device))
+        return {};
+    if (AudioDevice(AudioDevice::DEVICE_TYPE_INPUT, unsigned(device)).getStreamFormat(&format) != 0)
+        return {};
+    return path;
+}
+
+KivGstEncodingProfile encoderOf(QSize size, unsigned int videoKbps)
+{
+    ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
+    video.setResolution(size);
+    video.setFrameRate(KivGstFrameRate(30, 1));
+    video.setBitrate(videoKbps);
+    ZuririVEV::Encoder::SoftwareAacEncodingProfile audio;
+    KivGstEncodingProfile profile;
+    profile.addVideoProfile(&video);
+    profile.addAudioProfile(&audio);
+    return profile;
+}
+
+// A running 1280x720 canvas with a test pattern, a text, a film and the desktop's sound on it.
+class FrontGraphTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        KivTestEngine::start();
+        AudioStreamBasicDescription format;
+        if (desktopSound(format).isEmpty())
+            GTEST_SKIP() << "no desktop sound (PulseAudio not answering)";
+        film = TestFilms::make(dir.path(), "film.mp4", TestFilms::Kind::Mp4H264Aac, 15000);
+        ASSERT_FALSE(film.isEmpty());
+        graph = std::make_unique<KivGstPipGraph>(kCanvas, false);
+        QObject::connect(graph.get(), &KivGstBaseGraph::deleteSinkStatus, graph.get(),
+                         [this](DELETE_SINK_STATUS, int id) { deleted << id; }, Qt::DirectConnection);
+        QObject::connect(graph.get(), &KivGstBaseGraph::addSourceStatus, graph.get(),
+                         [this](ADD_SOURCE_STATUS status, int id) { (status == ADD_SOURCE_STATUS_SUCCESS ? added : refused) << id; },
+                         Qt::DirectConnection);
+        ASSERT_TRUE(graph->runGraph());
+        gst_element_get_state(graph->getPipeline(), nullptr, nullptr, 5 * GST_SECOND);
+        P = attach(graph->createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(320, 240), KivGstFrameRate(30, 1)), place(0, 0, 640, 360));
+        KivGstTextParam words = textParam(QStringLiteral("front"));
+        T = attach(graph->createTextSourceSync(words), place(0, 360, 640, 120));
+        F = attach(graph->createFilmSourceSync(film, FILM_PLAY_MODE_REPEAT, true, "default", false), place(640, 0, 640, 360));
+        // The sound is asked for in the format its device runs in once the canvas plays.
+        desktopPath = desktopSound(format);
+        rate = int(format.mSampleRate);
+        channels = int(format.mChannelsPerFrame);
+        A = attachSound(graph->createDesktopAudioCaptureDeviceSync(desktopPath, rate, AUDIO_FORMAT_S16LE, channels));
+        ASSERT_TRUE(P >= 0 && T >= 0 && F >= 0 && A >= 0) << P << " " << T << " " << F << " " << A << "\n" << errorLines().toStdString();
+        ASSERT_TRUE(graph->setVolume(A, 0, 1.0));
+        ASSERT_TRUE(graph->setPitch(F, 1.0f));
+        placed = graph->getOverlayInfo(P);
+    }
+    void TearDown() override
+    {
+        if (graph)
+            graph->stopGraph();
+        graph.reset();
+    }
+
+    // The engine's error lines so far: why a source did not join.
+    static QString errorLines()
+    {
+        QStringList errors;
+        for (const QString& line : KivTestEngine::logText().split('\n'))
+            if (line.contains(QLatin1String(" ERROR ")))
+                errors << line;
+        return errors.join('\n');
+    }
+
+    // A picture is placed before it joins: a text is drawn at its placement's size.
+    int attach(int id, const KivGstOverlayParam& where)
+    {
+        if (id < 0 || !graph->setOverlayInfo(id, where) || !graph->addSourceToGraphSync(id))
+            return -1;
+        return id;
+    }
+    // The sound joins once its device runs in the format asked for, as the graph reports.
+    int attachSound(int id)
+    {
+        if (id < 0 || !graph->addSourceToGraphAsync(id))
+            return -1;
+        const bool answered = KivTestEngine::waitFor([&] { return added.contains(id) || refused.contains(id); }, 30000);
+        return answered && added.contains(id) ? id : -1;
+    }
+
+    // What the rows must leave as it was: the pattern's place, the sound's volume and mute, the
+    // film's pitch, and a running graph.
+    void expectUnchanged(const std::string& row)
+    {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(graph->isGraphRunning());
+        EXPECT_TRUE(sameOverlay(graph->getOverlayInfo(P), placed));
+        double volume = 0;
+        EXPECT_TRUE(graph->getVolume(A, 0, volume));
+        EXPECT_EQ(volume, 1.0);
+        bool mute = true;
+        EXPECT_TRUE(graph->getMute(A, 0, mute));
+        EXPECT_FALSE(mute);
+        float pitch = 0;
+        EXPECT_TRUE(graph->getPitch(F, pitch));
+        EXPECT_EQ(pitch, 1.0f);
+    }
+
+    // A short recording of the canvas decodes whole, with its frames and the film's tone.
+    void expectRecordsAsBefore()
+    {
+        const QString path = dir.filePath("after.mkv");
+        KivGstRecordParam param(FILE_FORMAT_MKV, path);
+        const int sinkId = graph->addRecord(param, graph->addEncoder(h264At(kCanvas)));
+        ASSERT_GE(sinkId, 0) << KivTestEngine::logText().right(2000).toStdString();
+        KivTestSinkCount sent(graph->getPipeline(), sinkId);
+        ASSERT_TRUE(sent.waitForMore(60)) << sent.count();
+        ASSERT_TRUE(graph->deleteSink(sinkId));
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return deleted.contains(sinkId); }, 30000));
+        const DecodedMedia media = decodeMedia(path);
+        ASSERT_TRUE(media.ran) << media.errors.toStdString();
+        EXPECT_EQ(media.errors, QString());
+        // Every frame the recording was given is in the file.
+        EXPECT_EQ(media.videoFrames, sent.count());
+        const QByteArray sound = SoundMeasure::decodeAudio(path);
+        ASSERT_FALSE(sound.isEmpty());
+        EXPECT_GT(SoundMeasure::toneShare(sound, 440), 0.3)
+            << SoundMeasure::profile(SoundMeasure::windowLevels(sound), -12, 12).toStdString();
+    }
+
+    QTemporaryDir dir;
+    QString desktopPath;
+    QString film;
+    int rate = 0;
+    int channels = 0;
+    std::unique_ptr<KivGstPipGraph> graph;
+    QList<int> deleted;
+    QList<int> added;
+    QList<int> refused;
+    int P = -1, T = -1, F = -1, A = -1;
+    KivGstOverlayParam placed;
+};
+
+struct Row {
+    const char* call;
+    std::function<bool()> act;
+};
+
+} // namespace
+
+// Calls answered by true or false: each wrong value answers false and changes nothing.
+TEST_F(FrontGraphTest, CallsThatCannotActAnswerFalseAndChangeNothing)
+{
+    KivGstPipGraph& g = *graph;
+    const auto overlay = [this](std::function<void(KivGstOverlayParam&)> change) {
+        return [this, change] {
+            KivGstOverlayParam param = placed;
+            change(param);
+            return graph->setOverlayInfo(P, param);
+        };
+    };
+    const std::vector<Row> placements = {
+        {"width -1", overlay([](auto& o) { o.width = -1; })},
+        {"width 100000", overlay([](auto& o) { o.width = 100000; })},
+        {"height -1", overlay([](auto& o) { o.height = -1; })},
+        {"height 100000", overlay([](auto& o) { o.height = 100000; })},
+        {"x INT_MIN", overlay([](auto& o) { o.x = INT_MIN; })},
+        {"y INT_MAX", overlay([](auto& o) { o.y = INT_MAX; })},
+        {"alpha NaN", overlay([](auto& o) { o.alpha = kNaN; })},
+        {"alpha +inf", overlay([](auto& o) { o.alpha = kInf; })},
+        {"alpha -1", overlay([](auto& o) { o.alpha = -1; })},
+        {"crop -100", overlay([](auto& o) { o.crop.left = -100; })},
+        {"rotate 99", overlay([](auto& o) { o.rotate = KivGstOverlayParam::SOURCE_ROTATE(99); })},
+        {"flip 99", overlay([](auto& o) { o.flip = KivGstOverlayParam::SOURCE_FLIP(99); })},
+        {"unknown id", [&] { return g.setOverlayInfo(999, placed); }},
+        {"preview 100000x100000", [&] { return g.setPreviewResolution(QSize(100000, 100000)); }},
+        {"preview 0x0", [&] { return g.setPreviewResolution(QSize(0, 0)); }},
+    };
+    const std::vector<Row> films = {
+        {"play mode 99", [&] { return g.setFilmPlayMode(F, FILM_PLAY_MODE(99)); }},
+        {"position -1", [&] { return g.setFilmPosition(F, -1); }},
+        {"position 2^62", [&] { return g.setFilmPosition(F, qint64(1) << 62); }},
+        {"position of an unknown id", [&] { return g.setFilmPosition(999, 0); }},
+    };
+    const std::vector<Row> sound = {
+        {"pitch NaN", [&] { return g.setPitch(F, float(kNaN)); }},
+        {"pitch inf", [&] { return g.setPitch(F, float(kInf)); }},
+        {"pitch -1", [&] { return g.setPitch(A, -1.0f); }},
+        {"echo intensity NaN", [&] { return g.setEcho(A, 100, float(kNaN), 0.5f); }},
+        {"echo feedback inf", [&] { return g.setEcho(A, 100, 0.5f, float(kInf)); }},
+        {"echo delay 100000", [&] { return g.setEcho(A, 100000, 0.5f, 0.5f); }},
+        {"volume NaN", [&] { return g.setVolume(A, 0, kNaN); }},
+        {"volume inf", [&] { return g.setVolume(A, 0, kInf); }},
+        {"volume -1", [&] { return g.setVolume(A, 0, -1); }},
+        {"audio delay -5", [&] { return g.setAudioDelay(A, 0, -5); }},
+    };
+    const std::vector<Row> tracks = {
+        {"volume track -1", [&] { return g.setVolume(A, -1, 0.5); }},
+        {"volume track 99", [&] { return g.setVolume(A, 99, 0.5); }},
+        {"mute track -1", [&] { return g.setMute(A, -1, true); }},
+        {"mute track 99", [&] { return g.setMute(A, 99, true); }},
+        {"levels track -1", [&] { return g.enableCalculatingAudioLevels(A, -1, true); }},
+        {"levels track 99", [&] { return g.enableCalculatingAudioLevels(A, 99, true); }},
+        {"monitor track -1", [&] { return g.addAudioMonitor(A, -1); }},
+        {"monitor track 99", [&] { return g.addAudioMonitor(A, 99); }},
+        {"monitor off track -1", [&] { return g.removeAudioMonitor(A, -1); }},
+        {"monitor off track 99", [&] { return g.removeAudioMonitor(A, 99); }},
+        {"mute of an unknown id", [&] { return g.setMute(999, 0, true); }},
+    };
+    for (const auto* table : {&placements, &films, &sound, &tracks}) {
+        for (const Row& row : *table) {
+            EXPECT_FALSE(row.act()) << row.call;
+            expectUnchanged(row.call);
+        }
+    }
+    expectRecordsAsBefore();
+}
+
+// Calls answered by an id: each wrong value answers -1 and makes nothing.
+TEST_F(FrontGraphTest, SourcesAndOutputsThatCannotWorkGetNoId)
+{
+    using G = KivGstPipGraph;
+    const QString desktop = desktopPath;
+    const int sampleRate = rate;
+    const int encoder = graph->addEncoder(h264At(QSize(320, 240)));
+    ASSERT_GE(encoder, 0);
+    const auto srtTo = [](int port) {
+        KivGstSrtStreamParam param;
+        param.setSrtStream(QStringLiteral("127.0.0.1"), port);
+        return param;
+    };
+    const auto server = [](G& g, int port) {
+        return g.createServerSourceSync(SERVER_SOURCE_TYPE(0), port, ZuririVEV::KivGstAudioOutputParam(), 120, true);
+    };
+    const struct {
+        const char* call;
+        std::function<int(G&)> act;
+    } rows[] = {
+        {"test source 0x0", [](G& g) { return g.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(0, 0), KivGstFrameRate(30, 1)); }},
+        {"test source 0x0, async", [](G& g) { return g.createVideoTestSourceAsync(VIDEO_PATTERN_SMPTE, QSize(0, 0), KivGstFrameRate(30, 1)); }},
+        {"test source rate 0/0", [](G& g) { return g.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(320, 240), KivGstFrameRate(0, 0)); }},
+        {"test source 100000 wide", [](G& g) { return g.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(100000, 240), KivGstFrameRate(30, 1)); }},
+        {"text of size -5", [](G& g) { KivGstTextParam p = textParam("small", -5); return g.createTextSourceSync(p); }},
+        {"network from \"\"", [](G& g) { return g.createNetworkSourceSync(QUrl(), "default", false); }},
+        {"network from \"not a url\"", [](G& g) { return g.createNetworkSourceSync(QUrl("not a url"), "default", false); }},
+        {"desktop sound of 0 channels", [=](G& g) { return g.createDesktopAudioCaptureDeviceSync(desktop, sampleRate, AUDIO_FORMAT_S16LE, 0); }},
+        {"desktop sound of 1000 channels", [=](G& g) { return g.createDesktopAudioCaptureDeviceSync(desktop, sampleRate, AUDIO_FORMAT_S16LE, 1000); }},
+        {"desktop sound at 0 Hz", [=](G& g) { return g.createDesktopAudioCaptureDeviceSync(desktop, 0, AUDIO_FORMAT_S16LE, 2); }},
+        {"server on port -1", [=](G& g) { return server(g, -1); }},
+        {"server on port 70000", [=](G& g) { return server(g, 70000); }},
+        {"encoder of 0x0", [](G& g) { return g.addEncoder(encoderOf(QSize(0, 0), 2000)); }},
+        {"encoder of bitrate 0", [](G& g) { return g.addEncoder(encoderOf(QSize(320, 240), 0)); }},
+        {"RTSP server on port -1", [](G& g) { return g.addRtspServer(-1); }},
+        {"RTSP server on port 70000", [](G& g) { return g.addRtspServer(70000); }},
+        {"SRT to port 70000", [=](G& g) { KivGstSrtStreamParam p = srtTo(70000); return g.addStream(p, encoder); }},
+        {"SRT to port 0", [=](G& g) { KivGstSrtStreamParam p = srtTo(0); return g.addStream(p, encoder); }},
+        {"preview without renderer", [](G& g) { return g.addPrevew(nullptr); }},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.act(*graph), -1) << row.call;
+        expectUnchanged(row.call);
+    }
+    // Nothing the rows refused took an id: the next source is numbered after the fixture's own.
+    const int next = graph->createVideoTestSourceSync(VIDEO_PATTERN_SNOW, QSize(64, 48), KivGstFrameRate(30, 1));
+    EXPECT_EQ(next, A + 1);
+    EXPECT_TRUE(graph->deleteSource(next));
+    // What the page sends for a device that lists no formats stays taken: -1, the device's own.
+    const int own = graph->createDesktopAudioCaptureDeviceAsync(desktop, -1, AUDIO_FORMAT_S16LE, -1);
+    EXPECT_GE(own, 0) << errorLines().toStdString();
+    EXPECT_TRUE(graph->deleteSource(own));
+    ASSERT_TRUE(graph->deleteEncoder(encoder));
+    expectRecordsAsBefore();
+}
+
+// Eight threads make two hundred wrong calls each at once: every one is refused, nothing hangs or
+// crashes, and the canvas still records.
+TEST_F(FrontGraphTest, WrongCallsFromEightThreadsAtOnceAreAllRefused)
+{
+    std::atomic<int> accepted{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            KivGstOverlayParam wild = place(INT_MIN, 0, -1, 100000);
+            wild.alpha = kNaN;
+            for (int i = 0; i < 200; ++i) {
+                switch ((t + i) % 8) {
+                case 0: accepted += graph->setOverlayInfo(P, wild); break;
+                case 1: accepted += graph->setVolume(A, 99, kNaN); break;
+                case 2: accepted += graph->setMute(A, -1, true); break;
+                case 3: accepted += graph->setPitch(F, float(kInf)); break;
+                case 4: accepted += graph->setFilmPosition(F, -1); break;
+                case 5: accepted += graph->createVideoTestSourceAsync(VIDEO_PATTERN_SMPTE, QSize(0, 0), KivGstFrameRate(0, 0)) >= 0; break;
+                case 6: accepted += graph->addRtspServer(70000) >= 0; break;
+                default: accepted += graph->setEcho(A, 100, float(kNaN), float(kInf)); break;
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(accepted.load(), 0);
+    expectUnchanged("eight threads");
+    expectRecordsAsBefore();
+}
+
+// A stopped graph says so, and takes no new sources or outputs until it runs again.
+TEST(FrontGraphStopTest, AStoppedGraphIsNotRunningAndTakesNothingNew)
+{
+    KivTestEngine::start();
+    KivGstPipGraph graph(QSize(320, 180), false);
+    ASSERT_TRUE(graph.runGraph());
+    EXPECT_TRUE(graph.isGraphRunning());
+    graph.stopGraph();
+    EXPECT_FALSE(graph.isGraphRunning());
+
+    KivGstTextParam words = textParam(QStringLiteral("late"));
+    EXPECT_EQ(graph.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(320, 240), KivGstFrameRate(30, 1)), -1);
+    EXPECT_EQ(graph.createTextSourceSync(words), -1);
+    EXPECT_EQ(graph.addEncoder(h264At(QSize(320, 180))), -1);
+    EXPECT_TRUE(KivTestEngine::logText().contains("createTextSourceSync refused: the graph is stopped"));
+
+    // Run again, it takes them as a new graph would.
+    ASSERT_TRUE(graph.runGraph());
+    EXPECT_TRUE(graph.isGraphRunning());
+    const int text = graph.createTextSourceSync(words);
+    EXPECT_GE(text, 0);
+    const int encoder = graph.addEncoder(h264At(QSize(320, 180)));
+    EXPECT_GE(encoder, 0);
+    EXPECT_TRUE(graph.deleteEncoder(encoder));
+    graph.stopGraph();
+}
