@@ -19,7 +19,7 @@
 #include "core/KivGstHandle.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
-#include "graph/KivGstPipGraph.h"
+#include "graph/variants/KivGstPipGraph.h"
 #include "graph/KivGstStreamCore.h"
 #include "source/audio/AudioCaptureSource.h"
 
@@ -265,12 +265,13 @@ public:
         return mStream >= 0;
     }
 
-    bool end()
+    bool end(int outputs)
     {
         const int before = mDeleted;
         mGraph.deleteSink(mRecord);
-        mGraph.deleteSink(mStream);
-        return BenchCanvas::spinUntil([&] { return mDeleted >= before + 2; }, 120000);
+        if (mStream >= 0)
+            mGraph.deleteSink(mStream);
+        return BenchCanvas::spinUntil([&] { return mDeleted >= before + outputs; }, 120000);
     }
 
 private:
@@ -301,7 +302,12 @@ int run(double minutes, double restartMinutes)
     {
         Canvas graph;
         Session session(graph, dir);
-        if (!BenchCanvas::start(graph, 30) || !addScene(graph, server, dir) || !session.record() || !session.stream(port)) {
+        // BENCH_OUTPUTS: "none" for the canvas alone, "record" for the recording alone.
+        const QString outputs = qEnvironmentVariable("BENCH_OUTPUTS", QStringLiteral("both"));
+        const bool recorded = outputs != QLatin1String("none");
+        const bool streamed = outputs == QLatin1String("both");
+        if (!BenchCanvas::start(graph, 30) || !addScene(graph, server, dir) || (recorded && !session.record())
+            || (streamed && !session.stream(port))) {
             std::fprintf(stderr, "the canvas, its scene or its outputs did not start\n");
             return 1;
         }
@@ -316,13 +322,13 @@ int run(double minutes, double restartMinutes)
             samples.push_back(sample(now()));
             print("running", samples.back());
             printFullQueues(graph.getPipeline());
-            if (now() >= nextRestart) {
+            if (recorded && now() >= nextRestart) {
                 nextRestart += restartMinutes;
                 if (!session.restartRecord())
                     std::fprintf(stderr, "the recording did not restart\n");
             }
         }
-        if (!session.end())
+        if (recorded && !session.end(streamed ? 2 : 1))
             std::fprintf(stderr, "the outputs did not end within 120 s\n");
         graph.stopPreview();
         graph.stopGraph();
