@@ -9,6 +9,7 @@
 #include "capture/page/DeviceLedAdapter.h"
 #include "capture/page/MainPageReactionPorts.h"
 #include "capture/page/SignalPollAdapter.h"
+#include "capture/page/UpdatePromptAdapter.h"
 #include "capture/parts/preview/PageLayout.h"
 #include "capture/page/PageWindow.h"
 #include "capture/parts/preview/PreviewModeSwitch.h"
@@ -98,7 +99,8 @@ MainPage::MainPage()
     m_deviceList = std::make_unique<CaptureDeviceList>(*m_reactionPorts, *this, *m_scene);
     m_inputSignals = std::make_unique<InputSignalReactions>(*m_reactionPorts, *this, *m_scene, m_deviceStateMutex);
     m_deviceEdits = std::make_unique<DeviceSourceEdits>(*m_reactionPorts, *this, *m_scene, [this] { return m_graph; });
-    m_updatePrompts = std::make_unique<UpdatePrompts>(*m_reactionPorts);
+    m_updatePromptAdapter = std::make_unique<UpdatePromptAdapter>(*this);
+    m_updatePrompts = std::make_unique<UpdatePrompts>(*m_updatePromptAdapter);
     m_deviceChangeAdapter = std::make_unique<DeviceChangeAdapter>(*this);
     m_deviceChanges = std::make_unique<DeviceChangeIntake>(*m_deviceChangeAdapter);
     m_deviceLedAdapter = std::make_unique<DeviceLedAdapter>(*this);

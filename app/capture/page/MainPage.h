@@ -767,6 +767,8 @@ private:
     // Parts for status, devices and audio
     class ReactionPorts;
     std::unique_ptr<ReactionPorts> m_reactionPorts;
+    class UpdatePromptAdapter;
+    std::unique_ptr<UpdatePromptAdapter> m_updatePromptAdapter;
     std::unique_ptr<GraphStatusReactions> m_graphStatus;
     std::unique_ptr<DevicePlugHandling> m_devicePlug;
     std::unique_ptr<CaptureDeviceList> m_deviceList;

@@ -432,29 +432,3 @@ void MainPage::ReactionPorts::storeSource(const AVSource& source)
 {
     m_page.storeAVSource(source);
 }
-
-// ---- Update prompts
-
-QWidget* MainPage::ReactionPorts::tipWindow()
-{
-    if (m_page.m_mainWindow)
-        return m_page.m_mainWindow->widget();
-    return m_page.m_widgetCaptureModeBar ? m_page.m_widgetCaptureModeBar->window() : nullptr;
-}
-
-void MainPage::ReactionPorts::requestLatestFirmwareVersion()
-{
-    m_page.requestLatestFirmwareVersion();
-}
-
-void MainPage::ReactionPorts::connectFirmwareQuery()
-{
-    QObject::connect(&m_page, &MainPage::queryDeviceFirmwareFinish, &m_page, &MainPage::onQueryDeviceFirmwareFinish,
-                     Qt::QueuedConnection);
-}
-
-void MainPage::ReactionPorts::refreshUpgradeButton()
-{
-    if (m_page.m_mainWindow)
-        m_page.m_mainWindow->updateAppUpgardeBtnState();
-}

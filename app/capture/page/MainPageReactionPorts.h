@@ -5,17 +5,16 @@
 #include "capture/devices/DeviceSourceEdits.h"
 #include "capture/parts/preview/GraphStatusReactions.h"
 #include "capture/devices/InputSignalReactions.h"
-#include "capture/devices/UpdatePrompts.h"
 
 #include "capture/page/MainPage.h"
 
-// The capture page as its status, device, input-signal, live-edit and update-prompt parts see it.
+// The capture page as its status, device, input-signal and live-edit parts see it: one adapter,
+// since they share the page's mode, state, current source and scene.
 class MainPage::ReactionPorts : public GraphStatusHost,
                               public DevicePlugHost,
                               public DeviceListHost,
                               public InputSignalHost,
-                              public DeviceEditHost,
-                              public UpdatePromptHost {
+                              public DeviceEditHost {
 public:
     explicit ReactionPorts(MainPage& page);
 
@@ -106,12 +105,6 @@ public:
 
     // ---- Live edits
     void storeSource(const AVSource& source) override;
-
-    // ---- Update prompts
-    QWidget* tipWindow() override;
-    void requestLatestFirmwareVersion() override;
-    void connectFirmwareQuery() override;
-    void refreshUpgradeButton() override;
 
 private:
     MainPage& m_page;
