@@ -10,6 +10,7 @@
 // MALLOC_ARENA_MAX and the like are the C library's own; set them around the run to compare.
 
 #include "BenchCanvas.h"
+#include "BenchSupport.h"
 #include "KivTestPlacement.h"
 #include "KivTestProfiles.h"
 #include "KivTestTextParams.h"
@@ -337,6 +338,7 @@ int run(double minutes, double restartMinutes)
     const Sample deleted = sample(now());
     print("deleted", deleted);
     std::printf("growth from minute 5: %.3f MB a minute (target 0.1)\n", growthPerMinute(samples, 5));
+    std::printf("CPU %.1f s over the run\n", BenchSupport::selfCpuSeconds());
     std::printf("after deletion: %+.1f MB, %+d descriptors, %+d threads against the start\n",
                 deleted.rssMb - atStart.rssMb, deleted.descriptors - atStart.descriptors, deleted.threads - atStart.threads);
     return 0;
