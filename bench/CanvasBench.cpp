@@ -15,9 +15,18 @@
 // each counting the frames of its file. Given six processors or more, the three run at once, each
 // on two of its own, and trade processors from pair to pair; given fewer, they run in turn.
 //
+// The row "fresh" counts what the pictures show instead of the CPU: four sources through the
+// engine's canvas and through the same bare pipeline (run in a child process of the benchmark's
+// own, so that its compositor can be watched), each side saying how often its compositor's frames
+// showed a new frame of each source (new source frames per source per mixed frame). Run on two
+// processors, where neither side keeps up, it shows whether the canvas shows its sources' newest
+// frames when it cannot make its own in time.
+//
 //   kiv_canvas_bench [seconds [pairs [rows]]]   (10 s, 1 pair, rows "1,2,4,8,text")
+//   taskset -c 0,1 xvfb-run -a kiv_canvas_bench 10 4 fresh
 //   taskset -c 4-9 xvfb-run -s "-screen 0 1920x1080x24" kiv_canvas_bench 10 7 screen
 
+#include "BenchFreshFrames.h"
 #include "BenchSupport.h"
 
 #include "graph/KivGstStreamCore.h"
@@ -178,10 +187,13 @@ struct Row {
     int sources = 4;
     bool text = false;
     bool screen = false;
+    bool fresh = false; // counts the new source frames in each mixed frame instead of the CPU
     QString name() const
     {
         if (screen)
             return "screen";
+        if (fresh)
+            return "fresh";
         return text ? QString("%1 + text").arg(sources) : QString::number(sources);
     }
 };
@@ -226,8 +238,9 @@ bool addScreen(ZuririVEV::Graph::KivGstPipGraph& graph)
 }
 
 // The engine's side, run in a child process of its own: the canvas graph with the row's sources,
-// recorded for the given seconds. Prints the frames its mixer made.
-int recordThroughEngine(const Row& row, int seconds, const QString& path)
+// recorded for the given seconds. Prints the frames its mixer made; given a fresh path, writes
+// there how often its compositor's frames showed new source frames while it recorded.
+int recordThroughEngine(const Row& row, int seconds, const QString& path, const QString& freshPath = {})
 {
     using ZuririVEV::Graph::KivGstPipGraph;
     phase("main");
@@ -285,14 +298,20 @@ int recordThroughEngine(const Row& row, int seconds, const QString& path)
     CanvasFrames canvas;
     if (!watchCanvas(graph.getPipeline(), &canvas))
         std::fprintf(stderr, "no canvas mixer to count the frames of\n");
+    BenchFreshFrames::Count fresh;
+    fresh.counting = false;
+    if (!freshPath.isEmpty() && !BenchFreshFrames::watch(GST_BIN(graph.getPipeline()), &fresh))
+        std::fprintf(stderr, "no compositor to count the fresh frames of\n");
     // GST_DEBUG_DUMP_DOT_DIR set: the canvas's element chain while it records.
     GST_DEBUG_BIN_TO_DOT_FILE(GST_BIN(graph.getPipeline()), GST_DEBUG_GRAPH_SHOW_ALL, "canvas-bench");
     QEventLoop loop;
     canvas.wanted = seconds * kFps;
     canvas.loop = &loop;
     canvas.counting = true;
+    fresh.counting = true;
     // Until the canvas made the frames asked for, a second more at most.
     spin(loop, (seconds + 1) * 1000);
+    fresh.counting = false;
     canvas.counting = false;
     canvas.loop = nullptr;
     phase("recorded");
@@ -310,6 +329,8 @@ int recordThroughEngine(const Row& row, int seconds, const QString& path)
     std::printf("%d\n", canvas.frames.load());
     KivGstStreamCore::uninit();
     phase("uninit");
+    if (!freshPath.isEmpty() && !BenchFreshFrames::writeLine(fresh, qPrintable(freshPath)))
+        return 1;
     return 0;
 }
 
@@ -341,6 +362,40 @@ QString bareDescription(const Row& row, int seconds, const QString& path)
                  .arg(kWidth).arg(kHeight).arg(kFps).arg(text).arg(kKbps).arg(kKeyFrameInterval).arg(path)
                  .arg(seconds * 44100 / 1024).arg(kX264Settings)
            + inputs;
+}
+
+// The bare side of the fresh row, run in a child process of its own: the same pipeline as
+// gst-launch-1.0 runs it, to its end, with the engine's count of fresh frames on its compositor.
+int recordThroughBarePipeline(const Row& row, int seconds, const QString& path, const QString& freshPath)
+{
+    gst_init(nullptr, nullptr);
+    g_autoptr(GError) error = nullptr;
+    g_autoptr(GstElement) pipeline = gst_parse_launch(qPrintable(bareDescription(row, seconds, path)), &error);
+    if (!pipeline) {
+        std::fprintf(stderr, "bare pipeline: %s\n", error ? error->message : "not made");
+        return 1;
+    }
+    BenchFreshFrames::Count fresh;
+    if (!BenchFreshFrames::watch(GST_BIN(pipeline), &fresh)) {
+        std::fprintf(stderr, "no compositor to count the fresh frames of\n");
+        return 1;
+    }
+    if (gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+        return 1;
+    g_autoptr(GstBus) bus = gst_element_get_bus(pipeline);
+    // A loaded machine takes many times the recording's length to make its frames.
+    g_autoptr(GstMessage) end = gst_bus_timed_pop_filtered(
+        bus, GstClockTime(seconds * 20 + 60) * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    fresh.counting = false;
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    if (!end || GST_MESSAGE_TYPE(end) != GST_MESSAGE_EOS) {
+        g_autoptr(GError) failure = nullptr;
+        if (end && GST_MESSAGE_TYPE(end) == GST_MESSAGE_ERROR)
+            gst_message_parse_error(end, &failure, nullptr);
+        std::fprintf(stderr, "the bare pipeline did not reach its end: %s\n", failure ? failure->message : "time out");
+        return 1;
+    }
+    return BenchFreshFrames::writeLine(fresh, qPrintable(freshPath)) ? 0 : 1;
 }
 
 // The capture element's own id of the first monitor it lists, -1 when it lists none.
@@ -552,6 +607,44 @@ bool runPair(const Row& row, int seconds, const QDir& dir, int pair, QList<doubl
     return true;
 }
 
+// The fresh row's two sides, each a child process writing its count into a file of its own.
+std::string freshCommand(const char* side, const Row& row, int seconds, const QString& path, const QString& freshPath)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString arguments = QString(side) == "--engine"
+                                  ? QString("%1 0 0 %2 %3 %4").arg(row.sources).arg(seconds).arg(quoted(path), quoted(freshPath))
+                                  : QString("%1 %2 %3 %4").arg(row.sources).arg(seconds).arg(quoted(path), quoted(freshPath));
+    return QString("exec %1 %2 %3 >/dev/null").arg(quoted(self), side, arguments).toStdString();
+}
+
+// One pair of the fresh row: the bare pipeline and the engine's canvas with the same sources,
+// each counting how often its compositor's frames show a new frame of each source.
+bool runFreshPair(const Row& row, int seconds, const QDir& dir, int pair, QList<double>* bare, QList<double>* engine)
+{
+    const QString barePath = dir.filePath(QString("bare-fresh-%1.mp4").arg(pair));
+    const QString enginePath = dir.filePath(QString("engine-fresh-%1.mp4").arg(pair));
+    const std::vector<Side> sides = runSides({{freshCommand("--bare", row, seconds, barePath, barePath + ".fresh"), barePath},
+                                              {freshCommand("--engine", row, seconds, enginePath, enginePath + ".fresh"),
+                                               enginePath}},
+                                             pair);
+    BenchFreshFrames::Figures bareFigures;
+    BenchFreshFrames::Figures engineFigures;
+    if (sides[0].cpu < 0 || sides[1].cpu < 0 || !BenchFreshFrames::readLine(qPrintable(barePath + ".fresh"), &bareFigures)
+        || !BenchFreshFrames::readLine(qPrintable(enginePath + ".fresh"), &engineFigures)) {
+        std::fprintf(stderr, "row fresh: a side failed (bare %.2f, engine %.2f)\n", sides[0].cpu, sides[1].cpu);
+        return false;
+    }
+    std::printf("%-9s", "fresh");
+    for (const auto& [side, figures] : {std::pair{&sides[0], &bareFigures}, std::pair{&sides[1], &engineFigures}})
+        std::printf("  %5.2f s %4ld mixed %3d recorded %5.3f fresh", side->cpu, figures->mixed, side->frames.frames,
+                    figures->perInputFrame());
+    std::printf("\n");
+    std::fflush(stdout);
+    bare->append(bareFigures.perInputFrame());
+    engine->append(engineFigures.perInputFrame());
+    return true;
+}
+
 QList<Row> rowsOf(const QString& list)
 {
     QList<Row> rows;
@@ -559,7 +652,8 @@ QList<Row> rowsOf(const QString& list)
         Row row;
         row.text = item == "text";
         row.screen = item == "screen";
-        row.sources = row.text || row.screen ? 1 : std::max(1, item.toInt());
+        row.fresh = item == "fresh";
+        row.sources = row.fresh ? 4 : row.text || row.screen ? 1 : std::max(1, item.toInt());
         rows.append(row);
     }
     return rows;
@@ -596,6 +690,22 @@ bool runScreenRow(const Row& row, int seconds, int pairs, const QDir& dir)
     return !failed;
 }
 
+// The fresh row's pairs, with its own heading, and the medians of both sides.
+bool runFreshRow(const Row& row, int seconds, int pairs, const QDir& dir)
+{
+    std::printf("fresh     %d sources, %s\n", row.sources, qPrintable(sidesPlacement(2)));
+    std::printf("%-9s %-52s %s\n", "fresh", "compositor (bare pipeline)", "engine");
+    QList<double> bare;
+    QList<double> engine;
+    bool failed = false;
+    for (int pair = 0; pair < pairs; ++pair)
+        failed = !runFreshPair(row, seconds, dir, pair, &bare, &engine) || failed;
+    if (!bare.isEmpty())
+        std::printf("fresh     new source frames per source per mixed frame, median over %lld pairs: bare %.3f,"
+                    " engine %.3f\n", static_cast<long long>(bare.size()), median(bare), median(engine));
+    return !failed;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -603,7 +713,13 @@ int main(int argc, char** argv)
     phase("exec");
     // The bare screen side finds the project's capture element first, then the system's plug-ins.
     setenv("GST_PLUGIN_PATH_1_0", KIV_PLUGIN_DIR, 1);
-    const bool engineSide = argc == 7 && QByteArray(argv[1]) == "--engine";
+    const bool engineSide = (argc == 7 || argc == 8) && QByteArray(argv[1]) == "--engine";
+    if (argc == 6 && QByteArray(argv[1]) == "--bare") {
+        Row row;
+        row.sources = std::max(1, atoi(argv[2]));
+        return recordThroughBarePipeline(row, std::max(1, atoi(argv[3])), QString::fromLocal8Bit(argv[4]),
+                                         QString::fromLocal8Bit(argv[5]));
+    }
     // Only a text draws with fonts; the engine itself needs no more than an event loop.
     const std::unique_ptr<QCoreApplication> app = engineSide && atoi(argv[3]) != 0
                                                       ? std::make_unique<QGuiApplication>(argc, argv)
@@ -613,7 +729,8 @@ int main(int argc, char** argv)
         row.sources = std::max(1, atoi(argv[2]));
         row.text = atoi(argv[3]) != 0;
         row.screen = atoi(argv[4]) != 0;
-        return recordThroughEngine(row, std::max(1, atoi(argv[5])), QString::fromLocal8Bit(argv[6]));
+        return recordThroughEngine(row, std::max(1, atoi(argv[5])), QString::fromLocal8Bit(argv[6]),
+                                   argc == 8 ? QString::fromLocal8Bit(argv[7]) : QString());
     }
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     const int pairs = argc > 2 ? std::max(1, atoi(argv[2])) : 1;
@@ -635,6 +752,10 @@ int main(int argc, char** argv)
     for (const Row& row : rows) {
         if (row.screen) {
             failed = !runScreenRow(row, seconds, pairs, QDir(dir.path())) || failed;
+            continue;
+        }
+        if (row.fresh) {
+            failed = !runFreshRow(row, seconds, pairs, QDir(dir.path())) || failed;
             continue;
         }
         QList<double> ratios;

@@ -1,5 +1,6 @@
 #include "platform/KivPassThroughCompositor.h"
 
+#include <gst/base/gstaggregator.h>
 #include <gst/video/gstvideoaggregator.h>
 #include <gst/video/video.h>
 
@@ -192,12 +193,95 @@ gboolean stop(GstAggregator* aggregator)
     return parent->stop ? parent->stop(aggregator) : TRUE;
 }
 
+// The running time up to which the compositor has made its frames, or GST_CLOCK_TIME_NONE. Called
+// with the compositor's object lock held.
+GstClockTime madeUpTo(GstAggregator* aggregator)
+{
+    const GstSegment& output = GST_AGGREGATOR_PAD(aggregator->srcpad)->segment;
+    return output.format == GST_FORMAT_TIME && GST_CLOCK_TIME_IS_VALID(output.position)
+               ? gst_segment_to_running_time(&output, GST_FORMAT_TIME, output.position)
+               : GST_CLOCK_TIME_NONE;
+}
+
+// On the input's streaming thread, before the compositor queues the frame. A frame that comes
+// after the canvas has made its time (an input that lags the canvas, as a starved source does) is
+// still the input's newest picture: the compositor would drop it as late and show an older one
+// again, so it goes on the canvas's next frame instead, and the frames still waiting before it,
+// all older, go. The object lock keeps the compositor from choosing among them meanwhile.
+GstPadProbeReturn takeLateFrame(GstPad* pad, GstPadProbeInfo* info, gpointer)
+{
+    GstBuffer* frame = GST_PAD_PROBE_INFO_BUFFER(info);
+    g_autoptr(GstEvent) event = gst_pad_get_sticky_event(pad, GST_EVENT_SEGMENT, 0);
+    const GstSegment* segment = nullptr;
+    if (event)
+        gst_event_parse_segment(event, &segment);
+    if (!segment || segment->format != GST_FORMAT_TIME || !GST_BUFFER_PTS_IS_VALID(frame)
+        || !GST_BUFFER_DURATION_IS_VALID(frame))
+        return GST_PAD_PROBE_OK;
+    const GstClockTime start = gst_segment_to_running_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(frame));
+    auto* aggregator = GST_AGGREGATOR(GST_PAD_PARENT(pad));
+    GST_OBJECT_LOCK(aggregator);
+    const GstClockTime made = madeUpTo(aggregator);
+    const GstClockTime next = GST_CLOCK_TIME_IS_VALID(made) ? gst_segment_position_from_running_time(
+                                                                  segment, GST_FORMAT_TIME, made)
+                                                            : GST_CLOCK_TIME_NONE;
+    if (!GST_CLOCK_TIME_IS_VALID(start) || !GST_CLOCK_TIME_IS_VALID(next)
+        || start + GST_BUFFER_DURATION(frame) > made) {
+        GST_OBJECT_UNLOCK(aggregator);
+        return GST_PAD_PROBE_OK;
+    }
+    while (gst_aggregator_pad_drop_buffer(GST_AGGREGATOR_PAD(pad))) {
+    }
+    GST_OBJECT_UNLOCK(aggregator);
+    GST_LOG_OBJECT(pad, "frame at %" GST_TIME_FORMAT " came after the canvas made %" GST_TIME_FORMAT
+                   ": it goes on the next frame", GST_TIME_ARGS(start), GST_TIME_ARGS(made));
+    frame = gst_buffer_make_writable(frame);
+    GST_BUFFER_PTS(frame) = next;
+    GST_BUFFER_DTS(frame) = GST_CLOCK_TIME_NONE;
+    GST_PAD_PROBE_INFO_DATA(info) = frame;
+    return GST_PAD_PROBE_OK;
+}
+
+// A canvas that skips the frames it would make late keeps that to itself: its inputs would drop
+// every frame older than the clock's time less the canvas's latency, which is every frame of an
+// input that lags (the compositor shows an input's newest frame however late it came).
+GstPadProbeReturn keepQualityOfService(GstPad*, GstPadProbeInfo* info, gpointer)
+{
+    return GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_QOS ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_OK;
+}
+
+GQuark keptQuark()
+{
+    static const GQuark quark = g_quark_from_static_string("kiv-canvas-keeps-qos");
+    return quark;
+}
+
+// The compositor hands upstream events straight to each input's peer, so the peer holds the stop.
+void onInputLinked(GstPad*, GstPad* peer, gpointer)
+{
+    if (g_object_get_qdata(G_OBJECT(peer), keptQuark()))
+        return;
+    g_object_set_qdata(G_OBJECT(peer), keptQuark(), GINT_TO_POINTER(1));
+    gst_pad_add_probe(peer, GST_PAD_PROBE_TYPE_EVENT_UPSTREAM, keepQualityOfService, nullptr, nullptr);
+}
+
+GstPad* requestInput(GstElement* element, GstPadTemplate* templ, const gchar* name, const GstCaps* caps)
+{
+    GstPad* pad = GST_ELEMENT_CLASS(gParentClass)->request_new_pad(element, templ, name, caps);
+    if (!pad)
+        return nullptr;
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, takeLateFrame, nullptr, nullptr);
+    g_signal_connect(pad, "linked", G_CALLBACK(onInputLinked), nullptr);
+    return pad;
+}
+
 // The factory is kept as the compositor's own, so that the element still reads as a compositor.
 void classInit(gpointer klass, gpointer factory)
 {
     g_type_class_adjust_private_offset(klass, &gStateOffset);
     GST_ELEMENT_CLASS(klass)->elementfactory = GST_ELEMENT_FACTORY(factory);
     gParentClass = GST_VIDEO_AGGREGATOR_CLASS(g_type_class_peek_parent(klass));
+    GST_ELEMENT_CLASS(klass)->request_new_pad = requestInput;
     auto* aggregatorClass = GST_VIDEO_AGGREGATOR_CLASS(klass);
     aggregatorClass->create_output_buffer = createOutputBuffer;
     aggregatorClass->aggregate_frames = aggregateFrames;

@@ -7,7 +7,10 @@
 // on as the mixed frame (its memory shared, not blended into a new one); any other frame is mixed
 // as the compositor mixes it. The output timeline is the compositor's either way, so a switch
 // between the two neither loses a frame nor breaks the timestamps; frames made on the clock before
-// the first input came keep their places when it comes.
+// the first input came keep their places when it comes. An input's frame that comes after the
+// canvas made its time is that input's newest picture and goes on the next frame (the compositor
+// would drop it as late), and the canvas's skipping of its own late frames never reaches the
+// inputs (they would drop every frame of a source that lags).
 namespace KivPassThroughCompositor {
 
 // True when no input's frame may go on as the mixed frame: something outside the compositor is

@@ -1,14 +1,21 @@
 // A live canvas whose frames take longer to make than their time (a busy machine): the mixer skips
 // the frames it would make late, so that its canvas stays on the clock instead of falling further
-// behind with every frame.
+// behind with every frame, and still shows the newest frame of each source, however late it came.
 
 #include "KivTestEngine.h"
 
 #include <gst/gst.h>
 
+#include <QByteArray>
+#include <QString>
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -60,4 +67,153 @@ TEST(KivCanvasMixerLateFramesTest, ACanvasSlowerThanItsFramesStaysOnTheClock)
     gst_object_unref(canvas.pipeline);
     ASSERT_TRUE(made);
     EXPECT_LT(canvas.lateness, gint64(500 * GST_MSECOND)) << double(canvas.lateness) / GST_SECOND << " s late";
+}
+
+namespace {
+
+constexpr int kSources = 2;
+constexpr int kSide = 32; // each source's frames are squares of this side, side by side on the canvas
+constexpr GstClockTime kFrame = GST_SECOND / 30;
+// Each source's frames reach the canvas this long after their time, as a starved source's do.
+constexpr GstClockTime kSourceLag = 500 * GST_MSECOND;
+
+// Two live sources whose frames carry their number in their colour (blue the low byte, green the
+// high one), on a canvas that takes longer to make each frame than its time. At each canvas frame
+// the number every source's square shows is kept beside the newest number that had reached the
+// mixer before the canvas began the frame.
+struct CountingCanvas {
+    GstElement* pipeline = nullptr;
+    GstElement* sources[kSources] = {};
+    std::atomic<int> arrived[kSources] = {}; // the newest number that reached the mixer
+    int arrivedBefore[kSources] = {};        // the same, when the canvas began its frame; its thread only
+    std::vector<std::array<int, kSources>> shown;
+    std::vector<std::array<int, kSources>> due;
+    std::atomic<int> frames{0};
+    std::atomic<bool> pushing{true};
+
+    static GstPadProbeReturn onArrival(GstPad* pad, GstPadProbeInfo* info, gpointer data)
+    {
+        auto* self = static_cast<CountingCanvas*>(data);
+        const int source = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(pad), "source"));
+        self->arrived[source] = numberOf(GST_PAD_PROBE_INFO_BUFFER(info), 0);
+        return GST_PAD_PROBE_OK;
+    }
+
+    static int numberOf(GstBuffer* frame, int x)
+    {
+        GstMapInfo map;
+        if (!gst_buffer_map(frame, &map, GST_MAP_READ))
+            return -1;
+        const int width = int(map.size) / (4 * kSide);
+        const guint8* pixel = map.data + 4 * ((kSide / 2) * width + x + kSide / 2);
+        const int number = pixel[0] | (pixel[1] << 8);
+        gst_buffer_unmap(frame, &map);
+        return number;
+    }
+
+    // On the mixer's thread: the frame's numbers, then the canvas is slow, then it begins the next.
+    static GstPadProbeReturn onCanvasFrame(GstPad*, GstPadProbeInfo* info, gpointer data)
+    {
+        auto* self = static_cast<CountingCanvas*>(data);
+        std::array<int, kSources> numbers{};
+        std::array<int, kSources> before{};
+        for (int source = 0; source < kSources; ++source) {
+            numbers[size_t(source)] = numberOf(GST_PAD_PROBE_INFO_BUFFER(info), source * kSide);
+            before[size_t(source)] = self->arrivedBefore[source];
+        }
+        self->shown.push_back(numbers);
+        self->due.push_back(before);
+        // What came before this wait has reached the mixer by the time it begins its next frame.
+        for (int source = 0; source < kSources; ++source)
+            self->arrivedBefore[source] = self->arrived[source];
+        g_usleep(60000);
+        ++self->frames;
+        return GST_PAD_PROBE_OK;
+    }
+
+    // Frames numbered from 1 at the source's rate, each stamped the lag before the clock's time.
+    void push(int source, int number)
+    {
+        g_autoptr(GstClock) clock = gst_element_get_clock(pipeline);
+        if (!clock)
+            return;
+        const GstClockTime now = gst_clock_get_time(clock) - gst_element_get_base_time(pipeline);
+        if (now < kSourceLag)
+            return;
+        GstBuffer* frame = gst_buffer_new_allocate(nullptr, 4 * kSide * kSide, nullptr);
+        GstMapInfo map;
+        gst_buffer_map(frame, &map, GST_MAP_WRITE);
+        for (gsize i = 0; i < map.size; i += 4) {
+            map.data[i] = guint8(number & 0xff);
+            map.data[i + 1] = guint8(number >> 8);
+            map.data[i + 2] = 0;
+            map.data[i + 3] = 255;
+        }
+        gst_buffer_unmap(frame, &map);
+        GST_BUFFER_PTS(frame) = now - kSourceLag;
+        GST_BUFFER_DURATION(frame) = kFrame;
+        GstFlowReturn flow = GST_FLOW_OK;
+        g_signal_emit_by_name(sources[source], "push-buffer", frame, &flow);
+        gst_buffer_unref(frame);
+    }
+};
+
+} // namespace
+
+// Sources that lag the canvas, on a canvas slower than its frames, as on a machine short of
+// processors: each canvas frame shows the newest frame each source had given, never an older one
+// again while newer ones had come.
+TEST(KivCanvasMixerLateFramesTest, ACanvasThatCannotKeepUpShowsTheNewestFrameOfEachSource)
+{
+    KivTestEngine::start();
+    const QByteArray caps = QStringLiteral("video/x-raw,format=BGRx,width=%1,height=%1,framerate=30/1").arg(kSide).toUtf8();
+    const QByteArray description
+        = QStringLiteral("kivcpuvideomixer name=mixer latency=0 ! video/x-raw,format=BGRx,width=%2,"
+                         "height=%1,framerate=30/1 ! fakesink appsrc name=s0 is-live=true format=time caps=\"%3\""
+                         " ! mixer.sink_0 appsrc name=s1 is-live=true format=time caps=\"%3\" ! mixer.sink_1")
+              .arg(kSide).arg(kSide * kSources).arg(QString::fromLatin1(caps)).toUtf8();
+    g_autoptr(GError) error = nullptr;
+    CountingCanvas canvas;
+    canvas.pipeline = gst_parse_launch(description.constData(), &error);
+    ASSERT_NE(canvas.pipeline, nullptr) << (error ? error->message : "");
+    g_autoptr(GstElement) mixer = gst_bin_get_by_name(GST_BIN(canvas.pipeline), "mixer");
+    for (int source = 0; source < kSources; ++source) {
+        canvas.sources[source] = gst_bin_get_by_name(GST_BIN(canvas.pipeline), QByteArray("s") + char('0' + source));
+        g_autoptr(GstPad) input = gst_element_get_static_pad(mixer, QByteArray("sink_") + char('0' + source));
+        ASSERT_NE(input, nullptr);
+        g_object_set_data(G_OBJECT(input), "source", GINT_TO_POINTER(source));
+        g_object_set(input, "xpos", source * kSide, nullptr);
+        gst_pad_add_probe(input, GST_PAD_PROBE_TYPE_BUFFER, CountingCanvas::onArrival, &canvas, nullptr);
+    }
+    g_autoptr(GstPad) out = gst_element_get_static_pad(mixer, "src");
+    gst_pad_add_probe(out, GST_PAD_PROBE_TYPE_BUFFER, CountingCanvas::onCanvasFrame, &canvas, nullptr);
+    ASSERT_NE(gst_element_set_state(canvas.pipeline, GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
+    std::thread pusher([&] {
+        for (int number = 1; canvas.pushing; ++number) {
+            for (int source = 0; source < kSources; ++source)
+                canvas.push(source, number);
+            g_usleep(kFrame / GST_USECOND);
+        }
+    });
+    const bool made = KivTestEngine::waitFor([&] { return canvas.frames >= 60; }, 60000);
+    canvas.pushing = false;
+    pusher.join();
+    gst_element_set_state(canvas.pipeline, GST_STATE_NULL);
+    for (GstElement* source : canvas.sources)
+        gst_object_unref(source);
+    gst_object_unref(canvas.pipeline);
+    ASSERT_TRUE(made);
+    int older = 0;
+    std::string first;
+    for (size_t frame = 0; frame < canvas.shown.size(); ++frame) {
+        for (size_t source = 0; source < size_t(kSources); ++source) {
+            if (canvas.shown[frame][source] >= canvas.due[frame][source])
+                continue;
+            if (older++ == 0)
+                first = "canvas frame " + std::to_string(frame) + " shows frame " + std::to_string(canvas.shown[frame][source])
+                        + " of source " + std::to_string(source) + " where frame " + std::to_string(canvas.due[frame][source])
+                        + " had come";
+        }
+    }
+    EXPECT_EQ(older, 0) << "source frames older than the newest, of " << canvas.shown.size() * kSources << "; first: " << first;
 }
