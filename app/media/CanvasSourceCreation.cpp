@@ -54,21 +54,7 @@ bool CanvasSourceCreation::create(AVSource* source, const Target& target)
         if (creator.type == source->type && !(this->*creator.create)(source, target))
             return false;
     }
-    clampEditToCanvas(target);
     return true;
-}
-
-// Only the pending copy is clamped: the caller's record keeps the size it asked for.
-void CanvasSourceCreation::clampEditToCanvas(const Target& target)
-{
-    if (target.pending.width > target.canvas.width()) {
-        qCritical() << Q_FUNC_INFO << "source's width is over canvas";
-        target.pending.width = target.canvas.width();
-    }
-    if (target.pending.height > target.canvas.height()) {
-        qCritical() << Q_FUNC_INFO << "source's height is over canvas";
-        target.pending.height = target.canvas.height();
-    }
 }
 
 void CanvasSourceCreation::keepForEdit(AVSource* source, int id, const Target& target)

@@ -24,7 +24,6 @@ public:
     struct Target {
         KivMediaGraph& graph;
         KivMediaGraphFactory& factory;
-        QSize canvas;
         // The scene's records, which tell whether a card's video is already on the canvas.
         const QList<AVSource>& records;
         // The settings applied once the graph reports the source created.
@@ -41,7 +40,6 @@ public:
                             KivGstFrameRate& rate);
 
 private:
-    void clampEditToCanvas(const Target& target);
     void keepForEdit(AVSource* source, int id, const Target& target);
     bool createVideoDeviceSource(AVSource* source, const Target& target);
     bool createAudioDeviceSource(AVSource* source, const Target& target);

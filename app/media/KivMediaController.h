@@ -82,14 +82,9 @@ public:
     void setGraphDeletionDelay(int ms) { m_graphDeletionDelayMs = ms; }
 
     // ---- Canvas placement and keying
-    // Applies a record to a source the graph just created (placement, keying, text, play mode).
-    void editSource(AVSource* source);
     // What a record holds beyond its placement: a text's words and style, a film's play mode.
     void editSourceContent(const AVSource& source);
-    // False without a canvas graph or when a capture source's device is gone.
-    bool setOverlay(AVSource* source);
     bool enableRemoveBackground(AVSource* source);
-    void resetZOrder(int sourceId, int zOrder);
     // The record's placement over the one its source holds, by the record's kind; false for a
     // kind without placement (audio).
     static bool placementFor(const AVSource& source, KivGstOverlayParam& overlay);
@@ -283,7 +278,6 @@ private:
     void connectCanvasGraphSignals();
     bool deleteGraphBeforeNew();
     void waitForFilmsReady();
-    void sendPlacement(const AVSource& source);
     bool applyKeying(const AVSource& source);
 
     std::unique_ptr<KivMediaGraphFactory> m_graphFactory;

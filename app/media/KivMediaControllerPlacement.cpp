@@ -69,38 +69,6 @@ const SourceKind* placementRowOf(int type)
 
 } // namespace
 
-void KivMediaController::editSource(AVSource* source)
-{
-    if (!m_graph) {
-        qCritical() << Q_FUNC_INFO << "leave, graph is not exist!";
-        return;
-    }
-    if (!MediaCallChecks::placedRecord(Q_FUNC_INFO, source))
-        return;
-    if (sourceNeedOf(source->type) == SourceNeed::VideoDevice) {
-        qDebug() << Q_FUNC_INFO << "source id" << source->srcId << "resolution" << source->width << source->height
-                 << "device id" << source->deviceId;
-        if (getVideoDevIdxByDevId(source->deviceId) < 0) {
-            qDebug() << Q_FUNC_INFO << "leave, device not found!";
-            return;
-        }
-    }
-    if (isKeyedKind(source->type))
-        applyKeying(*source);
-    sendPlacement(*source);
-    editSourceContent(*source);
-}
-
-// The record is the placement's only owner: all of it goes in one call and the graph is never asked.
-// A z-order of 0 leaves the graph's stacking of the source as it is.
-void KivMediaController::sendPlacement(const AVSource& source)
-{
-    KivGstOverlayParam overlay;
-    if (!placementFor(source, overlay))
-        return;
-    m_graph->setOverlayInfo(source.srcId, overlay);
-}
-
 void KivMediaController::editSourceContent(const AVSource& source)
 {
     if (!m_graph) {
@@ -111,32 +79,6 @@ void KivMediaController::editSourceContent(const AVSource& source)
         sendTextStyle(*m_graph, source);
     if (source.type == AVSource::FILM)
         m_graph->setFilmPlayMode(source.srcId, FILM_PLAY_MODE(source.playbackMode));
-}
-
-bool KivMediaController::setOverlay(AVSource* source)
-{
-    qDebug() << Q_FUNC_INFO << "entry";
-    if (!m_graph) {
-        qCritical() << Q_FUNC_INFO << "graph is not exist!";
-        return false;
-    }
-    if (m_graph->getType() != GRAPH_TYPE_PIP || !MediaCallChecks::placedRecord(Q_FUNC_INFO, source))
-        return false;
-    if (sourceNeedOf(source->type) == SourceNeed::VideoDevice) {
-        qDebug() << Q_FUNC_INFO << "source id" << source->srcId << "edit resolution=" << source->width << ","
-                 << source->height << "edit device id=" << source->deviceId;
-        if (getVideoDevIdxByDevId(source->deviceId) < 0) {
-            qCritical() << Q_FUNC_INFO << "device not found!";
-            return false;
-        }
-        if (source->zOrder <= 0)
-            qWarning() << Q_FUNC_INFO << "z-order <= 0!";
-    }
-    sendPlacement(*source);
-    if (source->type == AVSource::TEXT)
-        sendTextStyle(*m_graph, *source);
-    qDebug() << Q_FUNC_INFO << "leave";
-    return true;
 }
 
 bool KivMediaController::placementFor(const AVSource& source, KivGstOverlayParam& overlay)
@@ -196,18 +138,6 @@ bool KivMediaController::enableRemoveBackground(AVSource* source)
         return false;
     }
     return applyKeying(*source);
-}
-
-void KivMediaController::resetZOrder(int sourceId, int zOrder)
-{
-    if (!m_graph) {
-        qCritical() << Q_FUNC_INFO << "graph is not exist!";
-        return;
-    }
-    KivGstOverlayParam overlay = m_graph->getOverlayInfo(sourceId);
-    overlay.zOrder = zOrder;
-    if (!m_graph->setOverlayInfo(sourceId, overlay))
-        qCritical() << Q_FUNC_INFO << "refused by the graph, source" << sourceId << "z-order" << zOrder;
 }
 
 void KivMediaController::getSourceInfo(int sourceId, KivGstSourceInfo& info)

@@ -41,5 +41,5 @@ bool KivMediaController::createSource(AVSource* source)
         return false;
     m_sourceInEdit = AVSource();
     return m_sourceCreation->create(
-        source, {*m_graph, *m_graphFactory, m_graphSize, sceneRecords(), m_sourceInEdit, m_captureSourceId});
+        source, {*m_graph, *m_graphFactory, sceneRecords(), m_sourceInEdit, m_captureSourceId});
 }

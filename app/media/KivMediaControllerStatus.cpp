@@ -27,9 +27,10 @@ void KivMediaController::onSourceCreated(SOURCE_STATUS status, int id)
         return;
     }
     m_graph->enableYuvFullToLimited(m_captureSourceId, isYuvFullToLimited());
-    // The pending settings go to their source whatever the status: a failed source ignores them.
+    // The pending content goes to its source whatever the status: a failed source ignores it. The
+    // placement is the scene's to send.
     if (m_sourceInEdit.srcId == id)
-        editSource(&m_sourceInEdit);
+        editSourceContent(m_sourceInEdit);
     else
         qWarning() << Q_FUNC_INFO << "wiil editing source id not found";
     m_sourceInEdit.srcId = -1;

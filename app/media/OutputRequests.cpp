@@ -4,7 +4,6 @@
 #include "core/param/KivGstStreamParam.h"
 
 #include "accounts/CdnStreamingManager.h"
-#include "core/param/KivGstFtlStreamParam.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "foundation/KivTestAnswers.h"
@@ -12,6 +11,7 @@
 #include "media/KivMediaGraph.h"
 #include "media/MediaCallChecks.h"
 #include "media/RecordSettingManager.h"
+#include "media/StreamDestinationKind.h"
 #include "models/PlaybackListManager.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/H265EncodingProfile.h"
@@ -243,20 +243,13 @@ bool OutputRequests::addStream(int& encoderId, int& sinkId)
     QString key;
     if (!m_accounts.streamAddress(type, server, key))
         return false;
-    const bool ftl = type == CdnStreamingManager::CDN_TYPE_MIXER && accounts()->getMixerFtlMode();
+    const StreamDestinationKind& destination = StreamDestinationKind::of(type);
+    const bool ftlMode = destination.ftlWhenAsked && accounts()->getMixerFtlMode();
+    const StreamProtocolKind& protocol = StreamProtocolKind::of(destination.protocolFor(ftlMode));
     KivGstEncodingProfile profile;
     addStreamVideoProfile(profile, quality);
-    addStreamAudioProfile(profile, ftl ? AUDIO_ENCODER_OPUS : AUDIO_ENCODER_ATENC_AAC, quality.audioBitrate);
-    std::unique_ptr<KivGstStreamParam> param;
-    if (ftl) {
-        auto* ftlParam = new KivGstFtlStreamParam();
-        ftlParam->setFtlStream(server, key);
-        param.reset(ftlParam);
-    } else {
-        auto* rtmpParam = new KivGstRtmpStreamParam();
-        rtmpParam->setRtmpStream(server, key);
-        param.reset(rtmpParam);
-    }
+    addStreamAudioProfile(profile, protocol.audio, quality.audioBitrate);
+    const std::unique_ptr<KivGstStreamParam> param = protocol.makeParam(server, key);
     if (addStream(profile, encoderId, *param, sinkId))
         return true;
     m_graph->deleteSink(sinkId);

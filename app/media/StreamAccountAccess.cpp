@@ -1,5 +1,7 @@
 #include "media/StreamAccountAccess.h"
 
+#include "media/StreamDestinationKind.h"
+
 #include "accounts/CdnStreamingManager.h"
 #include "accounts/KIVCdnController.h"
 #include "accounts/KIVCdnFacebook.h"
@@ -208,33 +210,36 @@ bool StreamAccountAccess::streamAddress(int type, QString& server, QString& key)
 {
     server = tokenAccounts()->getCurrentCdnServerUrl();
     key = tokenAccounts()->getCurrentCdnStreamKey();
-    switch (type) {
-    case CdnStreamingManager::CDN_TYPE_YOUTUBE:
-        if (!verified(updateYoutubeToken()))
-            return false;
-        // A key refresh that brings nothing keeps the stored key, which the stream then uses.
-        updateYoutubeStreamingKey();
-        server = youtubeIngestUrl();
-        key = tokenAccounts()->getCurrentCdnStreamKey();
+    const StreamDestinationKind& destination = StreamDestinationKind::of(type);
+    return !destination.address || (this->*destination.address)(server, key);
+}
+
+bool StreamAccountAccess::youtubeAddress(QString& server, QString& key)
+{
+    if (!verified(updateYoutubeToken()))
+        return false;
+    // A key refresh that brings nothing keeps the stored key, which the stream then uses.
+    updateYoutubeStreamingKey();
+    server = youtubeIngestUrl();
+    key = tokenAccounts()->getCurrentCdnStreamKey();
+    return true;
+}
+
+bool StreamAccountAccess::facebookAddress(QString& server, QString& key)
+{
+    if (!verified(updateFacebookToken()))
+        return false;
+    server = tokenAccounts()->getCurrentCdnServerUrl();
+    key = tokenAccounts()->getCurrentCdnStreamKey();
+    return true;
+}
+
+bool StreamAccountAccess::restreamAddress(QString&, QString&)
+{
+    if (updateRestreamToken())
         return true;
-    case CdnStreamingManager::CDN_TYPE_FACEBOOK:
-        if (!verified(updateFacebookToken()))
-            return false;
-        server = tokenAccounts()->getCurrentCdnServerUrl();
-        key = tokenAccounts()->getCurrentCdnStreamKey();
-        return true;
-    case CdnStreamingManager::CDN_TYPE_NICONICO:
-        return niconicoAddress(server, key);
-    case CdnStreamingManager::CDN_TYPE_MIXER:
-        return mixerAddress(server, key);
-    case CdnStreamingManager::CDN_TYPE_RESTREAM:
-        if (updateRestreamToken())
-            return true;
-        qCritical() << Q_FUNC_INFO << "Restream Add Stream But Failed to Get Restream Token...";
-        return verified(false);
-    default:
-        return true;
-    }
+    qCritical() << Q_FUNC_INFO << "Restream Add Stream But Failed to Get Restream Token...";
+    return verified(false);
 }
 
 bool StreamAccountAccess::verified(bool refreshed)

@@ -20,12 +20,17 @@ public:
     // "rtmp://<host>/live2", the host a setting ("youtube_primary_ingest_host").
     static QString youtubeIngestUrl();
 
+    // ---- Each platform's publish address after its refresh; the rows of StreamDestinationKind
+    bool youtubeAddress(QString& server, QString& key);
+    bool facebookAddress(QString& server, QString& key);
+    bool niconicoAddress(QString& server, QString& key);
+    bool mixerAddress(QString& server, QString& key);
+    bool restreamAddress(QString& server, QString& key);
+
 private:
     bool waitForCompletion(const bool& done, int passMs) const;
     bool requestFacebookStreamKey();
     bool verified(bool refreshed);
-    bool niconicoAddress(QString& server, QString& key);
-    bool mixerAddress(QString& server, QString& key);
 
     int m_completionTimeoutMs = 60000;
 };

@@ -1,11 +1,13 @@
 #include "output/StreamTypeKind.h"
 
 #include "core/KindTable.h"
+#include "core/KivGstBitrateSampler.h"
 #include "core/param/KivGstFtlStreamParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "core/param/KivGstRtpStreamParam.h"
 #include "core/param/KivGstSrtStreamParam.h"
 
+#include <QDateTime>
 #include <QUrl>
 #include <gst/gst.h>
 
@@ -81,33 +83,87 @@ bool isValidRtmpAddress(const KivGstStreamParam& param)
     return !key.isEmpty() && path.size() > key.size() + 2;
 }
 
+// The code with which the RTMP publisher reports a lost connection.
+const int kRtmpConnectionLost = int(0xA00B0004);
+
+bool readRtmpStatus(GstElement*, GstElement* networkSink, int& status)
+{
+    if (!networkSink)
+        return false;
+    int code = 0;
+    g_object_get(networkSink, "stream-status", &code, nullptr);
+    if (code == 0)
+        status = STREAM_STATUS_STREAMING;
+    else
+        status = code == kRtmpConnectionLost ? STREAM_STATUS_DISCONNECTED : STREAM_STATUS_FAILED;
+    return true;
+}
+
+// The FTL sink reports in the engine's own STREAM_STATUS values.
+bool readFtlStatus(GstElement* muxer, GstElement*, int& status)
+{
+    if (!muxer)
+        return false;
+    g_object_get(muxer, "stream-status", &status, nullptr);
+    return true;
+}
+
+double sentBitrateOf(GstElement* element)
+{
+    double kbps = 0.0;
+    if (element)
+        g_object_get(element, "sent-bitrates", &kbps, nullptr);
+    return kbps;
+}
+
+double readRtmpBitrate(GstElement*, GstElement* networkSink, KivGstBitrateSampler&)
+{
+    return sentBitrateOf(networkSink);
+}
+
+double readFtlBitrate(GstElement* muxer, GstElement*, KivGstBitrateSampler&)
+{
+    return sentBitrateOf(muxer);
+}
+
+// The UDP sink counts bytes only: the sampler turns the count into a rate.
+double readUdpBitrate(GstElement*, GstElement* networkSink, KivGstBitrateSampler& sampler)
+{
+    if (!networkSink)
+        return 0.0;
+    guint64 bytes = 0;
+    g_object_get(networkSink, "bytes-served", &bytes, nullptr);
+    return sampler.sample(bytes, QDateTime::currentMSecsSinceEpoch());
+}
+
 // clang-format off
 const QList<StreamTypeKind> kStreamTypes = {
     {STREAM_TYPE_RTMP, StreamBuilder::Muxed, false,
      "flvmux", "failed to create flvmux element",
      "kivrtmpsink", "failed to create rtmp element", "failed to link to rtmp element",
      "video", "failed to link to mux element", "audio", "failed to link to mux element",
-     setRtmpDestination, StreamFraming::Avc, &kFlv, MulawRule::Refused, {}, 0, isValidRtmpAddress},
+     setRtmpDestination, StreamFraming::Avc, &kFlv, MulawRule::Refused, {}, 0, isValidRtmpAddress,
+     readRtmpStatus, readRtmpBitrate},
     {STREAM_TYPE_FTL, StreamBuilder::Muxed, false,
      "ftlsink", "failed to create ftlsink element",
      "fakesink", "failed to create fakesink element", "failed to link to fakesink element",
      "video", "failed to linkt to ftlsink element", "audio", "failed to link to ftlsink element",
      setFtlDestination, StreamFraming::ByteStream, nullptr, MulawRule::Refused, {MEDIA_CODEC_OPUS}, 48000,
-     nullptr},
+     nullptr, readFtlStatus, readFtlBitrate},
     {STREAM_TYPE_RTP_OVER_UDP, StreamBuilder::Rtp, false, nullptr, nullptr, nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr, nullptr, nullptr, StreamFraming::ByteStreamInTransportStream, nullptr,
-     MulawRule::OutsideTransportStream, {}, 0, nullptr},
+     MulawRule::OutsideTransportStream, {}, 0, nullptr, nullptr, readUdpBitrate},
     {STREAM_TYPE_RTP_OVER_HTTP, StreamBuilder::Rtp, false, nullptr, nullptr, nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr, nullptr, nullptr, StreamFraming::None, nullptr,
-     MulawRule::OutsideTransportStream, {}, 0, nullptr},
+     MulawRule::OutsideTransportStream, {}, 0, nullptr, nullptr, nullptr},
     {STREAM_TYPE_RTSP, StreamBuilder::None, false, nullptr, nullptr, nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr, nullptr, nullptr, StreamFraming::Avc, nullptr,
-     MulawRule::Accepted, {MEDIA_CODEC_AAC, MEDIA_CODEC_MULAW}, 0, nullptr},
+     MulawRule::Accepted, {MEDIA_CODEC_AAC, MEDIA_CODEC_MULAW}, 0, nullptr, nullptr, nullptr},
     {STREAM_TYPE_SRT, StreamBuilder::Muxed, true,
      "kivtsmux", "failed to create tsmux element",
      "srtserversink", "failed to create srtserversink element", "failed to link to sink element",
      "sink_%d", "failed to link to mux element", "sink_%d", "failed to link to mux",
-     setSrtDestination, StreamFraming::None, nullptr, MulawRule::Refused, {}, 0, nullptr},
+     setSrtDestination, StreamFraming::None, nullptr, MulawRule::Refused, {}, 0, nullptr, nullptr, nullptr},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 
+class KivGstBitrateSampler;
 class KivGstStreamParam;
 typedef struct _GstElement GstElement;
 
@@ -45,6 +46,11 @@ struct StreamTypeKind {
     int audioRate;
     // Checks the publish address of the parameter; null: the address is not checked.
     bool (*checkAddress)(const KivGstStreamParam& param);
+    // Reads the destination's STREAM_STATUS from the muxer or network sink it was built with; false
+    // when it reports none, or its element is gone. Null: the destination reports no status.
+    bool (*readStatus)(GstElement* muxer, GstElement* networkSink, int& status);
+    // Reads the upload bit rate in kilobits per second; 0 while its element is gone. Null: none.
+    double (*readUploadBitrate)(GstElement* muxer, GstElement* networkSink, KivGstBitrateSampler& sampler);
 
     // How H.264 is framed for this parameter; false when no framing is stated.
     bool h264Framing(const KivGstStreamParam& param, H264InputFormat& framing) const;

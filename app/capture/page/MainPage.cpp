@@ -66,6 +66,7 @@ MainPage::MainPage()
     m_centralWidget = nullptr;
     m_avSourceController = new AVSourceController(BREvantNova::getCommonSettingsFilePath());
     m_scene = std::make_unique<CaptureScene>(m_avSourceController, [this] { return m_graph; });
+    m_scene->setCanvas([this] { return m_graphSize; });
     makeRecordStreamPanel();
     makeChatKeywords();
     makeMeasurement();

@@ -661,6 +661,8 @@ private:
 
     const QList<AVSource>& sceneRecords() override { return m_scene->sources(); }
     void markMediaReady(int srcId) override { m_scene->markMediaReady(srcId); }
+    // The performance test's first source is no scene record: the scene places it all the same.
+    bool createMeasurementSource(AVSource* source) override;
 
     std::unique_ptr<CaptureScene> m_scene;
     // What is heard: the master and per-source audio settings.

@@ -2,6 +2,7 @@
 // handed to the PageMeasurement.
 #include "capture/page/MainPage.h"
 
+#include "capture/parts/scene/CaptureScene.h"
 #include "capture/parts/preview/WidgetVideo.h"
 #include "controls/RecordStreamPanel.h"
 #include "perftest/PageMeasurement.h"
@@ -50,6 +51,14 @@ void MainPage::changeStreamingDefaultProfile(int quality) { m_measurement->chang
 QMetaObject::Connection MainPage::connectMeasurementResult(QObject* receiver, MeasurementResult onResult)
 {
     return connect(this, &KivMediaController::recordPerformanceMeasurementResult, receiver, std::move(onResult));
+}
+
+bool MainPage::createMeasurementSource(AVSource* source)
+{
+    if (!KivMediaController::createMeasurementSource(source))
+        return false;
+    m_scene->placeWhenConfirmed(*source);
+    return true;
 }
 
 int MainPage::addSnowVideoTestSource() { return KivMediaController::addSnowVideoTestSource(getMiltiplePreviewResolution()); }

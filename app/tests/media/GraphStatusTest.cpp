@@ -4,20 +4,22 @@
 
 using GraphStatus = FakeGraphTest;
 
+// The pending content goes to the created source; its placement is the page's scene's to send.
 TEST_F(GraphStatus, CreatedSourceGetsThePendingEditWhateverItsStatus)
 {
     FakeMediaGraph* canvas = startCanvas();
     controller.m_captureSourceId = 5;
-    AVSource image;
-    image.type = AVSource::IMAGE;
-    image.srcId = 2;
-    image.transparency = 25;
-    controller.m_sourceInEdit = image;
+    AVSource film;
+    film.type = AVSource::FILM;
+    film.srcId = 2;
+    film.transparency = 25;
+    film.playbackMode = 2;
+    controller.m_sourceInEdit = film;
     Q_EMIT canvas->createSourceStatus(SOURCE_STATUS(1), 2);
     deliver();
     EXPECT_TRUE(canvas->calls.contains("enableYuvFullToLimited 5 false"));
-    EXPECT_EQ(canvas->callsNamed("setOverlayInfo"),
-              QStringList({"setOverlayInfo 2 100,100,640x360 z=0 alpha=0.75 rotate=0 flip=0 crop=0,0,0,0"}));
+    EXPECT_TRUE(canvas->calls.contains("setFilmPlayMode 2 2"));
+    EXPECT_EQ(canvas->count("setOverlayInfo"), 0);
     EXPECT_EQ(controller.m_sourceInEdit.srcId, -1);
 }
 

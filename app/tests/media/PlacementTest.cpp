@@ -1,5 +1,6 @@
 #include "media/MediaDeviceFixture.h"
 
+#include "capture/CaptureScene.h"
 #include "devices/QtLogCapture.h"
 
 using Placement = MediaDeviceTest;
@@ -54,16 +55,17 @@ TEST_F(Placement, OpacityRotationAndCropByKind)
         source.cropRight = 2;
         source.cropTop = 3;
         source.cropBottom = 4;
-        EXPECT_TRUE(controller->setOverlay(&source));
+        CaptureScene scene(nullptr, [canvas] { return canvas; });
+        EXPECT_TRUE(scene.sendPlacement(source));
         EXPECT_EQ(canvas->callsNamed("setOverlayInfo"), QStringList({QStringLiteral("setOverlayInfo 1 ") + c.sent}))
             << c.type << " " << c.rotateFlip;
         EXPECT_EQ(canvas->count("getOverlayInfo"), 0) << c.type;
     }
 }
 
-// The capture-device dialog's live edits: each sends the record's whole placement once, whatever the
-// graph holds, and the graph is never asked where the source was.
-TEST_F(Placement, ADeviceDialogEditSendsTheRecordsPlacementOnceWithoutReadBack)
+// A camera's live edits: each sends the record's whole placement once, whatever the graph holds,
+// and the graph is never asked where the source was.
+TEST_F(Placement, ACameraEditSendsTheRecordsPlacementOnceWithoutReadBack)
 {
     FakeMediaGraph* canvas = startCanvas();
     AVSource camera = placed(AVSource::VIDEO_DEVICE, 4);
@@ -79,41 +81,36 @@ TEST_F(Placement, ADeviceDialogEditSendsTheRecordsPlacementOnceWithoutReadBack)
     camera.cropRight = 2;
     camera.cropTop = 3;
     camera.cropBottom = 4;
-    EXPECT_TRUE(controller->setOverlay(&camera));
+    CaptureScene scene(nullptr, [canvas] { return canvas; });
+    EXPECT_TRUE(scene.sendPlacement(camera));
     EXPECT_EQ(canvas->callsNamed("setOverlayInfo"),
               QStringList({"setOverlayInfo 4 10,20,640x360 z=2 alpha=0.75 rotate=1 flip=2 crop=4,3,2,1"}));
     EXPECT_EQ(canvas->count("getOverlayInfo"), 0);
 
-    // A record without a z-order sends none: the graph keeps the source's stacking.
-    QtLogCapture log;
+    // A record without a z-order leaves the stacking it was sent before.
     canvas->calls.clear();
     camera.zOrder = 0;
     camera.x = 50;
-    EXPECT_TRUE(controller->setOverlay(&camera));
-    EXPECT_TRUE(log.has(QtWarningMsg, "z-order <= 0!"));
-    EXPECT_EQ(canvas->calls,
-              QStringList({"setOverlayInfo 4 50,20,640x360 z=0 alpha=0.75 rotate=1 flip=2 crop=4,3,2,1"}));
-
-    AVSource unplugged = camera;
-    unplugged.deviceId = "gone";
-    canvas->calls.clear();
-    EXPECT_FALSE(controller->setOverlay(&unplugged));
-    EXPECT_TRUE(log.has(QtCriticalMsg, "device not found!"));
-    EXPECT_TRUE(canvas->calls.isEmpty());
+    EXPECT_TRUE(scene.sendPlacement(camera));
+    EXPECT_EQ(canvas->callsNamed("setOverlayInfo"),
+              QStringList({"setOverlayInfo 4 50,20,640x360 z=2 alpha=0.75 rotate=1 flip=2 crop=4,3,2,1"}));
+    EXPECT_EQ(canvas->count("getOverlayInfo"), 0);
 }
 
-TEST_F(Placement, OnlyTheCanvasGraphTakesPlacements)
+// The controller places nothing: an audio input has no place, and a source the graph reports
+// created gets its content from the controller and its placement from the page's scene.
+TEST_F(Placement, TheControllerSendsNoPlacement)
 {
+    FakeMediaGraph* canvas = startCanvas();
     AVSource image = placed(AVSource::IMAGE, 0);
-    EXPECT_FALSE(controller->setOverlay(&image));
-    ASSERT_TRUE(controller->startPreview(videoId("Other cam"), 1920, 1080, 60, 1, VIDEO_FORMAT_NV12,
-                                         VIDEO_DECODER_SOFTWARE));
-    EXPECT_FALSE(controller->setOverlay(&image));
-    EXPECT_EQ(graphs->last()->count("setOverlayInfo"), 0);
+    controller->m_sourceInEdit = image;
+    Q_EMIT canvas->createSourceStatus(SOURCE_STATUS_SUCCESS, 0);
+    deliverQueued();
+    EXPECT_EQ(canvas->count("setOverlayInfo"), 0);
     AVSource audio = placed(AVSource::AUDIO_DEVICE, 1);
-    startCanvas();
-    EXPECT_TRUE(controller->setOverlay(&audio));
-    EXPECT_EQ(graphs->last()->count("setOverlayInfo"), 0);
+    CaptureScene scene(nullptr, [canvas] { return canvas; });
+    EXPECT_FALSE(scene.sendPlacement(audio));
+    EXPECT_EQ(canvas->count("setOverlayInfo"), 0);
 }
 
 TEST_F(Placement, KeyingGoesOnWithTheRecordsStrengthsAndOffEvenWhenNeverOn)
@@ -144,21 +141,18 @@ TEST_F(Placement, EditingACreatedSourceAppliesTheWholeRecord)
     FakeMediaGraph* canvas = startCanvas();
     AVSource film = placed(AVSource::FILM, 3);
     film.playbackMode = 2;
-    controller->editSource(&film);
+    controller->editSourceContent(film);
     EXPECT_EQ(canvas->calls.last(), "setFilmPlayMode 3 2");
 
     AVSource text = placed(AVSource::TEXT, 5);
     text.text = "Score";
     text.isBorder = true;
-    controller->editSource(&text);
+    controller->editSourceContent(text);
     EXPECT_TRUE(canvas->textParams[5].bold);
     EXPECT_EQ(canvas->textParams[5].text, "Score");
 
     canvas->calls.clear();
     AVSource audio = placed(AVSource::AUDIO_DEVICE, 6);
-    controller->editSource(&audio);
+    controller->editSourceContent(audio);
     EXPECT_TRUE(canvas->calls.isEmpty());
-
-    controller->resetZOrder(3, 7);
-    EXPECT_EQ(canvas->overlays[3].zOrder, 7);
 }

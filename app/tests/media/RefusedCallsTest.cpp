@@ -2,6 +2,7 @@
 // is refused at once with one line naming the call, and the recording goes on as if none was made.
 #include "media/MediaEngineFixture.h"
 
+#include "capture/CaptureScene.h"
 #include "core/KivGstQWidgetRenderer.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
@@ -78,6 +79,8 @@ protected:
     QString recordingKey;
     std::unique_ptr<KivTestSinkCount> recorded;
     KivMediaGraph* graph = nullptr;
+    // The page's scene, the one sender of placements.
+    CaptureScene scene{nullptr, [this] { return controller.m_graph; }};
 
     void SetUp() override
     {
@@ -113,6 +116,8 @@ protected:
         ASSERT_TRUE(controller.isPreviewing());
         // The sources join the running canvas as the capture page has them join.
         ASSERT_TRUE(KivTestEngine::waitFor([&] { return created.size() == 2; }, 20000));
+        ASSERT_TRUE(scene.sendPlacement(still));
+        ASSERT_TRUE(scene.sendPlacement(film));
         ASSERT_TRUE(graph->addSourceToGraphAsync(still.srcId));
         ASSERT_TRUE(graph->addSourceToGraphAsync(tone));
         ASSERT_TRUE(KivTestEngine::waitFor([&] { return !ready.isEmpty(); }, 20000)) << "the film is not ready";
@@ -194,8 +199,8 @@ protected:
         AVSource moved = still;
         moved.x = x;
         moved.width = width;
-        const bool refused = !controller.setOverlay(&moved);
-        controller.editSource(&moved);
+        const bool refused = !scene.sendPlacement(moved);
+        controller.editSourceContent(moved);
         const KivGstOverlayParam after = graph->getOverlayInfo(still.srcId);
         return refused && after.x == before.x && after.width == before.width;
     }
@@ -244,13 +249,9 @@ TEST_F(RefusedCalls, EachIsRefusedAtOnceWithItsLineAndTheRecordingGoesOn)
          [&] { return refusedSource(AVSource::FILM, missing); }},
         {"a film named by a folder", "createSource",
          [this] { return refusedSource(AVSource::FILM, media.path()); }},
-        {"a placement without its record", "setOverlay",
-         [this] { return !controller.setOverlay(nullptr); }},
-        {"an edit without its record", "editSource",
-         [this] { controller.editSource(nullptr); return true; }},
-        {"a negative width", "setOverlay", [this] { return refusedPlacement(0, -5); }},
-        {"a huge width", "setOverlay", [this] { return refusedPlacement(0, 1 << 30); }},
-        {"a place far off the canvas", "setOverlay",
+        {"a negative width", "sendPlacement", [this] { return refusedPlacement(0, -5); }},
+        {"a huge width", "sendPlacement", [this] { return refusedPlacement(0, 1 << 30); }},
+        {"a place far off the canvas", "sendPlacement",
          [this] { return refusedPlacement(std::numeric_limits<int>::min(), 320); }},
         {"a canvas of -1 x -1 at 0/0", "startPreviewEmpty",
          [this] { return !controller.startPreviewEmpty(QSize(-1, -1), KivGstFrameRate(0, 0)); }},
@@ -271,7 +272,6 @@ TEST_F(RefusedCalls, EachIsRefusedAtOnceWithItsLineAndTheRecordingGoesOn)
              return !controller.startPreview("cam", 1280, 720, 0, 0, VIDEO_FORMAT_NV12, VIDEO_DECODER_SOFTWARE);
          }},
         {"removing an unknown source", "deleteSource", [this] { controller.deleteSource(4242); return true; }},
-        {"stacking an unknown source", "resetZOrder", [this] { controller.resetZOrder(4242, 1); return true; }},
         {"a delay of an unknown source", "setAudioDelay", [this] { return !controller.setAudioDelay(4242, 100); }},
         {"a negative delay", "setAudioDelay", [this] { return !controller.setAudioDelay(tone, -1); }},
         {"a delay of 2^30 ms", "setAudioDelay", [this] { return !controller.setAudioDelay(tone, 1 << 30); }},
@@ -337,7 +337,7 @@ TEST_F(RefusedCalls, EachIsRefusedAtOnceWithItsLineAndTheRecordingGoesOn)
     for (int call = 0; call < 8 * 200; ++call) {
         switch (call % 4) {
         case 0: refusedInBurst += refusedSource(AVSource::IMAGE, QString()) ? 1 : 0; break;
-        case 1: refusedInBurst += controller.setOverlay(nullptr) ? 0 : 1; break;
+        case 1: refusedInBurst += refusedPlacement(0, -5) ? 1 : 0; break;
         case 2: refusedInBurst += controller.startPreviewEmpty(QSize(0, 0), KivGstFrameRate(30, 1)) ? 0 : 1; break;
         default: refusedInBurst += refusedSnapshot(4242, media.filePath("burst.png")) ? 1 : 0; break;
         }

@@ -102,8 +102,8 @@ TEST_F(SourceCreation, ARestoredWindowIsFoundByOwnerAndTitle)
     EXPECT_EQ(canvas->lastWindow.width, 800);
     Q_EMIT canvas->createSourceStatus(SOURCE_STATUS_SUCCESS, window.srcId);
     deliverQueued();
-    EXPECT_EQ(canvas->callsNamed("setOverlayInfo"),
-              QStringList({"setOverlayInfo 0 100,100,640x360 z=0 alpha=0.75 rotate=0 flip=0 crop=0,0,0,0"}));
+    // The placement is the page's scene's to send; the controller neither sends nor asks for one.
+    EXPECT_EQ(canvas->count("setOverlayInfo"), 0);
     EXPECT_EQ(canvas->count("getOverlayInfo"), 0);
 
     AVSource gone = window;
@@ -113,19 +113,17 @@ TEST_F(SourceCreation, ARestoredWindowIsFoundByOwnerAndTitle)
     EXPECT_EQ(canvas->lastWindow.width, -1);
 }
 
-TEST_F(SourceCreation, ARecordWiderThanTheCanvasIsClampedInThePendingEditOnly)
+// The record keeps the size it asked for; the page's scene cuts its first placement down to the canvas.
+TEST_F(SourceCreation, ARecordWiderThanTheCanvasKeepsItsSize)
 {
     startCanvas(QSize(1280, 720));
     AVSource text = record(AVSource::TEXT);
     text.width = 1600;
     text.height = 900;
-    QtLogCapture log;
     ASSERT_TRUE(controller->createSource(&text));
     EXPECT_EQ(text.width, 1600);
-    EXPECT_EQ(controller->m_sourceInEdit.width, 1280);
-    EXPECT_EQ(controller->m_sourceInEdit.height, 720);
-    EXPECT_TRUE(log.has(QtCriticalMsg, "source's width is over canvas"));
-    EXPECT_TRUE(log.has(QtCriticalMsg, "source's height is over canvas"));
+    EXPECT_EQ(controller->m_sourceInEdit.width, 1600);
+    EXPECT_EQ(controller->m_sourceInEdit.height, 900);
 }
 
 TEST_F(SourceCreation, CaptureCardAudioFollowsItsLockedSignal)

@@ -9,14 +9,9 @@
 #include "output/StreamTypeKind.h"
 #include "platform/KivPlatformElements.h"
 
-#include <QDateTime>
-
 #define KIV_LOG_MODULE "StreamSink"
 
 namespace {
-
-// The code with which the RTMP publisher reports a lost connection.
-const int kRtmpConnectionLost = int(0xA00B0004);
 
 GstElement* addStreamElement(GstElement* bin, const char* factory, const char* failure)
 {
@@ -342,43 +337,18 @@ void KivGstStreamSink::onStopGraph()
 
 int KivGstStreamSink::getStreamingStatus()
 {
-    const STREAM_TYPE type = mParam->getStreamType();
-    if (type == STREAM_TYPE_RTMP && mNetworkSink) {
-        int code = 0;
-        g_object_get(mNetworkSink, "stream-status", &code, nullptr);
-        if (code == 0)
-            return STREAM_STATUS_STREAMING;
-        return code == kRtmpConnectionLost ? STREAM_STATUS_DISCONNECTED : STREAM_STATUS_FAILED;
-    }
-    if (type == STREAM_TYPE_FTL && mMuxer) {
-        int status = 0;
-        g_object_get(mMuxer, "stream-status", &status, nullptr);
+    const StreamTypeKind* kind = StreamTypeKind::find(mParam->getStreamType());
+    int status = -1;
+    if (kind && kind->readStatus && kind->readStatus(mMuxer, mNetworkSink, status))
         return status;
-    }
     // Destinations without a status of their own read as failed once their sink failed.
     return hasFailed() ? STREAM_STATUS_FAILED : -1;
 }
 
 double KivGstStreamSink::getStreamingUploadBitrate()
 {
-    double kbps = 0.0;
-    switch (mParam->getStreamType()) {
-    case STREAM_TYPE_RTMP:
-        if (mNetworkSink)
-            g_object_get(mNetworkSink, "sent-bitrates", &kbps, nullptr);
-        return kbps;
-    case STREAM_TYPE_FTL:
-        if (mMuxer)
-            g_object_get(mMuxer, "sent-bitrates", &kbps, nullptr);
-        return kbps;
-    case STREAM_TYPE_RTP_OVER_UDP: {
-        if (!mNetworkSink)
-            return 0.0;
-        guint64 bytes = 0;
-        g_object_get(mNetworkSink, "bytes-served", &bytes, nullptr);
-        return mBitrateSampler.sample(bytes, QDateTime::currentMSecsSinceEpoch());
-    }
-    default:
+    const StreamTypeKind* kind = StreamTypeKind::find(mParam->getStreamType());
+    if (!kind || !kind->readUploadBitrate)
         return 0.0;
-    }
+    return kind->readUploadBitrate(mMuxer, mNetworkSink, mBitrateSampler);
 }

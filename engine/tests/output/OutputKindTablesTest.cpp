@@ -2,6 +2,7 @@
 #include "KivTestProfiles.h"
 
 #include "core/GraphHelper.h"
+#include "core/KivGstBitrateSampler.h"
 #include "core/param/KivGstFtlStreamParam.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
@@ -9,6 +10,7 @@
 #include "core/param/KivGstRtpOverUdpStreamParam.h"
 #include "core/param/KivGstSrtStreamParam.h"
 #include "output/GraphHelperOutputRules.h"
+#include "output/StreamTypeKind.h"
 #include "output/encoder/AtencAacEncodingProfile.h"
 #include "output/encoder/KivGstAudioEncoderChain.h"
 #include "output/encoder/KivGstEncoderInfo.h"
@@ -196,6 +198,55 @@ TEST(OutputKindTablesTest, StreamTypeRows)
         EXPECT_EQ(framingOf(GraphHelper::getInputFormat(*row.param, MEDIA_CODEC_H264)), row.framing);
     }
     gst_object_unref(pipeline);
+}
+
+// A stream type row in: what its destination reports of itself, read from the element that
+// reports it, out. Before it sends anything a destination reads as streaming (RTMP) or connecting
+// (FTL) and has sent nothing; one gone, or one without a report, reads as none.
+TEST(OutputKindTablesTest, StreamTypeStatusAndRateReaders)
+{
+    KivTestEngine::start();
+    const struct {
+        STREAM_TYPE type;
+        const char* muxer;
+        const char* networkSink;
+        int status; // -1: no status read
+        bool rate;
+    } table[] = {
+        {STREAM_TYPE_RTMP, "flvmux", "kivrtmpsink", STREAM_STATUS_STREAMING, true},
+        {STREAM_TYPE_FTL, "ftlsink", "fakesink", 0, true},
+        {STREAM_TYPE_RTP_OVER_UDP, nullptr, "udpsink", -1, true},
+        {STREAM_TYPE_RTP_OVER_HTTP, nullptr, nullptr, -1, false},
+        {STREAM_TYPE_RTSP, nullptr, nullptr, -1, false},
+        {STREAM_TYPE_SRT, "kivtsmux", "srtserversink", -1, false},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.type);
+        const StreamTypeKind* kind = StreamTypeKind::find(row.type);
+        ASSERT_NE(kind, nullptr);
+        auto make = [](const char* factory) -> GstElement* {
+            GstElement* element = factory ? gst_element_factory_make(factory, nullptr) : nullptr;
+            return element ? GST_ELEMENT(gst_object_ref_sink(element)) : nullptr;
+        };
+        g_autoptr(GstElement) muxer = make(row.muxer);
+        g_autoptr(GstElement) sink = make(row.networkSink);
+        ASSERT_EQ(row.muxer != nullptr, muxer != nullptr);
+        ASSERT_EQ(row.networkSink != nullptr, sink != nullptr);
+        int status = -1;
+        const bool read = kind->readStatus && kind->readStatus(muxer, sink, status);
+        EXPECT_EQ(read ? status : -1, row.status);
+        EXPECT_EQ(kind->readUploadBitrate != nullptr, row.rate);
+        KivGstBitrateSampler sampler;
+        if (kind->readUploadBitrate) {
+            EXPECT_EQ(kind->readUploadBitrate(muxer, sink, sampler), 0.0);
+        }
+        // Its elements gone with the stopped bin, the destination reports nothing.
+        status = -1;
+        EXPECT_FALSE(kind->readStatus && kind->readStatus(nullptr, nullptr, status));
+        if (kind->readUploadBitrate) {
+            EXPECT_EQ(kind->readUploadBitrate(nullptr, nullptr, sampler), 0.0);
+        }
+    }
 }
 
 // A video encoder row in: the encoder element, its codec and framing, and the settings its

@@ -71,6 +71,7 @@ void GraphStatusReactions::onSourceCreated(SOURCE_STATUS status, int id)
         m_host.setWaitingForSource(false);
     if (m_scene.hasUnconfirmed())
         m_usersJoins.insert(id);
+    m_scene.placeConfirmed(id);
     const bool attached = m_graph()->addSourceToGraphAsync(id);
     qDebug("%s source id(%d) add result: %d", Q_FUNC_INFO, id, int(attached));
     runGraphWhenNothingWaits(createNextWaitingSource());

@@ -2,6 +2,7 @@
 
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
+#include "media/MediaCallChecks.h"
 #include "models/AVSourceController.h"
 #include "models/SourceKind.h"
 
@@ -57,6 +58,7 @@ bool CaptureScene::hasIndex(int index, const char* caller) const
 void CaptureScene::append(const AVSource& record)
 {
     m_records.append(record);
+    placeIfConfirmed(record);
 }
 
 bool CaptureScene::replace(int index, const AVSource& record)
@@ -64,6 +66,7 @@ bool CaptureScene::replace(int index, const AVSource& record)
     if (!hasIndex(index, Q_FUNC_INFO))
         return false;
     m_records[index] = record;
+    placeIfConfirmed(record);
     return true;
 }
 
@@ -88,6 +91,8 @@ QList<AVSource> CaptureScene::takeAll()
 void CaptureScene::assign(const QList<AVSource>& records)
 {
     m_records = records;
+    for (const AVSource& record : records)
+        placeIfConfirmed(record);
 }
 
 bool CaptureScene::swapOrder(int a, int b)
@@ -104,6 +109,7 @@ bool CaptureScene::setEngineId(int index, int srcId)
     if (!hasIndex(index, Q_FUNC_INFO))
         return false;
     m_records[index].srcId = srcId;
+    placeIfConfirmed(m_records[index]);
     return true;
 }
 
@@ -123,23 +129,75 @@ void CaptureScene::addUnconfirmed(const AVSource& record)
     m_records.append(record);
     m_unconfirmedTime = record.createdTime;
     m_savedDuringAdd.clear();
+    placeIfConfirmed(record);
 }
 
 void CaptureScene::confirmAdded()
 {
-    if (!hasUnconfirmed())
-        return;
-    const int index = unconfirmedIndex();
     m_unconfirmedTime = kNone;
     m_savedDuringAdd.clear();
-    // The graph took the placement the record was created with.
-    const AVSource record = m_records.value(index);
-    KivGstOverlayParam placement;
+}
+
+bool CaptureScene::placeConfirmed(int srcId)
+{
+    if (srcId < 0)
+        return false;
     KivMediaGraph* graph = m_graph();
-    if (!graph || record.srcId < 0 || !KivMediaController::placementFor(record, placement))
+    if (graph)
+        holdFor(graph);
+    if (m_outsiders.contains(srcId))
+        return sendFirstPlacement(m_outsiders.take(srcId));
+    const int index = indexOf(srcId, kNone);
+    if (index < 0) {
+        qDebug() << Q_FUNC_INFO << "no record yet for source" << srcId;
+        m_confirmedUnplaced.insert(srcId);
+        return false;
+    }
+    return sendFirstPlacement(m_records[index]);
+}
+
+void CaptureScene::placeWhenConfirmed(const AVSource& record)
+{
+    KivMediaGraph* graph = m_graph();
+    if (!graph || record.srcId < 0)
         return;
     holdFor(graph);
-    m_placements.insert(record.srcId, placement);
+    m_outsiders.insert(record.srcId, record);
+}
+
+void CaptureScene::placeIfConfirmed(const AVSource& record)
+{
+    KivMediaGraph* graph = m_graph();
+    if (!graph || record.srcId < 0)
+        return;
+    // What another graph confirmed says nothing of this one's ids.
+    holdFor(graph);
+    if (m_confirmedUnplaced.remove(record.srcId))
+        sendFirstPlacement(record);
+}
+
+bool CaptureScene::sendFirstPlacement(AVSource record)
+{
+    KivMediaGraph* graph = m_graph();
+    // A single source fills the preview: only the canvas places its sources.
+    if (!isPlacedKind(record.type) || !graph || graph->getType() != GRAPH_TYPE_PIP)
+        return false;
+    fitToCanvas(record);
+    return sendPlacement(record);
+}
+
+// Only the placement is cut down: the record keeps the size it asked for.
+void CaptureScene::fitToCanvas(AVSource& record) const
+{
+    const QSize canvas = m_canvas ? m_canvas() : QSize();
+    if (canvas.width() > 0 && record.width > canvas.width()) {
+        qCritical() << Q_FUNC_INFO << "source's width is over canvas";
+        record.width = canvas.width();
+    }
+    if (canvas.height() > 0 && record.height > canvas.height()) {
+        qCritical() << Q_FUNC_INFO << "source's height is over canvas";
+        record.height = canvas.height();
+    }
 }
 
 bool CaptureScene::dropUnconfirmed(bool sourceMayExist)
@@ -195,7 +253,7 @@ bool CaptureScene::sendPlacement(const AVSource& record)
         qWarning() << Q_FUNC_INFO << "no graph for" << record.title;
         return false;
     }
-    if (record.srcId < 0)
+    if (record.srcId < 0 || !isPlacedKind(record.type) || !MediaCallChecks::placedRecord(Q_FUNC_INFO, &record))
         return false;
     holdFor(graph);
     const KivGstOverlayParam held = m_placements.value(record.srcId);
@@ -267,12 +325,16 @@ void CaptureScene::forgetSource(int srcId)
 {
     m_placements.remove(srcId);
     m_keying.remove(srcId);
+    m_confirmedUnplaced.remove(srcId);
+    m_outsiders.remove(srcId);
 }
 
 void CaptureScene::forgetAllSources()
 {
     m_placements.clear();
     m_keying.clear();
+    m_confirmedUnplaced.clear();
+    m_outsiders.clear();
 }
 
 void CaptureScene::load(bool multiple, const QString& name)

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -25,9 +27,12 @@ public:
     using GraphAccess = std::function<KivMediaGraph*()>;
     // Writes the records to the stored scene of the page's preview mode.
     using Store = std::function<void()>;
+    // The size of the page's canvas; a first placement is cut down to it.
+    using CanvasAccess = std::function<QSize()>;
 
     CaptureScene(AVSourceController* file, GraphAccess graph);
     void setStore(Store store) { m_store = std::move(store); }
+    void setCanvas(CanvasAccess canvas) { m_canvas = std::move(canvas); }
 
     // ---- Records: the scene is their only writer; these operations leave the storing to the
     // caller, which stores once where it always did
@@ -56,8 +61,15 @@ public:
     // ---- Adding: a record stays only for a source that the graph confirmed
     // Appends a record whose source the graph has not confirmed yet; the file leaves it out.
     void addUnconfirmed(const AVSource& record);
-    // The graph reported the source of the unconfirmed record: it is a scene record from now on.
+    // The user's add succeeded: the unconfirmed record is a scene record from now on.
     void confirmAdded();
+    // The graph reported the source made: the record that stands for it sends its first placement,
+    // no larger than the canvas. A source that no record holds yet (a returned device whose record
+    // takes the new id after the wait) is placed when its record comes. False when nothing was sent.
+    bool placeConfirmed(int srcId);
+    // A source of the graph that is no record of the scene (the performance test's first one): its
+    // first placement goes out when the graph confirms it.
+    void placeWhenConfirmed(const AVSource& record);
     bool hasUnconfirmed() const { return m_unconfirmedTime != kNone; }
     // The add failed: the record and its placement are taken away, with the engine source it got
     // when the graph never answered for it, and the file is written again when it was written
@@ -74,8 +86,6 @@ public:
     bool sendPlacement(const AVSource& record);
     // Sends the record's keying, on or off, when it differs from what the graph was last sent.
     bool sendKeying(const AVSource& record);
-    // The placement the graph was last sent for a source; default for one never sent.
-    KivGstOverlayParam placementOf(int srcId) const { return m_placements.value(srcId); }
     // The record's source left the graph, or the graph went.
     void forgetSource(int srcId);
     void forgetAllSources();
@@ -104,6 +114,10 @@ private:
     static constexpr qint64 kNone = -1;
     static Keying keyingOf(const AVSource& record);
     int unconfirmedIndex() const;
+    void fitToCanvas(AVSource& record) const;
+    bool sendFirstPlacement(AVSource record);
+    // A record that takes an id the graph confirmed before any record held it.
+    void placeIfConfirmed(const AVSource& record);
     bool hasIndex(int index, const char* caller) const;
     bool sendKeyingTo(KivMediaGraph* graph, const AVSource& record);
     // The held sends are forgotten unless they went to this graph.
@@ -112,9 +126,14 @@ private:
     AVSourceController* m_file;
     GraphAccess m_graph;
     Store m_store;
+    CanvasAccess m_canvas;
     QList<AVSource> m_records;
     QHash<int, KivGstOverlayParam> m_placements;
     QHash<int, Keying> m_keying;
+    // Sources the graph confirmed while no record held their id, placed when one does.
+    QSet<int> m_confirmedUnplaced;
+    // Sources outside the records, waiting for the graph to confirm them.
+    QHash<int, AVSource> m_outsiders;
     // The graph that the held placements were sent to; another graph holds none of them, and one
     // destroyed leaves this null.
     QPointer<KivMediaGraph> m_placedGraph;

@@ -3,6 +3,7 @@
 #include "capture/CaptureSceneTestAccess.h"
 #include "capture/ScriptedEngine.h"
 #include "capture/parts/preview/WidgetVideo.h"
+#include "devices/QtLogCapture.h"
 #include "models/AVSourceController.h"
 
 #include <QImage>
@@ -123,6 +124,63 @@ TEST_F(CaptureSceneOfThePage, AnAddedSourceIsPlacedOnceWithoutReadBack)
     }
 }
 
+// Two sources made before the graph answers for either, as a scene whose reports come late: each
+// gets its own first placement when the graph reports it made, and none goes out before.
+TEST_F(CaptureSceneOfThePage, EachSourceIsPlacedWhenTheGraphReportsItEvenWhenTheReportComesLate)
+{
+    ScriptedEngine engine(graphs, {});
+    ASSERT_TRUE(page.addAVSourceToMultipleMode(text("running")));
+    FakeMediaGraph* canvas = graphs->last();
+    engine.silent = true;
+    canvas->calls.clear();
+    AVSource early = text("early");
+    early.x = 10;
+    early.zOrder = 2;
+    AVSource late = text("late");
+    late.x = 300;
+    late.zOrder = 3;
+    ASSERT_TRUE(page.createSource(&early));
+    state.sources() << early;
+    ASSERT_TRUE(page.createSource(&late));
+    state.sources() << late;
+    deliver(100);
+    EXPECT_EQ(canvas->count("setOverlayInfo"), 0) << "placed before the graph reported the source";
+
+    Q_EMIT canvas->createSourceStatus(SOURCE_STATUS_SUCCESS, early.srcId);
+    deliver(100);
+    EXPECT_EQ(canvas->callsNamed("setOverlayInfo"),
+              QStringList({QStringLiteral("setOverlayInfo %1 10,100,640x360 z=2 alpha=1 rotate=0 flip=0 crop=0,0,0,0")
+                               .arg(early.srcId)}));
+    Q_EMIT canvas->createSourceStatus(SOURCE_STATUS_SUCCESS, late.srcId);
+    deliver(100);
+    EXPECT_EQ(canvas->callsNamed("setOverlayInfo"),
+              QStringList({QStringLiteral("setOverlayInfo %1 10,100,640x360 z=2 alpha=1 rotate=0 flip=0 crop=0,0,0,0")
+                               .arg(early.srcId),
+                           QStringLiteral("setOverlayInfo %1 300,100,640x360 z=3 alpha=1 rotate=0 flip=0 crop=0,0,0,0")
+                               .arg(late.srcId)}));
+}
+
+// A source asking for more than the canvas is placed no larger than the canvas; its record keeps
+// the size it asked for.
+TEST_F(CaptureSceneOfThePage, AFirstPlacementIsNoLargerThanTheCanvas)
+{
+    ScriptedEngine engine(graphs, {});
+    AVSource wide = text("wide");
+    wide.x = 0;
+    wide.y = 0;
+    wide.width = 4000;
+    wide.height = 3000;
+    QtLogCapture log;
+    ASSERT_TRUE(page.addAVSourceToMultipleMode(wide));
+    EXPECT_TRUE(log.has(QtCriticalMsg, "source's width is over canvas"));
+    EXPECT_TRUE(log.has(QtCriticalMsg, "source's height is over canvas"));
+    const int id = state.sources().last().srcId;
+    EXPECT_EQ(graphs->last()->callsNamed("setOverlayInfo"),
+              QStringList({QStringLiteral("setOverlayInfo %1 0,0,1280x720 z=1 alpha=1 rotate=0 flip=0 crop=0,0,0,0")
+                               .arg(id)}));
+    EXPECT_EQ(QSize(state.sources().last().width, state.sources().last().height), QSize(4000, 3000));
+}
+
 // A refused add and an add the graph never answers: the scene, its file and the graph agree that
 // the source is not there. One the graph never answered for is taken out of the graph too.
 TEST_F(CaptureSceneOfThePage, AFailedAddLeavesTheSceneItsFileAndTheGraphAgreeing)
@@ -210,6 +268,50 @@ TEST(CaptureScene, SendsOnlyWhatChanged)
     current = next.get();
     ASSERT_TRUE(scene.sendPlacement(camera));
     EXPECT_EQ(next->count("setOverlayInfo"), 1) << "a new graph is sent the whole placement";
+}
+
+// A source the graph confirms before a record holds its id (a returned camera's record takes the
+// new id after the wait; the performance test's first source is no record at all) is placed once
+// its record comes, or at the confirmation when the scene was told of it; never before.
+TEST(CaptureScene, ASourceConfirmedBeforeItsRecordIsPlacedWhenTheRecordComes)
+{
+    KivTestEngine::start();
+    AppTestEnvironment env;
+    auto graph = std::make_unique<FakeMediaGraph>(GRAPH_TYPE_PIP, kCanvas, nullptr);
+    KivMediaGraph* current = graph.get();
+    CaptureScene scene(nullptr, [&current] { return current; });
+    AVSource camera;
+    camera.type = AVSource::VIDEO_DEVICE;
+    camera.zOrder = 2;
+    scene.append(camera);
+
+    EXPECT_FALSE(scene.placeConfirmed(7));
+    EXPECT_EQ(graph->count("setOverlayInfo"), 0);
+    camera.srcId = 7;
+    ASSERT_TRUE(scene.replace(0, camera));
+    EXPECT_EQ(graph->callsNamed("setOverlayInfo"),
+              QStringList({"setOverlayInfo 7 100,100,640x360 z=2 alpha=1 rotate=0 flip=0 crop=0,0,0,0"}));
+    ASSERT_TRUE(scene.replace(0, camera));
+    EXPECT_EQ(graph->count("setOverlayInfo"), 1) << "placed again without a change";
+
+    AVSource measured;
+    measured.type = AVSource::IMAGE;
+    measured.srcId = 8;
+    measured.x = 0;
+    scene.placeWhenConfirmed(measured);
+    EXPECT_EQ(graph->count("setOverlayInfo"), 1) << "placed before the graph confirmed it";
+    EXPECT_TRUE(scene.placeConfirmed(8));
+    EXPECT_EQ(graph->callsNamed("setOverlayInfo").last(),
+              "setOverlayInfo 8 0,100,640x360 z=0 alpha=1 rotate=0 flip=0 crop=0,0,0,0");
+    EXPECT_TRUE(scene.sources().size() == 1) << "the outside source is no record";
+
+    // What one graph confirmed is nothing to the next, whose ids start again.
+    EXPECT_FALSE(scene.placeConfirmed(9));
+    auto next = std::make_unique<FakeMediaGraph>(GRAPH_TYPE_PIP, kCanvas, nullptr);
+    current = next.get();
+    camera.srcId = 9;
+    ASSERT_TRUE(scene.replace(0, camera));
+    EXPECT_EQ(next->count("setOverlayInfo"), 0);
 }
 
 // The scene's memory of what it sent belongs to one graph and holds only what the graph took: a
