@@ -1,6 +1,6 @@
 #include "media/MediaDeviceFixture.h"
 
-#include "capture/CaptureScene.h"
+#include "capture/parts/scene/CaptureScene.h"
 #include "devices/QtLogCapture.h"
 
 using Placement = MediaDeviceTest;
