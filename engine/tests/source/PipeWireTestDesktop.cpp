@@ -231,6 +231,9 @@ bool PipeWireTestDesktop::startPortal(quint32 node, int width, int height, const
 
 QStringList PipeWireTestDesktop::portalLines()
 {
+    // What the portal wrote before its answer reached us may still be in the pipe.
+    while (mPortal.state() == QProcess::Running && mPortal.waitForReadyRead(100)) {
+    }
     while (mPortal.canReadLine())
         mPortalLines << QString::fromUtf8(mPortal.readLine()).trimmed();
     return mPortalLines;
