@@ -4,6 +4,7 @@
 
 #include "PipeWireTestDesktop.h"
 #include "capture/DialogAddCapture.h"
+#include "capture/DialogEditCapture.h"
 #include "capture/SourceWarning.h"
 #include "media/ScreenShares.h"
 
@@ -236,4 +237,32 @@ TEST_F(ScreenCastDialogTest, TheDesktopEndingAShareMarksItsSource)
     KivGstScreen screen;
     EXPECT_FALSE(ScreenShares::instance().screenOf(record, screen));
     ScreenShares::instance().release(record);
+}
+
+// Choosing a source whose share ended again asks the desktop's picker, and the source, in its
+// place, takes the new share.
+TEST_F(ScreenCastDialogTest, EditingASourceWhoseShareEndedAsksThePickerAgain)
+{
+    startPortal();
+    AVSource record = placedSource(AVSource::SCREEN_CAPTURE, 9, {100, 100, 320, 240});
+    ASSERT_EQ(ScreenShares::instance().pick(record).status, KivScreenCastShare::Started);
+    const int endedKey = record.screenShareKey;
+    ASSERT_TRUE(sDesktop->closeShares());
+    QDeadlineTimer deadline(10000);
+    while (!ScreenShares::instance().isEnded(record) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(ScreenShares::instance().isEnded(record));
+
+    DialogEditCapture dialog;
+    dialog.setAVSource(record, page.get(), QSize(1920, 1080));
+    EXPECT_FALSE(child<QPushButton>(dialog, "btnFullSelectWindow")->isVisibleTo(&dialog));
+    child<QPushButton>(dialog, "btnOk")->click();
+
+    EXPECT_EQ(linesOf("Start picker"), 2);
+    ASSERT_FALSE(page->edits.isEmpty());
+    const AVSource& edited = page->edits.last();
+    EXPECT_NE(edited.screenShareKey, endedKey);
+    EXPECT_FALSE(ScreenShares::instance().isEnded(edited));
+    EXPECT_EQ(QRect(edited.x, edited.y, edited.width, edited.height), QRect(100, 100, 320, 240));
+    ScreenShares::instance().release(edited);
 }
