@@ -9,6 +9,7 @@
 #include "capture/DialogListAddAudioInput.h"
 #include "capture/DialogAddVideo.h"
 #include "capture/SourceDialogs.h"
+#include "foundation/KivTestAnswers.h"
 #include "chatroom/DialogAddChatRoom.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ void MainPage::onBtnAddCaptureClicked()
 {
     DialogAddCapture dialog;
     dialog.setAVSource(this, AVSource());
-    dialog.exec();
+    KivTestAnswers::exec(dialog, "add-capture");
 }
 
 void MainPage::onBtnAddChatRoomClicked()

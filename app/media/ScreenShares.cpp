@@ -103,9 +103,18 @@ bool ScreenShares::screenOf(AVSource& source, KivGstScreen& screen)
             answer = ask(source, QString());
         found = mShares.find(source.screenShareKey);
     }
-    if (found == mShares.end() || found->second.ended)
+    if (found == mShares.end()) {
+        // Kept as an ended share, so that the record is marked until its picker is asked again.
+        release(source);
+        source.screenShareKey = ++mLastKey;
+        mShares[source.screenShareKey].ended = true;
+        return false;
+    }
+    if (found->second.ended)
         return false;
     const KivScreenCastShare& answer = found->second.answer;
+    if (answer.streams.isEmpty())
+        return false;
     screen.id = 0;
     screen.name = QStringLiteral("Wayland");
     screen.width = answer.streams.first().size.width();
@@ -117,7 +126,8 @@ bool ScreenShares::screenOf(AVSource& source, KivGstScreen& screen)
 
 bool ScreenShares::isEnded(const AVSource& source) const
 {
-    if (!isShared(source))
+    // A saved record whose share was not asked for yet is not ended: its creation restores it.
+    if (!isShared(source) || source.screenShareKey == 0)
         return false;
     const auto found = mShares.find(source.screenShareKey);
     return found == mShares.end() || found->second.ended;

@@ -50,7 +50,7 @@ PipeWireTestDesktop::~PipeWireTestDesktop()
 
 QString PipeWireTestDesktop::missingPiece()
 {
-    for (const char* program : {"dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse", "pactl", "gst-launch-1.0"}) {
+    for (const char* program : {"dbus-daemon", "dbus-send", "pipewire", "pw-dump", "wireplumber", "pipewire-pulse", "pactl", "gst-launch-1.0"}) {
         if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty())
             return QStringLiteral("%1 is not installed").arg(QLatin1String(program));
     }
