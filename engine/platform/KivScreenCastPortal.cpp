@@ -162,6 +162,9 @@ bool KivScreenCastPortal::start(KivScreenCastShare& share, bool restoring)
         || !KivScreenCastAnswers::readRestoreToken(answer.results, share.restoreToken, why)) {
         share.status = KivScreenCastShare::Failed;
         share.reason = QStringLiteral("the portal's answer to Start cannot be read: ") + why;
+        // Nothing of an answer that does not read whole is kept.
+        share.streams.clear();
+        share.restoreToken.clear();
         return false;
     }
     return true;

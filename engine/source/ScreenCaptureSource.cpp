@@ -493,7 +493,9 @@ GstPadProbeReturn ScreenCaptureSource::changeCapsCallback(GstPad*, GstPadProbeIn
            self->mCapturedSize.width(), self->mCapturedSize.height(), width, height);
     self->disconnectNewSample();
     lock.unlock();
-    if (self->isTargetThere()) {
+    // The streaming thread never takes the pipeline's lock: a release holds it while it stops this thread.
+    const bool there = self->mScreen.isShared() ? !self->mShareEnded : self->isListed(self->mCapturedId);
+    if (there) {
         Q_EMIT self->resolutionChanged(self);
         return GST_PAD_PROBE_OK;
     }

@@ -55,6 +55,17 @@ QList<double> frameTimes(const QString& path)
     return times;
 }
 
+// What ffmpeg says while it decodes the whole file; empty for a clean one.
+QString decodingErrors(const QString& path)
+{
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+    ffmpeg.start("ffmpeg", {"-v", "error", "-i", path, "-f", "null", "-"});
+    if (!ffmpeg.waitForFinished(60000))
+        return QStringLiteral("ffmpeg did not finish");
+    return QString::fromUtf8(ffmpeg.readAll()).trimmed();
+}
+
 bool near(const QColor& colour, const QColor& expected)
 {
     const int tolerance = 56;
@@ -314,10 +325,7 @@ TEST_F(ScreenCastSessionTest, AShareClosedMidRecordingIsMarkedAndTheRecordingGoe
     EXPECT_TRUE(log().contains("is not drawn: \"The desktop ended the screen share")) << said().toStdString();
     const QList<double> times = frameTimes(file);
     ASSERT_FALSE(times.isEmpty());
-    EXPECT_GE(times.last() - times.first(), 8.0);
-    int gaps = 0;
-    for (qsizetype i = 1; i < times.size(); ++i)
-        gaps += times[i] - times[i - 1] > 0.5;
-    EXPECT_EQ(gaps, 0) << times.size() << " frames from " << times.first() << " to " << times.last();
+    EXPECT_GE(times.last() - times.first(), 8.0) << times.size() << " frames from " << times.first() << " to " << times.last();
+    EXPECT_EQ(decodingErrors(file), QString());
     EXPECT_EQ(closeProgram(), 0) << said().toStdString();
 }

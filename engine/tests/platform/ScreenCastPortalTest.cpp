@@ -112,6 +112,8 @@ struct AskCase {
     const char* expected;
 };
 
+void PrintTo(const AskCase& ask, std::ostream* out) { *out << ask.name; }
+
 class ScreenCastPortalAskTest : public ScreenCastPortalTest, public testing::WithParamInterface<AskCase> {};
 
 // The source type and the cursor that the source's setting asks for reach the portal as asked.
@@ -162,6 +164,8 @@ struct FailureCase {
     KivScreenCastShare::Status expected;
 };
 
+void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.name; }
+
 class ScreenCastPortalFailureTest : public ScreenCastPortalTest, public testing::WithParamInterface<FailureCase> {};
 
 // Each way a share does not start is a result of its own, with its reason, and leaves no session.
@@ -187,7 +191,10 @@ const FailureCase kFailureCases[] = {
     {"DesktopRefusesTheToken", {"--refuse-token"}, false, "kiv-test-token-7", KivScreenCastShare::TokenRefused},
     {"NoPortal", {}, true, "", KivScreenCastShare::Missing},
     {"PortalTooOld", {"--version", "1"}, false, "", KivScreenCastShare::TooOld},
-    {"MalformedStreams", {"--malformed"}, false, "", KivScreenCastShare::Failed},
+    {"StreamsThatAreNoList", {"--malformed", "streams"}, false, "", KivScreenCastShare::Failed},
+    {"AStreamWithoutSize", {"--malformed", "size"}, false, "", KivScreenCastShare::Failed},
+    {"ATokenThatIsNoString", {"--malformed", "token"}, false, "", KivScreenCastShare::Failed},
+    {"ASessionHandleThatIsNoPath", {"--malformed", "session"}, false, "", KivScreenCastShare::Failed},
     {"NoAnswer", {"--silent"}, false, "", KivScreenCastShare::Failed},
 };
 

@@ -5,7 +5,7 @@
 // one line each, what it was asked (never a token's text), so that a test can check it.
 //
 //   kiv_screencast_test_portal --node 42 --size 320x240 --position 0,0 [--version 4]
-//       [--cancel] [--refuse-token] [--malformed] [--silent]
+//       [--cancel] [--refuse-token] [--malformed streams|size|token|session] [--silent]
 // The test's own interface com.brevant.nova.TestPortal at /com/brevant/nova/TestPortal has
 // CloseSessions(), which ends every open share as a desktop does when the user stops it.
 
@@ -40,7 +40,8 @@ struct Settings {
     int y = 0;
     bool cancel = false;
     bool refuseToken = false;
-    bool malformed = false;
+    // What part of its answers comes malformed: streams, size, token or session; none when empty.
+    QString malformed;
     bool silent = false;
 };
 
@@ -175,6 +176,8 @@ public Q_SLOTS:
         QDBusConnection::sessionBus().registerObject(path, session, QDBusConnection::ExportAllSlots);
         mSessions.insert(path, session);
         say(QStringLiteral("CreateSession"));
+        if (mSettings.malformed == QLatin1String("session"))
+            return answer(message, options, 0, {{QStringLiteral("session_handle"), uint(7)}});
         return answer(message, options, 0, {{QStringLiteral("session_handle"), path}});
     }
 
@@ -250,15 +253,18 @@ public Q_SLOTS:
 private:
     QVariantMap startResults() const
     {
-        if (mSettings.malformed)
+        if (mSettings.malformed == QLatin1String("streams"))
             return {{QStringLiteral("streams"), QStringLiteral("not a list of streams")}};
         StreamEntry entry;
         entry.node = mSettings.node;
-        entry.properties.insert(QStringLiteral("size"), QVariant::fromValue(IntPair{mSettings.width, mSettings.height}));
+        if (mSettings.malformed != QLatin1String("size"))
+            entry.properties.insert(QStringLiteral("size"), QVariant::fromValue(IntPair{mSettings.width, mSettings.height}));
         entry.properties.insert(QStringLiteral("position"), QVariant::fromValue(IntPair{mSettings.x, mSettings.y}));
         entry.properties.insert(QStringLiteral("source_type"), uint(1));
         QVariantMap results{{QStringLiteral("streams"), QVariant::fromValue(QList<StreamEntry>{entry})}};
-        if (mSettings.version >= 4)
+        if (mSettings.malformed == QLatin1String("token"))
+            results.insert(QStringLiteral("restore_token"), uint(42));
+        else if (mSettings.version >= 4)
             results.insert(QStringLiteral("restore_token"), kTokenPrefix + QString::number(++mTokens));
         return results;
     }
@@ -331,8 +337,8 @@ bool readSettings(const QStringList& arguments, Settings& settings)
             settings.cancel = true;
         else if (name == QLatin1String("--refuse-token"))
             settings.refuseToken = true;
-        else if (name == QLatin1String("--malformed"))
-            settings.malformed = true;
+        else if (name == QLatin1String("--malformed") && ++i)
+            settings.malformed = value;
         else if (name == QLatin1String("--silent"))
             settings.silent = true;
         else if (name == QLatin1String("--version") && ++i)
@@ -360,7 +366,7 @@ int main(int argc, char** argv)
     Settings settings;
     if (!readSettings(application.arguments(), settings)) {
         std::fprintf(stderr, "usage: %s --node N [--size WxH] [--position X,Y] [--version N] [--cancel] "
-                             "[--refuse-token] [--malformed] [--silent]\n", argv[0]);
+                             "[--refuse-token] [--malformed streams|size|token|session] [--silent]\n", argv[0]);
         return 2;
     }
     qDBusRegisterMetaType<IntPair>();
