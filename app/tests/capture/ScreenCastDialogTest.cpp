@@ -266,3 +266,22 @@ TEST_F(ScreenCastDialogTest, EditingASourceWhoseShareEndedAsksThePickerAgain)
     EXPECT_EQ(QRect(edited.x, edited.y, edited.width, edited.height), QRect(100, 100, 320, 240));
     ScreenShares::instance().release(edited);
 }
+
+// A source taken off the canvas ends its share: the desktop stops sharing what nothing shows.
+TEST_F(ScreenCastDialogTest, DeletingASharedSourceEndsItsShare)
+{
+    startPortal();
+    AVSource record = makeSource(AVSource::SCREEN_CAPTURE, -1, 1, QStringLiteral("Desktop"));
+    ASSERT_EQ(ScreenShares::instance().pick(record).status, KivScreenCastShare::Started);
+    page->setSources({record});
+    page->selectRow(0);
+
+    page->deleteCurrentVideoSource();
+
+    EXPECT_TRUE(page->getAVSources().isEmpty());
+    EXPECT_EQ(linesOf("Close"), 1);
+    KivGstScreen screen;
+    AVSource forgotten = record;
+    forgotten.screenCaptureRestoreToken.clear();
+    EXPECT_FALSE(ScreenShares::instance().screenOf(forgotten, screen));
+}
