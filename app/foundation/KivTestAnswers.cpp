@@ -18,6 +18,7 @@ constexpr int kAnswerDelayMs = 100;
 constexpr int kFilePollMs = 50;
 const QString kCloseWhenStep = QStringLiteral("close-when:");
 const QString kLocateWhenStep = QStringLiteral("locate-when:");
+const QString kClickWhenStep = QStringLiteral("click-when:");
 
 QStringList stepsFor(const char* name)
 {
@@ -111,6 +112,24 @@ void armLocate(QWidget* window, const QString& step)
     });
 }
 
+// "click-when:<button>@<path>": once the file exists, the main window's button is clicked, for a
+// display whose pointer no tool can move (Xwayland on a headless compositor).
+void armClick(QWidget* window, const QString& step)
+{
+    const QString target = step.mid(kClickWhenStep.size());
+    const QString name = target.section(QLatin1Char('@'), 0, 0);
+    const QString trigger = target.section(QLatin1Char('@'), 1);
+    whenFileExists(window, trigger, [window, name] {
+        auto* button = window->findChild<QAbstractButton*>(name);
+        if (!button || !button->isVisible() || !button->isEnabled()) {
+            qWarning() << "test answers: no button" << name << "to click in the main window";
+            return;
+        }
+        qInfo().noquote() << QStringLiteral("test answers: clicking %1").arg(name);
+        button->click();
+    });
+}
+
 } // namespace
 
 void armMainWindow(QWidget* window)
@@ -125,6 +144,8 @@ void armMainWindow(QWidget* window)
             whenFileExists(window, trigger, [window] { window->close(); });
         } else if (step.startsWith(kLocateWhenStep)) {
             armLocate(window, step);
+        } else if (step.startsWith(kClickWhenStep)) {
+            armClick(window, step);
         }
     }
 }

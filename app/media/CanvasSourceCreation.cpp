@@ -4,6 +4,7 @@
 
 #include "media/KivMediaGraph.h"
 #include "media/KivMediaGraphFactory.h"
+#include "media/ScreenShares.h"
 #include "models/AVSourceController.h"
 
 #include <QDebug>
@@ -266,7 +267,17 @@ bool CanvasSourceCreation::createFilmSource(AVSource* source, const Target& targ
 bool CanvasSourceCreation::createScreenSource(AVSource* source, const Target& target)
 {
     int id = -1;
-    if (source->screenCaptureMode == AVSource::CAPTURE_FULL_SCREEN) {
+    if (ScreenShares::isShared(*source)) {
+        KivGstScreen screen;
+        // A share that does not run again keeps the source's place, black and reported, as a gone
+        // monitor does; the user asks the picker anew by editing it.
+        if (!ScreenShares::instance().screenOf(*source, screen)) {
+            screen.width = source->screenCaptureFullWidth;
+            screen.height = source->screenCaptureFullHeight;
+            screen.pipeWireNode = KivGstScreen::kGoneShare;
+        }
+        id = target.graph.createScreenCaptureSourceAsync(screen, kGrabIntervalMs, true);
+    } else if (source->screenCaptureMode == AVSource::CAPTURE_FULL_SCREEN) {
         KivGstScreen screen;
         screen.id = source->screenCaptureFullId;
         screen.name = source->screenCaptureFullName;

@@ -114,6 +114,11 @@ public:
     int screenCaptureFullWidth = 0;
     int screenCaptureFullHeight = 0;
     bool screenCaptureKeepPosition = false;
+    // On a Wayland desktop: the token with which the desktop starts the same screen share again
+    // without its picker; empty for a monitor or window of X11.
+    QString screenCaptureRestoreToken;
+    // The live screen share the record's source reads (ScreenShares); 0 for none. Not stored.
+    int screenShareKey = 0;
     int chatRoomThemeIndex = 0;
     QString chatRoomCssData;
     // The page that a chat-room source shows; owned by the capture page.

@@ -138,6 +138,7 @@ const QList<SourceKey>& sourceKeys()
         plain("source_screen_capture_full_name", false, &AVSource::screenCaptureFullName),
         plain("source_screen_capture_full_width", false, &AVSource::screenCaptureFullWidth),
         plain("source_screen_capture_full_height", false, &AVSource::screenCaptureFullHeight),
+        plain("source_screen_capture_restore_token", false, &AVSource::screenCaptureRestoreToken),
         plain("source_chat_room_css_data", false, &AVSource::chatRoomCssData),
         plain("source_chat_room_theme_index", false, &AVSource::chatRoomThemeIndex),
     };

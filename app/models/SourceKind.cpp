@@ -16,7 +16,7 @@ constexpr SourceKind kSourceKinds[] = {
     {AVSource::TEXT, true, false, true, false, false, false, false, false, Need::Nothing, true, 2},
     {AVSource::IMAGE, true, true, true, true, false, true, false, false, Need::File, true, 2},
     {AVSource::FILM, true, true, true, true, false, true, true, true, Need::File, true, 1},
-    {AVSource::SCREEN_CAPTURE, true, true, false, false, false, true, false, false, Need::Nothing, false, 2},
+    {AVSource::SCREEN_CAPTURE, true, true, false, false, false, true, false, false, Need::DesktopShare, false, 2},
     {AVSource::CHAT_ROOM, true, true, false, false, false, true, false, false, Need::Nothing, false, 0},
 };
 

@@ -2,8 +2,10 @@
 
 #include <span>
 
-// What a source needs to be shown: nothing of its own, its device plugged in, or its file on disk.
-enum class SourceNeed { Nothing, VideoDevice, AudioDevice, File };
+// What a source needs to be shown: nothing of its own, its device plugged in, its file on disk,
+// or the desktop's share it reads.
+// A screen capture needs its desktop share running where the desktop's picker started one.
+enum class SourceNeed { Nothing, VideoDevice, AudioDevice, File, DesktopShare };
 
 // What each kind of source is, one row a kind: whether it has a place on the canvas, what its
 // placement carries beyond position, size and order, what its menu offers, and what it needs.

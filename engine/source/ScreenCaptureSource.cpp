@@ -25,7 +25,8 @@ ScreenCaptureSource::ScreenCaptureSource(int id, const KivGstScreen& screen, int
       mScreen(screen),
       mInterval(interval > 0 ? interval : 1),
       mVideoOutput(output),
-      mWaitForScreen(waitForScreen)
+      mWaitForScreen(waitForScreen),
+      mShareEnded(mScreen.isShared() && !mScreen.pipeWireRemote.isValid())
 {
     if (interval <= 0)
         KIVLOG(LOG_LEVEL_WARNING, "interval %d is not positive, 1 ms is used", interval);
@@ -230,6 +231,14 @@ bool ScreenCaptureSource::startCapture()
 
 int ScreenCaptureSource::findCapturePosition(QSize& monitor)
 {
+    if (mScreen.isShared()) {
+        // A share the desktop ended does not come back: only its picker starts a new one.
+        if (mShareEnded)
+            return -1;
+        monitor = QSize(mScreen.width, mScreen.height);
+        mCapturedId = mScreen.id;
+        return 0;
+    }
     QList<KivGstScreen> screens;
     if (!getScreens(screens)) {
         KIVLOG(LOG_LEVEL_ERROR, "screen capture is not supported");
@@ -286,12 +295,7 @@ bool ScreenCaptureSource::buildCapturePipeline(int position, const QSize& monito
         mCapturePipeline.reset();
     }
     const QSize output = getSourceInfo().getSize();
-    ElementDescriptor capture("avfvideosrc");
-    capture.addProperty("capture-screen", true);
-    capture.addProperty("device-index", position);
-    ElementDescriptor format("capsfilter");
-    format.addProperty("caps", getScreenCapsString(true).toUtf8().constData());
-    QList<ElementDescriptor> list{capture, format};
+    QList<ElementDescriptor> list = mScreen.isShared() ? sharedCapture() : monitorCapture(position);
     if (output != monitor) {
         ElementDescriptor scaled("capsfilter");
         scaled.addProperty("caps", QStringLiteral("video/x-raw, width=%1, height=%2")
@@ -313,6 +317,7 @@ bool ScreenCaptureSource::buildCapturePipeline(int position, const QSize& monito
     }
     mCapturePipeline.reset(pipeline);
     mCaptureSink = list.last().getElement();
+    mShareReader = mScreen.isShared() ? list.first().getElement() : nullptr;
     mNewSampleHandler = g_signal_connect(mCaptureSink, "new-sample", G_CALLBACK(frameCb), this);
     mCapsProber = std::make_unique<GstPadProber>(list.first().getElement(), "src");
     if (!mCapsProber->start(GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, changeCapsCallback, this, nullptr)) {
@@ -320,6 +325,76 @@ bool ScreenCaptureSource::buildCapturePipeline(int position, const QSize& monito
         return false;
     }
     return true;
+}
+
+QList<ElementDescriptor> ScreenCaptureSource::monitorCapture(int position)
+{
+    ElementDescriptor capture("avfvideosrc");
+    capture.addProperty("capture-screen", true);
+    capture.addProperty("device-index", position);
+    ElementDescriptor format("capsfilter");
+    format.addProperty("caps", getScreenCapsString(true).toUtf8().constData());
+    return {capture, format};
+}
+
+// The desktop's stream, read from its node on the share's remote. The converter passes frames
+// on untouched where the desktop already gives the captured format. Every frame is copied out
+// of PipeWire's few buffers, so that a graph that holds frames never stalls the desktop's stream.
+QList<ElementDescriptor> ScreenCaptureSource::sharedCapture()
+{
+    ElementDescriptor capture("pipewiresrc");
+    capture.addProperty("fd", mScreen.pipeWireRemote.fd());
+    capture.addProperty("path", QByteArray::number(mScreen.pipeWireNode).constData());
+    capture.addProperty("always-copy", true);
+    ElementDescriptor format("capsfilter");
+    format.addProperty("caps", QStringLiteral("video/x-raw, format=%1")
+                                   .arg(GraphHelper::getVideoFormatName(capturedFormat(mVideoOutput)))
+                                   .toUtf8()
+                                   .constData());
+    return {capture, ElementDescriptor("videoconvert"), format};
+}
+
+bool ScreenCaptureSource::isTargetThere()
+{
+    if (!mScreen.isShared())
+        return isListed(mCapturedId);
+    watchShare();
+    return !mShareEnded;
+}
+
+// The desktop's stream ends when the desktop ends the share or its node goes away: the capture
+// pipeline then says so on its bus.
+void ScreenCaptureSource::watchShare()
+{
+    QMutexLocker lock(&mPipelineLock);
+    if (!mCapturePipeline || mShareEnded)
+        return;
+    g_autoptr(GstBus) bus = gst_element_get_bus(mCapturePipeline.get());
+    g_autoptr(GstMessage) message = gst_bus_pop_filtered(bus, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS));
+    // A stream whose node went away stops its reader's loop without a word.
+    if (!message && !readerStopped())
+        return;
+    KIVLOG(LOG_LEVEL_WARNING, "the desktop's screen share of source %d ended", getId());
+    mShareEnded = true;
+}
+
+// The reader's streaming loop pauses when its stream stops streaming, while its pipeline plays.
+bool ScreenCaptureSource::readerStopped()
+{
+    if (!mShareReader)
+        return false;
+    GstState state = GST_STATE_NULL;
+    if (gst_element_get_state(mCapturePipeline.get(), &state, nullptr, 0) != GST_STATE_CHANGE_SUCCESS || state != GST_STATE_PLAYING)
+        return false;
+    g_autoptr(GstPad) pad = gst_element_get_static_pad(mShareReader, "src");
+    return pad && GST_PAD_TASK(pad) && gst_pad_get_task_state(pad) == GST_TASK_PAUSED;
+}
+
+void ScreenCaptureSource::endShare()
+{
+    if (!mScreen.isShared() || mShareEnded.exchange(true))
+        return;
+    KIVLOG(LOG_LEVEL_WARNING, "the desktop ended the screen share of source %d", getId());
 }
 
 // The prober, the frame handler and the pipeline; the error streak ends with a released pipeline.
@@ -333,6 +408,7 @@ void ScreenCaptureSource::releaseCapturePipeline(bool endErrorStreak)
     gst_element_set_state(mCapturePipeline.get(), GST_STATE_NULL);
     mCapturePipeline.reset();
     mCaptureSink = nullptr;
+    mShareReader = nullptr;
     if (endErrorStreak)
         mErrorReported = false;
 }
@@ -417,7 +493,9 @@ GstPadProbeReturn ScreenCaptureSource::changeCapsCallback(GstPad*, GstPadProbeIn
            self->mCapturedSize.width(), self->mCapturedSize.height(), width, height);
     self->disconnectNewSample();
     lock.unlock();
-    if (self->isListed(self->mCapturedId)) {
+    // The streaming thread never takes the pipeline's lock: a release holds it while it stops this thread.
+    const bool there = self->mScreen.isShared() ? !self->mShareEnded : self->isListed(self->mCapturedId);
+    if (there) {
         Q_EMIT self->resolutionChanged(self);
         return GST_PAD_PROBE_OK;
     }
@@ -465,8 +543,8 @@ int ScreenCaptureSource::onMonitorScreen(void* data)
 {
     auto* self = static_cast<ScreenCaptureSource*>(data);
     while (!self->mMonitorStop.isRaised()) {
-        const bool listed = self->isListed(self->mCapturedId);
         const bool capturing = self->hasCapturePipeline();
+        const bool listed = self->isTargetThere();
         if (listed && !capturing) {
             self->reportRecovery();
             return 0;
@@ -486,7 +564,7 @@ int ScreenCaptureSource::onMonitorScreen(void* data)
 int ScreenCaptureSource::onRetryScreenCapture(void* data)
 {
     auto* self = static_cast<ScreenCaptureSource*>(data);
-    while (!self->mRetryStop.isRaised()) {
+    while (!self->mRetryStop.isRaised() && !self->mShareEnded) {
         if (self->createScreenCapturePipeline() && self->startCapture()) {
             self->reportRecovery();
             return 0;

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <memory>
 
+class ElementDescriptor;
 class GstPadProber;
 class KivThread;
 
@@ -49,6 +50,9 @@ public:
     // the description.
     void updateSourceInfo(const QSize& size);
     QString getScreenCapsString(bool omitSize);
+    // The desktop ended the share this source reads (a Wayland screen share): it shows black and
+    // reports, as a monitor that went away does, until the picker is asked again.
+    void endShare();
 
 Q_SIGNALS:
     void resolutionChanged(Source* source);
@@ -69,6 +73,12 @@ private:
     // The monitor's position in the list and its size; -1 when it is not to be captured.
     int findCapturePosition(QSize& monitor);
     bool buildCapturePipeline(int position, const QSize& monitor);
+    QList<ElementDescriptor> monitorCapture(int position);
+    QList<ElementDescriptor> sharedCapture();
+    // The monitor is listed, or the desktop's share still runs.
+    bool isTargetThere();
+    void watchShare();
+    bool readerStopped();
     bool startCapture();
     void releaseCapturePipeline(bool endErrorStreak = true);
     void disconnectNewSample();
@@ -90,6 +100,8 @@ private:
     int mInterval;
     VIDEO_OUTPUT mVideoOutput;
     bool mWaitForScreen;
+    // The desktop's share is over (or never had a remote): only its picker starts a new one.
+    std::atomic<bool> mShareEnded{false};
     std::atomic<bool> mNeedData{false};
     std::atomic<bool> mErrorReported{false};
     // Guarded by mOverlayLock: the monitor's size when the capture was built.
@@ -103,6 +115,8 @@ private:
     QMutex mPipelineLock;
     KivGst::Handle<GstElement> mCapturePipeline;
     GstElement* mCaptureSink = nullptr;
+    // The share's pipewiresrc; null for a monitor of X11.
+    GstElement* mShareReader = nullptr;
     std::atomic<gulong> mNewSampleHandler{0};
     std::unique_ptr<GstPadProber> mCapsProber;
 

@@ -2,9 +2,11 @@
 
 #include "capture/page/MainPage.h"
 #include "capture/dialogs/SourceDialogLooks.h"
+#include "media/ScreenShares.h"
 #include "ui_DialogAddCapture.h"
 
 #include <QDebug>
+#include <QLabel>
 #include <QListView>
 
 namespace {
@@ -59,8 +61,60 @@ void DialogAddCapture::initData()
         if (other.type == AVSource::SCREEN_CAPTURE && other.title == kDesktopCapture)
             m_ui->edCaptureName->setText(kDesktopCapture + QStringLiteral(" 2"));
     }
+    takeDesktopRoad();
+    if (m_desktopPicker)
+        return;
     doUpdateAppWindow();
     doGetFullScreen();
+}
+
+void DialogAddCapture::sayShareLine(const QString& line)
+{
+    if (!m_shareLine) {
+        m_shareLine = new QLabel(this);
+        m_shareLine->setObjectName(QStringLiteral("labelDesktopShare"));
+        m_shareLine->setWordWrap(true);
+        m_shareLine->setStyleSheet(QStringLiteral("color:#d1d1d1"));
+        m_ui->layoutDialog->insertWidget(m_ui->layoutDialog->indexOf(m_ui->lineBottom), m_shareLine);
+    }
+    m_shareLine->setText(line);
+    m_shareLine->setVisible(!line.isEmpty());
+}
+
+void DialogAddCapture::takeDesktopRoad()
+{
+    const ScreenShares::Road road = ScreenShares::instance().road();
+    if (road == ScreenShares::Road::PortalMissing) {
+        qWarning() << Q_FUNC_INFO << "no ScreenCast portal on this Wayland session: the X11 lists stay";
+        sayShareLine(ScreenShares::missingPortalText());
+        return;
+    }
+    m_desktopPicker = road == ScreenShares::Road::DesktopPicker;
+    if (!m_desktopPicker)
+        return;
+    qInfo() << Q_FUNC_INFO << "the desktop's picker chooses what to capture";
+    m_ui->btnFullSelectWindow->hide();
+    m_ui->labelFullSelectName->setText(ScreenShares::chosenByDesktopText());
+    m_ui->cbAppSelectAppWindow->hide();
+    m_ui->btnAppUpdateList->hide();
+    updateOkButton();
+}
+
+bool DialogAddCapture::pickOnTheDesktop()
+{
+    sayShareLine(QString());
+    const KivScreenCastShare share = ScreenShares::instance().pick(m_source);
+    if (share.status == KivScreenCastShare::Started)
+        return true;
+    if (share.status == KivScreenCastShare::Cancelled) {
+        qInfo() << Q_FUNC_INFO << "the screen share was cancelled, nothing is added";
+        sayShareLine(ScreenShares::cancelledText());
+    } else if (share.status == KivScreenCastShare::Missing || share.status == KivScreenCastShare::TooOld) {
+        sayShareLine(ScreenShares::missingPortalText());
+    } else {
+        sayShareLine(share.reason);
+    }
+    return false;
 }
 
 // The listings run once the modal loop turns, so the dialog shows at once.
@@ -94,6 +148,10 @@ void DialogAddCapture::onStartedGetFullScreen()
 
 void DialogAddCapture::updateOkButton()
 {
+    if (m_desktopPicker) {
+        m_ui->btnOk->setEnabled(true);
+        return;
+    }
     const bool window = m_source.screenCaptureMode == AVSource::CAPTURE_WINDOW;
     const bool hasTarget = window ? m_targets.hasWindow(m_ui->cbAppSelectAppWindow->currentIndex())
                                   : m_targets.hasScreen(m_targets.currentScreen());
@@ -130,7 +188,10 @@ void DialogAddCapture::on_btnOk_clicked()
 {
     m_source.type = AVSource::SCREEN_CAPTURE;
     m_source.title = m_ui->edCaptureName->text();
-    if (m_source.screenCaptureMode == AVSource::CAPTURE_WINDOW) {
+    if (m_desktopPicker) {
+        if (!pickOnTheDesktop())
+            return;
+    } else if (m_source.screenCaptureMode == AVSource::CAPTURE_WINDOW) {
         const int row = m_ui->cbAppSelectAppWindow->currentIndex();
         if (!m_targets.hasWindow(row)) {
             qWarning() << Q_FUNC_INFO << "no window is chosen";
@@ -148,8 +209,12 @@ void DialogAddCapture::on_btnOk_clicked()
         qCritical() << Q_FUNC_INFO << "main page is null!";
         return;
     }
-    if (m_mainPage->addAVSourceToMultipleMode(m_source))
+    if (m_mainPage->addAVSourceToMultipleMode(m_source)) {
         accept();
+        return;
+    }
+    // A share that reached no canvas is not kept.
+    ScreenShares::instance().release(m_source);
 }
 
 void DialogAddCapture::on_btnCancel_clicked()

@@ -5,6 +5,7 @@
 #include "ui/KivDialog.h"
 
 class MainPage;
+class QLabel;
 class Ui_DialogAddCapture;
 
 // Adds a screen-capture source: a whole screen or one application window, and its name. Nothing
@@ -38,9 +39,16 @@ private:
     void doGetFullScreen();
     // OK only with a target to take in the current mode.
     void updateOkButton();
+    // On a Wayland session: the desktop's picker stands in for the lists, or a line says why it cannot.
+    void takeDesktopRoad();
+    // Asks the desktop's picker; false (and a line said) when nothing was shared.
+    bool pickOnTheDesktop();
+    void sayShareLine(const QString& line);
 
     Ui_DialogAddCapture* m_ui = nullptr;
     MainPage* m_mainPage = nullptr;
     AVSource m_source;
     CaptureTargetLists m_targets;
+    bool m_desktopPicker = false;
+    QLabel* m_shareLine = nullptr;
 };

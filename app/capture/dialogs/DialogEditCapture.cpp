@@ -3,6 +3,7 @@
 #include "capture/page/MainPage.h"
 #include "capture/dialogs/SourceDialogLooks.h"
 #include "capture/dialogs/SourcePlacementEditor.h"
+#include "media/ScreenShares.h"
 #include "ui_DialogEditCapture.h"
 
 #include <QDebug>
@@ -66,6 +67,15 @@ void DialogEditCapture::initData()
     m_placement->load(m_canvasSize);
     m_placement->connectControls();
     updateOkButton();
+    if (ScreenShares::isShared(m_workingSource)) {
+        // The desktop's picker chose the target; the X11 lists have nothing to offer it.
+        m_ui->btnFullSelectWindow->hide();
+        m_ui->cbAppSelectAppWindow->hide();
+        m_ui->btnAppUpdateList->hide();
+        m_ui->cbCaptureMode->setEnabled(false);
+        m_ui->labelFullSelectName->setText(ScreenShares::chosenByDesktopText());
+        return;
+    }
     QMetaObject::invokeMethod(this, &DialogEditCapture::onStartedUpdateAppWindow, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &DialogEditCapture::onStartedGetFullScreen, Qt::QueuedConnection);
 }
@@ -175,6 +185,12 @@ void DialogEditCapture::on_btnAppUpdateList_clicked()
 void DialogEditCapture::on_btnOk_clicked()
 {
     m_workingSource.title = m_ui->edCaptureName->text();
+    // A share the desktop ended is chosen anew in its picker; the source keeps its place meanwhile.
+    if (ScreenShares::isShared(m_workingSource) && ScreenShares::instance().isEnded(m_workingSource)) {
+        const KivScreenCastShare share = ScreenShares::instance().pick(m_workingSource);
+        if (share.status != KivScreenCastShare::Started)
+            qWarning() << Q_FUNC_INFO << "the source keeps its ended share:" << share.reason;
+    }
     apply();
     accept();
 }

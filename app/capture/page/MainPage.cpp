@@ -20,6 +20,7 @@
 #include "capture/parts/scene/SourceListActions.h"
 #include "capture/parts/scene/SourceMenus.h"
 #include "capture/parts/preview/WidgetVideo.h"
+#include "media/ScreenShares.h"
 #include "chatroom/ChatKeywordEffects.h"
 #include "chatroom/RestreamBillboard.h"
 #include "controls/RecordStreamPanel.h"
@@ -96,6 +97,8 @@ MainPage::MainPage()
             [this](ADD_SOURCE_STATUS status, int id) { m_graphStatus->onSourceJoined(status, id); });
     m_inputServerLoss = std::make_unique<InputServerLoss>(*m_scene, [this] { return m_btnVoiceMixer; });
     m_inputServerLoss->follow(*this);
+    // A screen share that the desktop ended marks its row as a gone device's is marked.
+    connect(&ScreenShares::instance(), &ScreenShares::shareEnded, this, [this] { updateListWidgetOfPipSrc(); });
     m_devicePlug = std::make_unique<DevicePlugHandling>(*m_reactionPorts, *this, *m_scene, [this] { return m_graph; });
     m_deviceList = std::make_unique<CaptureDeviceList>(*m_reactionPorts, *this, *m_scene);
     m_inputSignals = std::make_unique<InputSignalReactions>(*m_reactionPorts, *this, *m_scene, m_deviceStateMutex);

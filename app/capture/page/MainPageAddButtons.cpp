@@ -9,6 +9,7 @@
 #include "capture/devices/DialogListAddAudioInput.h"
 #include "capture/dialogs/DialogAddVideo.h"
 #include "capture/dialogs/SourceDialogs.h"
+#include "foundation/KivTestAnswers.h"
 #include "chatroom/DialogAddChatRoom.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ void MainPage::onBtnAddCaptureClicked()
 {
     DialogAddCapture dialog;
     dialog.setAVSource(this, AVSource());
-    dialog.exec();
+    KivTestAnswers::exec(dialog, "add-capture");
 }
 
 void MainPage::onBtnAddChatRoomClicked()

@@ -76,6 +76,7 @@ AVSource changedSource()
     s.screenCaptureFullWidth = 2560;
     s.screenCaptureFullHeight = 1440;
     s.screenCaptureKeepPosition = true;
+    s.screenCaptureRestoreToken = "a-token-of-the-desktop";
     s.chatRoomThemeIndex = 4;
     s.chatRoomCssData = "body { color: red; }";
     return s;
@@ -138,6 +139,7 @@ void expectChangedFields(const AVSource& s)
     EXPECT_EQ(s.screenCaptureFullName, "HDMI-1");
     EXPECT_EQ(QSize(s.screenCaptureFullWidth, s.screenCaptureFullHeight), QSize(2560, 1440));
     EXPECT_TRUE(s.screenCaptureKeepPosition);
+    EXPECT_EQ(s.screenCaptureRestoreToken, "a-token-of-the-desktop");
     EXPECT_EQ(s.chatRoomThemeIndex, 4);
     EXPECT_EQ(s.chatRoomCssData, "body { color: red; }");
 }
@@ -160,8 +162,9 @@ TEST_F(AVSourceControllerTest, SceneComesBackFieldForField)
     EXPECT_EQ(file.value("av_source_version").toString(), QStringLiteral("2"));
     file.beginReadArray("pip_source_multiple_default");
     file.setArrayIndex(0);
-    EXPECT_EQ(file.childKeys().size(), 64);
+    EXPECT_EQ(file.childKeys().size(), 65);
     EXPECT_EQ(file.value("source_background_color_value").toUInt(), 0xFF0A141Eu);
+    EXPECT_EQ(file.value("source_screen_capture_restore_token").toString(), "a-token-of-the-desktop");
     file.endArray();
 
     const QList<AVSource> loaded = store.loadAVSources(true, "multiple_default");
@@ -170,6 +173,23 @@ TEST_F(AVSourceControllerTest, SceneComesBackFieldForField)
     EXPECT_EQ(loaded[1].backgroundColor, QColor(0, 177, 64));
     EXPECT_EQ(loaded[1].volume, 80);
     EXPECT_TRUE(store.loadAVSources(false, "single_default").isEmpty());
+}
+
+// A scene saved before screen shares had restore tokens loads as it was, its screen with none.
+TEST_F(AVSourceControllerTest, ASceneWithoutARestoreTokenStillLoads)
+{
+    ASSERT_TRUE(store.saveAVSourcesByName("multiple_default", {changedSource()}));
+    {
+        QSettings file(path, QSettings::NativeFormat);
+        file.remove("pip_source_multiple_default/1/source_screen_capture_restore_token");
+        file.sync();
+        ASSERT_FALSE(file.contains("pip_source_multiple_default/1/source_screen_capture_restore_token"));
+    }
+    const QList<AVSource> loaded = store.loadAVSources(true, "multiple_default");
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_TRUE(loaded[0].screenCaptureRestoreToken.isEmpty());
+    EXPECT_EQ(loaded[0].screenCaptureName, "bash");
+    EXPECT_EQ(QSize(loaded[0].screenCaptureFullWidth, loaded[0].screenCaptureFullHeight), QSize(2560, 1440));
 }
 
 TEST_F(AVSourceControllerTest, SavingAgainReplacesTheSceneAndAnUnsetMuteIsNotWritten)

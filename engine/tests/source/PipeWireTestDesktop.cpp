@@ -3,6 +3,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -47,7 +50,7 @@ PipeWireTestDesktop::~PipeWireTestDesktop()
 
 QString PipeWireTestDesktop::missingPiece()
 {
-    for (const char* program : {"dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse", "pactl", "gst-launch-1.0"}) {
+    for (const char* program : {"dbus-daemon", "dbus-send", "pipewire", "pw-dump", "wireplumber", "pipewire-pulse", "pactl", "gst-launch-1.0"}) {
         if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty())
             return QStringLiteral("%1 is not installed").arg(QLatin1String(program));
     }
@@ -159,8 +162,101 @@ bool PipeWireTestDesktop::addSine(const Sine& sine)
     return true;
 }
 
+quint32 PipeWireTestDesktop::startScreen(int width, int height)
+{
+    stopScreen();
+    const QString name = QStringLiteral("kiv_test_screen");
+    mScreen.setProcessChannelMode(QProcess::MergedChannels);
+    mScreen.setStandardOutputFile(mDir.path() + "/screen.log");
+    mScreen.setProcessEnvironment(mEnvironment);
+    endWithTheTest(mScreen);
+    // A stream that offers itself to whoever connects, as a shared monitor's does.
+    mScreen.start(QStringLiteral("gst-launch-1.0"),
+                  {"-q", "videotestsrc", "is-live=true", "!",
+                   QStringLiteral("video/x-raw,format=BGRx,width=%1,height=%2,framerate=25/1").arg(width).arg(height), "!",
+                   "pipewiresink", "mode=provide", "stream-properties=props,media.class=Video/Source,node.name=" + name});
+    if (!mScreen.waitForStarted(5000)) {
+        fail(QStringLiteral("the screen's stream did not start"));
+        return 0;
+    }
+    return waitForNode(name);
+}
+
+// The node's id as pw-dump lists it, once it is there.
+quint32 PipeWireTestDesktop::waitForNode(const QString& name)
+{
+    QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired() && mScreen.state() == QProcess::Running) {
+        QProcess dump;
+        dump.setProcessEnvironment(mEnvironment);
+        dump.start(QStringLiteral("pw-dump"), {});
+        if (dump.waitForFinished(10000)) {
+            const QJsonArray objects = QJsonDocument::fromJson(dump.readAllStandardOutput()).array();
+            for (const QJsonValue& object : objects) {
+                const QJsonObject props = object["info"]["props"].toObject();
+                if (object["type"].toString().endsWith("Node") && props["node.name"].toString() == name)
+                    return quint32(object["id"].toInteger());
+            }
+        }
+        QThread::msleep(200);
+    }
+    fail(QStringLiteral("the screen's node did not appear"));
+    return 0;
+}
+
+void PipeWireTestDesktop::stopScreen()
+{
+    end(mScreen);
+}
+
+bool PipeWireTestDesktop::startPortal(quint32 node, int width, int height, const QStringList& switches)
+{
+    stopPortal();
+    mPortalLines.clear();
+    mPortal.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mPortal.setProcessEnvironment(mEnvironment);
+    endWithTheTest(mPortal);
+    mPortal.start(QStringLiteral(KIV_SCREENCAST_TEST_PORTAL),
+                  QStringList{"--node", QString::number(node), "--size", QStringLiteral("%1x%2").arg(width).arg(height)} + switches);
+    if (!mPortal.waitForStarted(5000))
+        return fail(QStringLiteral("the test portal did not start"));
+    QDeadlineTimer deadline(10000);
+    while (!portalLines().contains(QStringLiteral("ready"))) {
+        if (deadline.hasExpired() || mPortal.state() != QProcess::Running)
+            return fail(QStringLiteral("the test portal does not serve"));
+        mPortal.waitForReadyRead(100);
+    }
+    return true;
+}
+
+QStringList PipeWireTestDesktop::portalLines()
+{
+    // What the portal wrote before its answer reached us may still be in the pipe.
+    while (mPortal.state() == QProcess::Running && mPortal.waitForReadyRead(100)) {
+    }
+    while (mPortal.canReadLine())
+        mPortalLines << QString::fromUtf8(mPortal.readLine()).trimmed();
+    return mPortalLines;
+}
+
+void PipeWireTestDesktop::stopPortal()
+{
+    end(mPortal);
+}
+
+bool PipeWireTestDesktop::closeShares()
+{
+    QProcess call;
+    call.setProcessEnvironment(mEnvironment);
+    call.start(QStringLiteral("dbus-send"), {"--session", "--print-reply", "--dest=org.freedesktop.portal.Desktop",
+                                             "/com/brevant/nova/TestPortal", "com.brevant.nova.TestPortal.CloseSessions"});
+    return call.waitForFinished(10000) && call.exitCode() == 0;
+}
+
 void PipeWireTestDesktop::stop()
 {
+    stopPortal();
+    stopScreen();
     for (QProcess& tone : mTones)
         end(tone);
     mTones.clear();

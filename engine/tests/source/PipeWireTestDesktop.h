@@ -35,7 +35,25 @@ public:
     void setSines(QList<Sine> sines) { mSines = std::move(sines); }
     void stop();
 
+    // The private session bus, as DBUS_SESSION_BUS_ADDRESS names it; empty before start().
+    QString busAddress() const { return mEnvironment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")); }
+    // The environment of a program that runs on this desktop (its bus, its PipeWire and sound).
+    QProcessEnvironment environment() const { return mEnvironment; }
+
+    // A monitor of the desktop: videotestsrc's pattern of that size into pipewiresink, a stream
+    // node; its node id, 0 with failure() said. Ended with the desktop or by stopScreen().
+    quint32 startScreen(int width, int height);
+    void stopScreen();
+    // The tests' ScreenCast portal on the private bus, sharing the node with those switches; waits
+    // until it owns its name. What it was asked so far, a line each.
+    bool startPortal(quint32 node, int width, int height, const QStringList& switches = {});
+    QStringList portalLines();
+    void stopPortal();
+    // The desktop ends every share, as when the user stops it.
+    bool closeShares();
+
 private:
+    quint32 waitForNode(const QString& name);
     bool fail(const QString& why);
     bool startBus();
     bool startDaemon(QProcess& process, const char* program);
@@ -50,4 +68,7 @@ private:
     std::array<QProcess, 3> mDaemons;
     // The writers of the sine inputs' tones.
     std::list<QProcess> mTones;
+    QProcess mScreen;
+    QProcess mPortal;
+    QStringList mPortalLines;
 };

@@ -11,13 +11,16 @@
 #include "KivTestSoftwareGl.h"
 #include "XCaptureTest.h"
 #include "XcbTestWindow.h"
+#include "PipeWireTestDesktop.h"
 
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
 #include "graph/variants/KivGstPipGraph.h"
+#include "platform/KivScreenCastPortal.h"
 #include "source/Source.h"
 
 #include <QColor>
+#include <QDBusConnection>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -525,4 +528,142 @@ TEST_F(ScreenOnCanvasTest, AWindowAndARegionAreMixedAtTheirOwnSize)
         }
         graph.stopGraph();
     }
+}
+
+namespace {
+
+const QSize kSharedScreen(320, 240);
+const QSize kSharedCanvas(640, 360);
+const QRect kSharedPlace(QPoint(320, 120), kSharedScreen);
+
+// videotestsrc's colour bars across the top two thirds of the shared monitor, in full RGB.
+const QRgb kBars[] = {0xffffff, 0xffff00, 0x00ffff, 0x00ff00, 0xff00ff, 0xff0000, 0x0000ff};
+
+// A Wayland desktop's screen share: a monitor that is a PipeWire stream node, the tests' portal
+// on a private bus, and the share that the desktop's picker started.
+class ScreenCastOnCanvasTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!PipeWireTestDesktop::canRun())
+            GTEST_SKIP() << "no desktop to share: " << PipeWireTestDesktop::missingPiece().toStdString();
+        KivTestEngine::start();
+        if (g_autoptr(GstElementFactory) source = gst_element_factory_find("pipewiresrc"); !source)
+            GTEST_SKIP() << "no pipewiresrc (gstreamer1.0-pipewire)";
+        dir.setAutoRemove(qEnvironmentVariableIsEmpty("KIV_KEEP_TEST_FILES"));
+        ASSERT_TRUE(desktop.start()) << desktop.failure().toStdString();
+        const quint32 node = desktop.startScreen(kSharedScreen.width(), kSharedScreen.height());
+        ASSERT_NE(node, 0u) << desktop.failure().toStdString();
+        ASSERT_TRUE(desktop.startPortal(node, kSharedScreen.width(), kSharedScreen.height()))
+            << desktop.failure().toStdString();
+        bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(desktop.busAddress(), QStringLiteral("kiv-cast-canvas")));
+        portal = std::make_unique<KivScreenCastPortal>(*bus);
+        share = portal->share(KivScreenCastPortal::Monitor, false);
+        ASSERT_EQ(share.status, KivScreenCastShare::Started) << share.reason.toStdString();
+    }
+
+    void TearDown() override
+    {
+        portal.reset();
+        if (bus)
+            QDBusConnection::disconnectFromBus(bus->name());
+    }
+
+    KivGstScreen sharedScreen() const
+    {
+        KivGstScreen screen;
+        screen.name = QStringLiteral("Wayland");
+        screen.width = share.streams.value(0).size.width();
+        screen.height = share.streams.value(0).size.height();
+        screen.pipeWireRemote = share.remote;
+        screen.pipeWireNode = share.streams.value(0).nodeId;
+        return screen;
+    }
+
+    // The shared screen at its place on a running canvas; its source id, or -1.
+    int runWithTheShare(Canvas& graph)
+    {
+        ZuririVEV::Graph::KivGstVideoMixerParam mixer;
+        mixer.frameRate = KivGstFrameRate(30, 1);
+        graph.setVideoMixerOutputProperty(mixer);
+        KivGstScreen screen = sharedScreen();
+        const int id = graph.createScreenCaptureSourceSync(screen, 33, true);
+        KivGstOverlayParam place;
+        place.x = kSharedPlace.x();
+        place.y = kSharedPlace.y();
+        place.width = kSharedPlace.width();
+        place.height = kSharedPlace.height();
+        const bool running = id >= 0 && graph.setOverlayInfo(id, place) && graph.addSourceToGraphSync(id) && graph.runGraph();
+        return running ? id : -1;
+    }
+
+    static void expectBarsAtTheirPlace(const QImage& frame)
+    {
+        ASSERT_FALSE(frame.isNull());
+        for (int bar = 0; bar < 7; ++bar) {
+            const QPoint point(kSharedPlace.x() + (2 * bar + 1) * kSharedPlace.width() / 14, kSharedPlace.y() + 60);
+            const QColor colour = frame.pixelColor(point);
+            EXPECT_TRUE(near(colour, QColor(kBars[bar]))) << "bar " << bar << ": " << colour.name().toStdString();
+        }
+        const QColor outside = frame.pixelColor(100, 60);
+        EXPECT_TRUE(near(outside, Qt::black)) << outside.name().toStdString();
+    }
+
+    PipeWireTestDesktop desktop{QList<PipeWireTestDesktop::Sine>{}};
+    QTemporaryDir dir;
+    std::unique_ptr<QDBusConnection> bus;
+    std::unique_ptr<KivScreenCastPortal> portal;
+    KivScreenCastShare share;
+};
+
+} // namespace
+
+// The desktop's stream comes into the canvas through the same app source as an X11 monitor, and
+// ten seconds of its recording show the test pattern at the source's place.
+TEST_F(ScreenCastOnCanvasTest, ASharedMonitorIsRecordedAtItsPlaceOnTheCanvas)
+{
+    ScopedRoad systemMemory("1");
+    Canvas graph(kSharedCanvas, false);
+    const int id = runWithTheShare(graph);
+    ASSERT_GE(id, 0);
+    CanvasRecording recording(graph, dir.filePath("shared.mp4"), kSharedCanvas);
+    ASSERT_GE(recording.sinkId, 0);
+    const KivTestSinkCount sent(graph.getPipeline(), recording.sinkId);
+    ASSERT_TRUE(sent.attached());
+    g_autoptr(GstPad) screenPad = recording.inputOfSize(kSharedScreen);
+    ASSERT_NE(screenPad, nullptr) << "the shared screen is not an input of the compositor";
+    const QStringList branch = branchBehind(screenPad);
+    EXPECT_EQ(branch.last(), "appsrc") << branch.join(" < ").toStdString();
+
+    ASSERT_TRUE(sent.waitFor(300)) << sent.count();
+    ASSERT_TRUE(recording.stop());
+    const QList<double> times = frameTimes(recording.param.getOutputPath());
+    ASSERT_EQ(times.size(), sent.count());
+    expectBarsAtTheirPlace(frameAt(recording.param.getOutputPath(), 5.0, kSharedCanvas));
+}
+
+// A share whose node goes away is reported as a gone screen; the canvas and its recording go on,
+// and the file holds every frame given to it.
+TEST_F(ScreenCastOnCanvasTest, AShareThatEndsIsReportedAndTheRecordingGoesOn)
+{
+    ScopedRoad systemMemory("1");
+    Canvas graph(kSharedCanvas, false);
+    std::atomic<int> lost{-1};
+    QObject::connect(&graph, &KivGstBaseGraph::sourceError, &graph, [&lost](int id) { lost = id; }, Qt::DirectConnection);
+    const int id = runWithTheShare(graph);
+    ASSERT_GE(id, 0);
+    CanvasRecording recording(graph, dir.filePath("ended.mp4"), kSharedCanvas);
+    KivTestSinkCount sent(graph.getPipeline(), recording.sinkId);
+    ASSERT_TRUE(sent.attached());
+    ASSERT_TRUE(sent.waitForMore(60));
+
+    ASSERT_TRUE(desktop.closeShares());
+    desktop.stopScreen();
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return lost == id; }, 30000)) << "the ended share was not reported";
+    ASSERT_TRUE(sent.waitForMore(90)) << "the canvas stopped with the share";
+
+    ASSERT_TRUE(recording.stop());
+    const QList<double> times = frameTimes(recording.param.getOutputPath());
+    EXPECT_EQ(times.size(), sent.count());
+    EXPECT_NEAR(times.first(), 0.0, 0.5 / 30);
 }

@@ -6,6 +6,7 @@
 #include "capture/devices/dialogs/DeviceDialogRules.h"
 #include "foundation/KivTestAnswers.h"
 #include "media/KivMediaGraph.h"
+#include "media/ScreenShares.h"
 #include "models/AVSourceController.h"
 #include "models/SourceKind.h"
 #include "ui/KivMessageDialog.h"
@@ -233,6 +234,8 @@ void SceneSourceChanges::deleteSelected()
             return;
         changing->release();
         qDebug() << Q_FUNC_INFO << "remove source(" << index << ") from list.";
+        // The desktop stops sharing what no source shows any more.
+        ScreenShares::instance().release(m_host.scene().sources().at(index));
         m_host.scene().removeAt(index);
         m_host.rebuildSourceList();
     }

@@ -5,6 +5,7 @@
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
 #include "foundation/SettingsFileMark.h"
+#include "media/ScreenShares.h"
 #include "models/PreviewTypes.h"
 #include "models/SourceKind.h"
 
@@ -122,6 +123,8 @@ bool SceneStore::sourceExists(const AVSource& source)
     }
     case SourceNeed::Nothing:
         return true;
+    case SourceNeed::DesktopShare:
+        return !ScreenShares::instance().isEnded(source);
     }
     return false;
 }

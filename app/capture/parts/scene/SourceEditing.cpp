@@ -27,7 +27,7 @@ bool sameCaptureTarget(const AVSource& a, const AVSource& b)
 {
     return a.screenCaptureOwner == b.screenCaptureOwner && a.screenCaptureName == b.screenCaptureName &&
            a.screenCaptureFullId == b.screenCaptureFullId && a.screenCaptureFullName == b.screenCaptureFullName &&
-           a.screenCaptureMode == b.screenCaptureMode;
+           a.screenCaptureMode == b.screenCaptureMode && a.screenShareKey == b.screenShareKey;
 }
 
 } // namespace

@@ -1,0 +1,139 @@
+#include "media/ScreenShares.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace {
+
+QString translated(const char* key, const char* english)
+{
+    const QString text = QCoreApplication::translate("DialogAddCapture", key);
+    return text == QLatin1String(key) ? QString::fromUtf8(english) : text;
+}
+
+} // namespace
+
+ScreenShares& ScreenShares::instance()
+{
+    static ScreenShares shares;
+    return shares;
+}
+
+ScreenShares::Road ScreenShares::road()
+{
+    if (!KivScreenCastPortal::onWaylandSession())
+        return Road::X11;
+    // Asked at each dialog: a desktop's portal may start after the program.
+    KivScreenCastPortal portal;
+    const uint version = portal.version();
+    qInfo() << Q_FUNC_INFO << "Wayland session, ScreenCast portal version" << version;
+    return version >= KivScreenCastPortal::kOldestVersion ? Road::DesktopPicker : Road::PortalMissing;
+}
+
+QString ScreenShares::missingPortalText()
+{
+    return translated("LAB_WAYLAND_CAPTURE_NEEDS_PORTAL",
+                      "Wayland capture needs xdg-desktop-portal and a backend for the desktop; only XWayland windows can be captured.");
+}
+
+QString ScreenShares::cancelledText()
+{
+    return translated("LAB_SCREEN_SHARE_CANCELLED", "The screen share was cancelled; no source was added.");
+}
+
+QString ScreenShares::chosenByDesktopText()
+{
+    return translated("LAB_CHOSEN_BY_DESKTOP", "Chosen in the desktop's picker when you press OK");
+}
+
+KivScreenCastPortal::SourceType ScreenShares::typeOf(const AVSource& source)
+{
+    return source.screenCaptureMode == AVSource::CAPTURE_WINDOW ? KivScreenCastPortal::Window : KivScreenCastPortal::Monitor;
+}
+
+bool ScreenShares::isShared(const AVSource& source)
+{
+    return source.type == AVSource::SCREEN_CAPTURE && (source.screenShareKey != 0 || !source.screenCaptureRestoreToken.isEmpty());
+}
+
+KivScreenCastShare ScreenShares::pick(AVSource& source)
+{
+    return ask(source, QString());
+}
+
+// The record keeps what the share answered; a failed ask leaves its token as it was.
+KivScreenCastShare ScreenShares::ask(AVSource& source, const QString& token)
+{
+    Share share;
+    share.portal = std::make_unique<KivScreenCastPortal>();
+    // The cursor is not drawn, as on X11.
+    share.answer = share.portal->share(typeOf(source), false, token);
+    const KivScreenCastShare answer = share.answer;
+    if (answer.status != KivScreenCastShare::Started) {
+        qWarning() << Q_FUNC_INFO << "no screen share:" << answer.reason;
+        return answer;
+    }
+    const int key = ++mLastKey;
+    connect(share.portal.get(), &KivScreenCastPortal::closed, this, [this, key] {
+        auto found = mShares.find(key);
+        if (found == mShares.end())
+            return;
+        qWarning() << "ScreenShares: the desktop ended screen share" << key;
+        found->second.ended = true;
+        Q_EMIT shareEnded(key);
+    });
+    mShares.emplace(key, std::move(share));
+    release(source);
+    source.screenShareKey = key;
+    source.screenCaptureFullWidth = answer.streams.first().size.width();
+    source.screenCaptureFullHeight = answer.streams.first().size.height();
+    if (!answer.restoreToken.isEmpty())
+        source.screenCaptureRestoreToken = answer.restoreToken;
+    qInfo() << Q_FUNC_INFO << "screen share" << key << "of" << source.screenCaptureFullWidth << "x"
+            << source.screenCaptureFullHeight << (token.isEmpty() ? "picked" : "restored");
+    return answer;
+}
+
+bool ScreenShares::screenOf(AVSource& source, KivGstScreen& screen)
+{
+    auto found = mShares.find(source.screenShareKey);
+    if (found == mShares.end() && !source.screenCaptureRestoreToken.isEmpty()) {
+        KivScreenCastShare answer = ask(source, source.screenCaptureRestoreToken);
+        if (answer.status == KivScreenCastShare::TokenRefused)
+            answer = ask(source, QString());
+        found = mShares.find(source.screenShareKey);
+    }
+    if (found == mShares.end()) {
+        // Kept as an ended share, so that the record is marked until its picker is asked again.
+        release(source);
+        source.screenShareKey = ++mLastKey;
+        mShares[source.screenShareKey].ended = true;
+        return false;
+    }
+    if (found->second.ended)
+        return false;
+    const KivScreenCastShare& answer = found->second.answer;
+    if (answer.streams.isEmpty())
+        return false;
+    screen.id = 0;
+    screen.name = QStringLiteral("Wayland");
+    screen.width = answer.streams.first().size.width();
+    screen.height = answer.streams.first().size.height();
+    screen.pipeWireRemote = answer.remote;
+    screen.pipeWireNode = answer.streams.first().nodeId;
+    return true;
+}
+
+bool ScreenShares::isEnded(const AVSource& source) const
+{
+    // A saved record whose share was not asked for yet is not ended: its creation restores it.
+    if (!isShared(source) || source.screenShareKey == 0)
+        return false;
+    const auto found = mShares.find(source.screenShareKey);
+    return found == mShares.end() || found->second.ended;
+}
+
+void ScreenShares::release(const AVSource& source)
+{
+    mShares.erase(source.screenShareKey);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/KivGstScreen.h"
+#include "models/AVSource.h"
+#include "platform/KivScreenCastPortal.h"
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+// The desktop's screen shares of the canvas's screen and window sources on a Wayland session,
+// where the desktop's own picker stands in for the X11 lists. A record names its live share by
+// a key; a saved record keeps the desktop's restore token, with which its share starts again
+// without the picker. Every call runs on the GUI thread.
+class ScreenShares : public QObject {
+    Q_OBJECT
+public:
+    // How the capture dialogs find what to capture.
+    enum class Road {
+        // The X11 lists of monitors and windows.
+        X11,
+        // The desktop's picker, through its ScreenCast portal.
+        DesktopPicker,
+        // A Wayland session without a usable portal: only the X11 lists, which see Xwayland's windows.
+        PortalMissing,
+    };
+
+    static ScreenShares& instance();
+
+    Road road();
+    // What the user reads when the desktop's picker cannot be asked on a Wayland session.
+    static QString missingPortalText();
+    static QString cancelledText();
+    static QString chosenByDesktopText();
+
+    // Asks the desktop's picker for the record's mode (a monitor or a window); a share that starts
+    // fills the record's key, size and restore token.
+    KivScreenCastShare pick(AVSource& source);
+    // Whether the record's source reads a desktop share, live or to be restored.
+    static bool isShared(const AVSource& source);
+    // The engine's screen for a shared record: its live share, else the one its token restores,
+    // else (the token refused) the picker asked once more. False when there is none.
+    bool screenOf(AVSource& source, KivGstScreen& screen);
+    // Whether the record's share is gone: the desktop ended it, or it never started again.
+    bool isEnded(const AVSource& source) const;
+    // Ends the share of a record that left the canvas.
+    void release(const AVSource& source);
+
+Q_SIGNALS:
+    // The desktop ended the share of that key.
+    void shareEnded(int key);
+
+private:
+    struct Share {
+        std::unique_ptr<KivScreenCastPortal> portal;
+        KivScreenCastShare answer;
+        bool ended = false;
+    };
+
+    KivScreenCastShare ask(AVSource& source, const QString& token);
+    static KivScreenCastPortal::SourceType typeOf(const AVSource& source);
+
+    std::map<int, Share> mShares;
+    int mLastKey = 0;
+};

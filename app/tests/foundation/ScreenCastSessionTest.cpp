@@ -1,0 +1,331 @@
+// The screen of a Wayland desktop the user's way: the program runs as an X client through
+// Xwayland on weston's headless desktop, with that desktop's session bus, PipeWire and the tests'
+// ScreenCast portal; the monitor is a PipeWire stream of videotestsrc's bars. The program clicks
+// its own buttons when the test says so, since no tool moves Xwayland's pointer there.
+#include "models/AVSourceController.h"
+#include "support/AppTestEnvironment.h"
+#include "support/HeadlessWayland.h"
+
+#include "PipeWireTestDesktop.h"
+
+#include <QColor>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSize kMonitor(320, 240);
+const QSize kCanvas(1280, 720);
+const QRgb kBars[] = {0xffffff, 0xffff00, 0x00ffff, 0x00ff00, 0xff00ff, 0xff0000, 0x0000ff};
+
+QImage frameAt(const QString& path, double seconds)
+{
+    QProcess ffmpeg;
+    // In the canvas's pixels, whatever size the recording was encoded at.
+    ffmpeg.start("ffmpeg", {"-v", "error", "-ss", QString::number(seconds), "-i", path, "-frames:v", "1", "-vf",
+                            QStringLiteral("scale=%1:%2").arg(kCanvas.width()).arg(kCanvas.height()), "-f", "rawvideo",
+                            "-pix_fmt", "rgb24", "-"});
+    if (!ffmpeg.waitForFinished(30000))
+        return {};
+    const QByteArray frame = ffmpeg.readAllStandardOutput();
+    if (frame.size() < qsizetype(kCanvas.width()) * kCanvas.height() * 3)
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(frame.constData()), kCanvas.width(), kCanvas.height(), kCanvas.width() * 3,
+                  QImage::Format_RGB888)
+        .copy();
+}
+
+// The presentation times of the file's video frames, in seconds.
+QList<double> frameTimes(const QString& path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries", "frame=pts_time", "-of", "csv=p=0", path});
+    ffprobe.waitForFinished(60000);
+    QList<double> times;
+    for (const QString& line : QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        times << QString(line).remove(',').toDouble();
+    return times;
+}
+
+// What ffmpeg says while it decodes the whole file; empty for a clean one.
+QString decodingErrors(const QString& path)
+{
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+    ffmpeg.start("ffmpeg", {"-v", "error", "-i", path, "-f", "null", "-"});
+    if (!ffmpeg.waitForFinished(60000))
+        return QStringLiteral("ffmpeg did not finish");
+    return QString::fromUtf8(ffmpeg.readAll()).trimmed();
+}
+
+bool near(const QColor& colour, const QColor& expected)
+{
+    const int tolerance = 56;
+    return qAbs(colour.red() - expected.red()) < tolerance && qAbs(colour.green() - expected.green()) < tolerance
+        && qAbs(colour.blue() - expected.blue()) < tolerance;
+}
+
+class ScreenCastSessionTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const QString& missing : {HeadlessWayland::missingPiece(), PipeWireTestDesktop::missingPiece()}) {
+            if (!missing.isEmpty())
+                GTEST_SKIP() << "no Wayland desktop to share: " << missing.toStdString();
+        }
+        for (const char* tool : {"ffmpeg", "ffprobe"}) {
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                GTEST_SKIP() << tool << " is not installed";
+        }
+        const QString failure = mWayland.start();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        ASSERT_TRUE(mDesktop.start()) << mDesktop.failure().toStdString();
+        mNode = mDesktop.startScreen(kMonitor.width(), kMonitor.height());
+        ASSERT_NE(mNode, 0u) << mDesktop.failure().toStdString();
+        mRecords = env.useRecordsFolder();
+        QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
+        common.setValue("check_License_agressment_version", 1);
+        common.setValue("is_first_run", false);
+        common.setValue("sense_resolution", "1280x720");
+        common.setValue("sense_framerate", "30");
+        common.setValue("display_mode", 1);
+        common.sync();
+        AppTestEnvironment::writeFile(env.settingsFile("log_level"), "debug_info_warning_critical");
+    }
+
+    void TearDown() override
+    {
+        if (mProgram.state() == QProcess::NotRunning)
+            return;
+        mProgram.kill();
+        mProgram.waitForFinished();
+    }
+
+    void startPortal(const QStringList& switches = {})
+    {
+        ASSERT_TRUE(mDesktop.startPortal(mNode, kMonitor.width(), kMonitor.height(), switches)) << mDesktop.failure().toStdString();
+    }
+
+    void startProgram(const QString& answers)
+    {
+        QProcessEnvironment variables = mDesktop.environment();
+        variables.insert("HOME", env.root() + "/home");
+        variables.insert("XDG_CONFIG_HOME", env.configFolder());
+        variables.insert("XDG_DATA_HOME", env.dataFolder());
+        variables.insert("XDG_RUNTIME_DIR", env.root() + "/runtime");
+        variables.insert("TMPDIR", env.tempFolder());
+        variables.insert("LANG", "C");
+        variables.remove("LC_ALL");
+        variables.insert("QT_QPA_PLATFORM", "xcb");
+        variables.insert("WAYLAND_DISPLAY", mWayland.socket());
+        variables.insert("DISPLAY", mWayland.xDisplay());
+        variables.insert("PULSE_SERVER", qEnvironmentVariable("PULSE_SERVER"));
+        variables.insert("BREVANT_NOVA_TEST_ANSWERS", answers + "+close-when:" + trigger("close"));
+        mProgram.setProcessEnvironment(variables);
+        mProgram.setProcessChannelMode(QProcess::MergedChannels);
+        mProgram.setStandardOutputFile(env.root() + "/output.log");
+        mProgram.start(QStringLiteral(BREVANT_NOVA_PROGRAM), QStringList());
+        ASSERT_TRUE(mProgram.waitForStarted(10000));
+    }
+
+    QString trigger(const QString& name) const { return env.root() + "/trigger-" + name; }
+
+    bool waitForLog(const QString& text, int ms = 60000)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!log().contains(text)) {
+            if (deadline.hasExpired() || mProgram.state() == QProcess::NotRunning)
+                return false;
+            QThread::msleep(50);
+        }
+        return true;
+    }
+
+    // Has the program click its main window's button: no tool moves the pointer of Xwayland on a
+    // headless compositor (xdotool's warp is refused there).
+    bool click(const QString& button, const QString& step)
+    {
+        const QString said = "test answers: clicking " + button;
+        const qsizetype before = log().count(said);
+        AppTestEnvironment::writeFile(trigger(step), "");
+        QDeadlineTimer deadline(20000);
+        while (log().count(said) == before) {
+            if (deadline.hasExpired() || mProgram.state() == QProcess::NotRunning)
+                return false;
+            QThread::msleep(50);
+        }
+        return true;
+    }
+
+    int closeProgram()
+    {
+        AppTestEnvironment::writeFile(trigger("close"), "");
+        const bool ended = mProgram.waitForFinished(60000);
+        // The next start of the program looks for its triggers afresh.
+        for (const QString& file : QDir(env.root()).entryList({"trigger-*"}, QDir::Files))
+            QFile::remove(env.root() + "/" + file);
+        if (!ended)
+            return -1;
+        return mProgram.exitStatus() == QProcess::NormalExit ? mProgram.exitCode() : -1;
+    }
+
+    QList<AVSource> storedScreens() const
+    {
+        QList<AVSource> screens;
+        for (const AVSource& source : AVSourceController(env.settingsFile("common_setting")).loadAVSources(true, "multiple_default")) {
+            if (source.type == AVSource::SCREEN_CAPTURE)
+                screens << source;
+        }
+        return screens;
+    }
+
+    bool waitForStoredScreen()
+    {
+        QDeadlineTimer deadline(30000);
+        while (storedScreens().isEmpty() && !deadline.hasExpired())
+            QThread::msleep(100);
+        return !storedScreens().isEmpty();
+    }
+
+    // The recording that the record button made, once the program names its file.
+    QString recordingFile()
+    {
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired()) {
+            const QStringList found = QDir(mRecords).entryList(QDir::Files);
+            if (!found.isEmpty())
+                return mRecords + found.first();
+            QThread::msleep(100);
+        }
+        return {};
+    }
+
+    // Records for the seconds through the window's record button; the file once it is closed.
+    QString record(int seconds, const std::function<void()>& meanwhile = {})
+    {
+        if (!click("btnRecord", "record"))
+            return {};
+        const QString file = recordingFile();
+        if (file.isEmpty())
+            return {};
+        QThread::msleep(unsigned(seconds) * 500);
+        if (meanwhile)
+            meanwhile();
+        QThread::msleep(unsigned(seconds) * 500);
+        if (!click("btnRecord", "stop"))
+            return {};
+        // Closed once ffprobe reads its frames.
+        QDeadlineTimer deadline(60000);
+        while (frameTimes(file).isEmpty() && !deadline.hasExpired())
+            QThread::msleep(250);
+        return file;
+    }
+
+    static void expectBarsAt(const QImage& frame, const QRect& place)
+    {
+        ASSERT_FALSE(frame.isNull());
+        for (int bar = 0; bar < 7; ++bar) {
+            const QPoint point(place.x() + (2 * bar + 1) * place.width() / 14, place.y() + place.height() / 4);
+            const QColor colour = frame.pixelColor(point);
+            EXPECT_TRUE(near(colour, QColor(kBars[bar]))) << "bar " << bar << " at " << point.x() << "," << point.y() << ": "
+                                                         << colour.name().toStdString();
+        }
+    }
+
+    QString log() const { return QString::fromUtf8(AppTestEnvironment::readFile(env.dataFolder() + "/Brevant Nova/logs/BrevantNova.log")); }
+    QString said() const { return log().right(6000) + QString::fromLocal8Bit(AppTestEnvironment::readFile(env.root() + "/output.log")).right(3000); }
+
+    // Declared first: the program ends before its desktops do.
+    HeadlessWayland mWayland;
+    PipeWireTestDesktop mDesktop{QList<PipeWireTestDesktop::Sine>{}};
+    AppTestEnvironment env;
+    QProcess mProgram;
+    quint32 mNode = 0;
+    QString mRecords;
+};
+
+const QString kAddAndRecord = QStringLiteral(
+    "add-capture=btnOk;mainwindow=click-when:btnAddCapture@%1+click-when:btnRecord@%2+click-when:btnRecord@%3");
+
+} // namespace
+
+// Added by its dialog through the desktop's picker, the screen is recorded ten seconds with the
+// bars at the source's place; the scene then starts again with its token, without the picker.
+TEST_F(ScreenCastSessionTest, AWaylandScreenIsAddedRecordedAndStartsAgainWithItsToken)
+{
+    startPortal();
+    startProgram(kAddAndRecord.arg(trigger("add"), trigger("record"), trigger("stop")));
+    ASSERT_TRUE(waitForLog("run graph")) << said().toStdString();
+    ASSERT_TRUE(click("btnAddCapture", "add")) << said().toStdString();
+    ASSERT_TRUE(waitForStoredScreen()) << said().toStdString();
+    const AVSource added = storedScreens().first();
+    EXPECT_FALSE(added.screenCaptureRestoreToken.isEmpty());
+    EXPECT_EQ(mDesktop.portalLines().filter("Start picker").size(), 1);
+    const QRect place(added.x, added.y, added.width, added.height);
+    ASSERT_TRUE(place.width() > 40 && place.height() > 40) << place.width() << "x" << place.height();
+
+    const QString file = record(10);
+    ASSERT_FALSE(file.isEmpty()) << said().toStdString();
+    const QList<double> times = frameTimes(file);
+    ASSERT_FALSE(times.isEmpty());
+    EXPECT_GE(times.last() - times.first(), 8.0);
+    expectBarsAt(frameAt(file, 5.0), place);
+    EXPECT_EQ(closeProgram(), 0) << said().toStdString();
+
+    // The next start asks the desktop with the stored token, and the picker stays closed.
+    startPortal();
+    startProgram("mainwindow=click-when:btnRecord@" + trigger("unused"));
+    EXPECT_TRUE(waitForLog("restored")) << said().toStdString();
+    EXPECT_TRUE(waitForLog("run graph")) << said().toStdString();
+    EXPECT_EQ(mDesktop.portalLines().filter("Start restored").size(), 1) << mDesktop.portalLines().join('\n').toStdString();
+    EXPECT_EQ(mDesktop.portalLines().filter("Start picker").size(), 0);
+    EXPECT_EQ(closeProgram(), 0) << said().toStdString();
+    ASSERT_EQ(storedScreens().size(), 1);
+    EXPECT_EQ(QRect(storedScreens().first().x, storedScreens().first().y, storedScreens().first().width,
+                    storedScreens().first().height),
+              place);
+}
+
+TEST_F(ScreenCastSessionTest, ACancelledPickerAddsNothing)
+{
+    startPortal({"--cancel"});
+    startProgram("add-capture=btnOk+btnCancel;mainwindow=click-when:btnAddCapture@" + trigger("add"));
+    ASSERT_TRUE(waitForLog("run graph")) << said().toStdString();
+    ASSERT_TRUE(click("btnAddCapture", "add")) << said().toStdString();
+    EXPECT_TRUE(waitForLog("the screen share was cancelled, nothing is added")) << said().toStdString();
+    EXPECT_EQ(closeProgram(), 0) << said().toStdString();
+    EXPECT_TRUE(storedScreens().isEmpty());
+    EXPECT_EQ(mDesktop.portalLines().filter("Start cancelled").size(), 1);
+}
+
+// The desktop ends the share mid-recording: the source is marked as gone, the recording goes on
+// and its file holds every second of it.
+TEST_F(ScreenCastSessionTest, AShareClosedMidRecordingIsMarkedAndTheRecordingGoesOn)
+{
+    startPortal();
+    startProgram(kAddAndRecord.arg(trigger("add"), trigger("record"), trigger("stop")));
+    ASSERT_TRUE(waitForLog("run graph")) << said().toStdString();
+    ASSERT_TRUE(click("btnAddCapture", "add")) << said().toStdString();
+    ASSERT_TRUE(waitForStoredScreen()) << said().toStdString();
+
+    const QString file = record(10, [this] {
+        EXPECT_TRUE(mDesktop.closeShares());
+        mDesktop.stopScreen();
+    });
+    ASSERT_FALSE(file.isEmpty()) << said().toStdString();
+    EXPECT_TRUE(log().contains("the desktop ended screen share")) << said().toStdString();
+    EXPECT_TRUE(log().contains("is not drawn: \"The desktop ended the screen share")) << said().toStdString();
+    const QList<double> times = frameTimes(file);
+    ASSERT_FALSE(times.isEmpty());
+    EXPECT_GE(times.last() - times.first(), 8.0) << times.size() << " frames from " << times.first() << " to " << times.last();
+    EXPECT_EQ(decodingErrors(file), QString());
+    EXPECT_EQ(closeProgram(), 0) << said().toStdString();
+}

@@ -1,0 +1,389 @@
+// A ScreenCast portal for the tests: owns org.freedesktop.portal.Desktop on the session bus that
+// DBUS_SESSION_BUS_ADDRESS names and answers /org/freedesktop/portal/desktop as the desktop's
+// portal does (Request objects and their Response signals, sessions and their Closed signal, a
+// restore token), sharing one PipeWire node that the test made. It says on its standard output,
+// one line each, what it was asked (never a token's text), so that a test can check it.
+//
+//   kiv_screencast_test_portal --node 42 --size 320x240 --position 0,0 [--version 4]
+//       [--cancel] [--refuse-token] [--malformed streams|size|token|session] [--silent]
+// The test's own interface com.brevant.nova.TestPortal at /com/brevant/nova/TestPortal has
+// CloseSessions(), which ends every open share as a desktop does when the user stops it.
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusUnixFileDescriptor>
+#include <QMap>
+#include <QObject>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+struct Settings {
+    uint version = 4;
+    uint node = 0;
+    int width = 320;
+    int height = 240;
+    int x = 0;
+    int y = 0;
+    bool cancel = false;
+    bool refuseToken = false;
+    // What part of its answers comes malformed: streams, size, token or session; none when empty.
+    QString malformed;
+    bool silent = false;
+};
+
+struct IntPair {
+    int first = 0;
+    int second = 0;
+};
+
+struct StreamEntry {
+    uint node = 0;
+    QVariantMap properties;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(IntPair)
+Q_DECLARE_METATYPE(StreamEntry)
+
+QDBusArgument& operator<<(QDBusArgument& argument, const IntPair& pair)
+{
+    argument.beginStructure();
+    argument << pair.first << pair.second;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, IntPair& pair)
+{
+    argument.beginStructure();
+    argument >> pair.first >> pair.second;
+    argument.endStructure();
+    return argument;
+}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const StreamEntry& entry)
+{
+    argument.beginStructure();
+    argument << entry.node << entry.properties;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, StreamEntry& entry)
+{
+    argument.beginStructure();
+    argument >> entry.node >> entry.properties;
+    argument.endStructure();
+    return argument;
+}
+
+namespace {
+
+const QString kDesktopPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kTokenPrefix = QStringLiteral("kiv-test-token-");
+
+void say(const QString& line)
+{
+    std::fprintf(stdout, "%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+QString senderPart(const QDBusMessage& message)
+{
+    QString sender = message.service();
+    return sender.remove(QLatin1Char(':')).replace(QLatin1Char('.'), QLatin1Char('_'));
+}
+
+// A connection of its own to the PipeWire daemon, as the desktop's portal hands out; a socket
+// that leads nowhere where no daemon runs, so that a test of the bus alone still gets a descriptor.
+int pipeWireConnection()
+{
+    QString folder = qEnvironmentVariable("PIPEWIRE_RUNTIME_DIR");
+    if (folder.isEmpty())
+        folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QByteArray path = (folder + QStringLiteral("/pipewire-0")).toLocal8Bit();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (fd >= 0 && !folder.isEmpty() && size_t(path.size()) < sizeof(address.sun_path)) {
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+            return fd;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    int pair[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+        return -1;
+    ::close(pair[1]);
+    return pair[0];
+}
+
+class Session : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Session")
+public:
+    using QObject::QObject;
+    bool selected = false;
+    bool restoring = false;
+    bool started = false;
+
+public Q_SLOTS:
+    void Close()
+    {
+        say(QStringLiteral("Close"));
+        Q_EMIT closedByClient(this);
+    }
+
+Q_SIGNALS:
+    void closedByClient(Session* session);
+};
+
+class ScreenCast : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.ScreenCast")
+    Q_PROPERTY(uint version READ version)
+    Q_PROPERTY(uint AvailableSourceTypes READ sourceTypes)
+    Q_PROPERTY(uint AvailableCursorModes READ cursorModes)
+public:
+    explicit ScreenCast(const Settings& settings) : mSettings(settings) {}
+    uint version() const { return mSettings.version; }
+    uint sourceTypes() const { return 3; }
+    uint cursorModes() const { return 3; }
+
+public Q_SLOTS:
+    QDBusObjectPath CreateSession(const QVariantMap& options, const QDBusMessage& message)
+    {
+        const QString path = kDesktopPath + QStringLiteral("/session/") + senderPart(message) + QLatin1Char('/')
+                           + options.value(QStringLiteral("session_handle_token")).toString();
+        auto* session = new Session(this);
+        connect(session, &Session::closedByClient, this, &ScreenCast::forget);
+        QDBusConnection::sessionBus().registerObject(path, session, QDBusConnection::ExportAllSlots);
+        mSessions.insert(path, session);
+        say(QStringLiteral("CreateSession"));
+        if (mSettings.malformed == QLatin1String("session"))
+            return answer(message, options, 0, {{QStringLiteral("session_handle"), uint(7)}});
+        return answer(message, options, 0, {{QStringLiteral("session_handle"), path}});
+    }
+
+    QDBusObjectPath SelectSources(const QDBusObjectPath& handle, const QVariantMap& options, const QDBusMessage& message)
+    {
+        Session* session = mSessions.value(handle.path());
+        if (!session)
+            return answer(message, options, 2, {});
+        session->selected = true;
+        session->restoring = options.contains(QStringLiteral("restore_token"));
+        const bool known = options.value(QStringLiteral("restore_token")).toString().startsWith(kTokenPrefix);
+        say(QStringLiteral("SelectSources types=%1 multiple=%2 cursor_mode=%3 persist_mode=%4 restore_token=%5")
+                .arg(options.value(QStringLiteral("types")).toUInt())
+                .arg(options.value(QStringLiteral("multiple")).toBool() ? "true" : "false")
+                .arg(options.value(QStringLiteral("cursor_mode")).toUInt())
+                .arg(options.value(QStringLiteral("persist_mode")).toUInt())
+                .arg(session->restoring ? (known ? "ours" : "foreign") : "none"));
+        return answer(message, options, 0, {});
+    }
+
+    QDBusObjectPath Start(const QDBusObjectPath& handle, const QString&, const QVariantMap& options, const QDBusMessage& message)
+    {
+        Session* session = mSessions.value(handle.path());
+        if (!session || !session->selected)
+            return answer(message, options, 2, {});
+        if (mSettings.silent) {
+            say(QStringLiteral("Start unanswered"));
+            return requestPath(message, options);
+        }
+        if (session->restoring && mSettings.refuseToken) {
+            say(QStringLiteral("Start refused"));
+            return answer(message, options, 2, {});
+        }
+        if (!session->restoring && mSettings.cancel) {
+            say(QStringLiteral("Start cancelled"));
+            return answer(message, options, 1, {});
+        }
+        say(session->restoring ? QStringLiteral("Start restored") : QStringLiteral("Start picker"));
+        session->started = true;
+        return answer(message, options, 0, startResults());
+    }
+
+    QDBusUnixFileDescriptor OpenPipeWireRemote(const QDBusObjectPath& handle, const QVariantMap&, const QDBusMessage& message)
+    {
+        Session* session = mSessions.value(handle.path());
+        if (!session || !session->started) {
+            message.setDelayedReply(true);
+            QDBusConnection::sessionBus().send(message.createErrorReply(QDBusError::AccessDenied, QStringLiteral("not started")));
+            return {};
+        }
+        say(QStringLiteral("OpenPipeWireRemote"));
+        const int fd = pipeWireConnection();
+        QDBusUnixFileDescriptor descriptor(fd);
+        if (fd >= 0)
+            ::close(fd);
+        return descriptor;
+    }
+
+    // The desktop ends every share, as when the user stops it.
+    void closeSessions()
+    {
+        const auto sessions = mSessions;
+        for (auto it = sessions.begin(); it != sessions.end(); ++it) {
+            QDBusMessage closed = QDBusMessage::createSignal(it.key(), QStringLiteral("org.freedesktop.portal.Session"),
+                                                             QStringLiteral("Closed"));
+            closed << QVariantMap();
+            QDBusConnection::sessionBus().send(closed);
+            forget(it.value());
+        }
+        say(QStringLiteral("Closed %1").arg(sessions.size()));
+    }
+
+private:
+    QVariantMap startResults() const
+    {
+        if (mSettings.malformed == QLatin1String("streams"))
+            return {{QStringLiteral("streams"), QStringLiteral("not a list of streams")}};
+        StreamEntry entry;
+        entry.node = mSettings.node;
+        if (mSettings.malformed != QLatin1String("size"))
+            entry.properties.insert(QStringLiteral("size"), QVariant::fromValue(IntPair{mSettings.width, mSettings.height}));
+        entry.properties.insert(QStringLiteral("position"), QVariant::fromValue(IntPair{mSettings.x, mSettings.y}));
+        entry.properties.insert(QStringLiteral("source_type"), uint(1));
+        QVariantMap results{{QStringLiteral("streams"), QVariant::fromValue(QList<StreamEntry>{entry})}};
+        if (mSettings.malformed == QLatin1String("token"))
+            results.insert(QStringLiteral("restore_token"), uint(42));
+        else if (mSettings.version >= 4)
+            results.insert(QStringLiteral("restore_token"), kTokenPrefix + QString::number(++mTokens));
+        return results;
+    }
+
+    QDBusObjectPath requestPath(const QDBusMessage& message, const QVariantMap& options) const
+    {
+        return QDBusObjectPath(kDesktopPath + QStringLiteral("/request/") + senderPart(message) + QLatin1Char('/')
+                               + options.value(QStringLiteral("handle_token")).toString());
+    }
+
+    // The Request object's path at once, its Response once the reply is on its way.
+    QDBusObjectPath answer(const QDBusMessage& message, const QVariantMap& options, uint response, const QVariantMap& results)
+    {
+        const QDBusObjectPath path = requestPath(message, options);
+        QTimer::singleShot(0, this, [path, response, results] {
+            QDBusMessage signal = QDBusMessage::createSignal(path.path(), QStringLiteral("org.freedesktop.portal.Request"),
+                                                             QStringLiteral("Response"));
+            signal << response << results;
+            QDBusConnection::sessionBus().send(signal);
+        });
+        return path;
+    }
+
+    void forget(Session* session)
+    {
+        const QString path = mSessions.key(session);
+        if (path.isEmpty())
+            return;
+        QDBusConnection::sessionBus().unregisterObject(path);
+        mSessions.remove(path);
+        session->deleteLater();
+    }
+
+    Settings mSettings;
+    QMap<QString, Session*> mSessions;
+    mutable uint mTokens = 0;
+};
+
+class TestControl : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "com.brevant.nova.TestPortal")
+public:
+    explicit TestControl(ScreenCast& cast) : mCast(cast) {}
+
+public Q_SLOTS:
+    void CloseSessions() { mCast.closeSessions(); }
+
+private:
+    ScreenCast& mCast;
+};
+
+bool readPair(const QString& text, QChar separator, int& first, int& second)
+{
+    const QStringList parts = text.split(separator);
+    bool ok1 = false;
+    bool ok2 = false;
+    if (parts.size() == 2) {
+        first = parts[0].toInt(&ok1);
+        second = parts[1].toInt(&ok2);
+    }
+    return ok1 && ok2;
+}
+
+bool readSettings(const QStringList& arguments, Settings& settings)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& name = arguments[i];
+        const QString value = i + 1 < arguments.size() ? arguments[i + 1] : QString();
+        if (name == QLatin1String("--cancel"))
+            settings.cancel = true;
+        else if (name == QLatin1String("--refuse-token"))
+            settings.refuseToken = true;
+        else if (name == QLatin1String("--malformed") && ++i)
+            settings.malformed = value;
+        else if (name == QLatin1String("--silent"))
+            settings.silent = true;
+        else if (name == QLatin1String("--version") && ++i)
+            settings.version = value.toUInt();
+        else if (name == QLatin1String("--node") && ++i)
+            settings.node = value.toUInt();
+        else if (name == QLatin1String("--size") && ++i) {
+            if (!readPair(value, QLatin1Char('x'), settings.width, settings.height))
+                return false;
+        } else if (name == QLatin1String("--position") && ++i) {
+            if (!readPair(value, QLatin1Char(','), settings.x, settings.y))
+                return false;
+        } else
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_NO_GLIB", "1");
+    QCoreApplication application(argc, argv);
+    Settings settings;
+    if (!readSettings(application.arguments(), settings)) {
+        std::fprintf(stderr, "usage: %s --node N [--size WxH] [--position X,Y] [--version N] [--cancel] "
+                             "[--refuse-token] [--malformed streams|size|token|session] [--silent]\n", argv[0]);
+        return 2;
+    }
+    qDBusRegisterMetaType<IntPair>();
+    qDBusRegisterMetaType<StreamEntry>();
+    qDBusRegisterMetaType<QList<StreamEntry>>();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    ScreenCast cast(settings);
+    TestControl control(cast);
+    if (!bus.isConnected()
+        || !bus.registerObject(kDesktopPath, &cast, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties)
+        || !bus.registerObject(QStringLiteral("/com/brevant/nova/TestPortal"), &control, QDBusConnection::ExportAllSlots)
+        || !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"))) {
+        std::fprintf(stderr, "cannot serve the portal on the session bus\n");
+        return 1;
+    }
+    say(QStringLiteral("ready"));
+    return application.exec();
+}
+
+#include "ScreenCastTestPortal.moc"
