@@ -31,7 +31,7 @@ float kilobytesOf(const QString& sizeText)
 }
 
 // Reads the entry of the open group.
-VideoInfoParam readEntry(QSettings& settings)
+VideoInfoParam readEntry(QSettings& settings, const QString& key = QString())
 {
     auto text = [&](const char* key) { return settings.value(QLatin1String(key)).toString(); };
     VideoInfoParam info;
@@ -52,6 +52,12 @@ VideoInfoParam readEntry(QSettings& settings)
     info.uploadedFacebook = settings.value(QLatin1String(kUploadedFacebook), false).toBool();
     info.videoCodec = text(kVideoCodec);
     info.damaged = settings.value(QLatin1String(kDamaged), false).toBool();
+    info.key = key;
+    bool ok = false;
+    const qint64 bytes = settings.value(QLatin1String(kFileBytes)).toLongLong(&ok);
+    info.fileBytes = ok ? bytes : -1;
+    const qint64 modified = settings.value(QLatin1String(kFileModified)).toLongLong(&ok);
+    info.fileModifiedMs = ok ? modified : -1;
     return info;
 }
 
@@ -77,6 +83,39 @@ bool lessBy(const VideoInfoParam& a, const VideoInfoParam& b, const QString& dir
         return field(a) < field(b);
     return field(b) < field(a);
 }
+
+// The stored order read once for a whole sort: sortBy reads it again for every comparison.
+struct StoredOrder {
+    bool increasing = true;
+    int field = -1;
+
+    StoredOrder()
+    {
+        const PlaybackListManager* store = PlaybackListManager::getInstance();
+        const QString direction = orderByIncrDecr.value(store->currentOrderByIncrDecrIndex);
+        field = direction.isEmpty() ? -1 : int(orderByFile.indexOf(orderByFile.value(store->currentOrderByFileIndex)));
+        increasing = direction == orderByIncrDecr.at(0);
+    }
+    template <class Key>
+    bool less(const Key& a, const Key& b) const { return increasing ? a < b : b < a; }
+    bool operator()(const VideoInfoParam& a, const VideoInfoParam& b) const
+    {
+        switch (field) {
+        case 0:
+            return less(a.date, b.date);
+        case 1:
+            return less(a.name, b.name);
+        case 2:
+            return less(a.format, b.format);
+        case 3:
+            return less(a.size, b.size);
+        case 4:
+            return less(a.length, b.length);
+        default:
+            return false;
+        }
+    }
+};
 
 } // namespace
 
@@ -119,6 +158,24 @@ QMap<QString, QStringList> PlaybackListManager::getAllVideoCategory()
     return tree;
 }
 
+QList<VideoInfoParam> PlaybackListManager::readAllEntries()
+{
+    QList<VideoInfoParam> entries;
+    forEachEntry([&](const QString& group, QSettings& settings) { entries.append(readEntry(settings, group)); });
+    return entries;
+}
+
+QMap<QString, QStringList> PlaybackListManager::categoryTree(const QList<VideoInfoParam>& entries)
+{
+    QMap<QString, QStringList> tree;
+    for (const VideoInfoParam& entry : entries) {
+        QStringList& dates = tree[entry.category];
+        if (!dates.contains(entry.date))
+            dates.append(entry.date);
+    }
+    return tree;
+}
+
 QStringList PlaybackListManager::getPlaybackTreeLeafKey(QString category, QString date)
 {
     QStringList keys;
@@ -133,7 +190,7 @@ QStringList PlaybackListManager::getPlaybackTreeLeafKey(QString category, QStrin
 QList<VideoInfoParam>* PlaybackListManager::reSortVideoInfoParam(QList<VideoInfoParam>* list)
 {
     if (list)
-        std::sort(list->begin(), list->end(), sortBy);
+        std::sort(list->begin(), list->end(), StoredOrder());
     return list;
 }
 
@@ -142,19 +199,19 @@ QList<VideoInfoParam>* PlaybackListManager::getAllVideoInfo()
     if (!allVideoInfo)
         allVideoInfo = std::make_unique<QList<VideoInfoParam>>();
     allVideoInfo->clear();
-    forEachEntry([&](const QString&, QSettings& settings) { allVideoInfo->append(readEntry(settings)); });
+    forEachEntry([&](const QString& group, QSettings& settings) { allVideoInfo->append(readEntry(settings, group)); });
     return reSortVideoInfoParam(allVideoInfo.get());
 }
 
 QList<VideoInfoParam>* PlaybackListManager::getTreeLeafVideoInfo(QString category, QString date)
 {
     auto* list = new QList<VideoInfoParam>();
-    forEachEntry([&](const QString&, QSettings& settings) {
+    forEachEntry([&](const QString& group, QSettings& settings) {
         if (settings.value(QLatin1String(kCategory)).toString() != category)
             return;
         if (!date.isEmpty() && settings.value(QLatin1String(kDate)).toString() != date)
             return;
-        list->append(readEntry(settings));
+        list->append(readEntry(settings, group));
     });
     return reSortVideoInfoParam(list);
 }

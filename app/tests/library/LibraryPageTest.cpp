@@ -1,5 +1,8 @@
 #include "library/DialogFileRemove.h"
 #include "library/DialogFileRenameAndCategory.h"
+#include "library/LibraryFileFacts.h"
+#include "library/LibraryListModel.h"
+#include "library/LibraryRowDelegate.h"
 #include "library/SharePage.h"
 #include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"
@@ -24,7 +27,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -117,17 +120,21 @@ protected:
 
     template <typename T>
     T* child(const char* name) { return root.findChild<T*>(name); }
-    QListWidget* rows() { return child<QListWidget>("listWidgetVideoList"); }
-    QString rowName(int row)
+    QListView* rows() { return child<QListView>("listWidgetVideoList"); }
+    int rowCount() { return rows()->model()->rowCount(); }
+    int currentRow() { return rows()->currentIndex().row(); }
+    QString rowText(int row, int column)
     {
-        QWidget* widget = rows()->itemWidget(rows()->item(row));
-        return widget ? widget->findChildren<QLabel*>().value(0)->text() : QString();
+        return rows()->model()->index(row, 0).data(LibraryListModel::textRole(column)).toString();
     }
+    QString rowName(int row) { return rowText(row, LibraryListModel::NameColumn); }
     void select(int row)
     {
-        rows()->setCurrentRow(row);
+        rows()->setCurrentIndex(rows()->model()->index(row, 0));
         page->onListViewSelected(rows()->model()->index(row, 0));
     }
+    // The files' facts are read in the background after a refresh.
+    bool factsRead() { return QTest::qWaitFor([this] { return !page->fileFacts()->busy(); }, 60000); }
     QTreeWidgetItem* treeItem(const QString& category, const QString& date = QString())
     {
         QTreeWidget* tree = child<QTreeWidget>("treeWidgetVideoCategory");
@@ -157,7 +164,7 @@ TEST_F(LibraryPage, RowsAndDetailsShowTheSelectedEntry)
     addFile("Hevc", "A", "H.265");
     addFile("Lower", "A", "h.265");
     bind();
-    ASSERT_EQ(rows()->count(), 4);
+    ASSERT_EQ(rowCount(), 4);
     QTreeWidget* tree = child<QTreeWidget>("treeWidgetVideoCategory");
     ASSERT_EQ(tree->topLevelItemCount(), 2);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "A");
@@ -172,9 +179,9 @@ TEST_F(LibraryPage, RowsAndDetailsShowTheSelectedEntry)
                  {"Lower", "1280x720@30p, 8.0 Mbps h.265", true}};
     for (const auto& c : cases) {
         int row = 0;
-        while (row < rows()->count() && rowName(row) != c.name)
+        while (row < rowCount() && rowName(row) != c.name)
             ++row;
-        ASSERT_LT(row, rows()->count()) << c.name;
+        ASSERT_LT(row, rowCount()) << c.name;
         select(row);
         EXPECT_EQ(child<QLabel>("labelVideoName")->text(), c.name);
         EXPECT_EQ(child<QLabel>("labelVideoResFpsBitrate")->text(), c.details) << c.name;
@@ -188,7 +195,7 @@ TEST_F(LibraryPage, RowsAndDetailsShowTheSelectedEntry)
 TEST_F(LibraryPage, AnEmptyListShowsNoDetailsAndDisablesTheFileButtons)
 {
     bind();
-    EXPECT_EQ(rows()->count(), 0);
+    EXPECT_EQ(rowCount(), 0);
     EXPECT_TRUE(child<QLabel>("labelVideoName")->text().isEmpty());
     for (const char* button : {"btnFileEdit", "btnFileRename", "btnFileReCategory", "btnFileDelete"})
         EXPECT_FALSE(child<QPushButton>(button)->isEnabled()) << button;
@@ -205,14 +212,14 @@ TEST_F(LibraryPage, TheSelectionFollowsTheNameAcrossARefreshAndARename)
         ++row;
     select(row);
     page->refreshPlaybackList();
-    EXPECT_EQ(rowName(rows()->currentRow()), "Second");
+    EXPECT_EQ(rowName(currentRow()), "Second");
 
     whenModal<DialogFileRenameAndCategory>([](DialogFileRenameAndCategory* dialog) {
         dialog->findChild<QLineEdit*>()->setText("Match 1");
         dialog->findChild<QPushButton*>("btnOk")->click();
     });
     page->onBtnFileRenameClick();
-    EXPECT_EQ(rowName(rows()->currentRow()), "Match 1");
+    EXPECT_EQ(rowName(currentRow()), "Match 1");
     EXPECT_TRUE(QFile::exists(records + "Match 1.mp4"));
     EXPECT_FALSE(QFile::exists(records + "Second.mp4"));
 
@@ -231,7 +238,7 @@ TEST_F(LibraryPage, TheSelectionFollowsTheNameAcrossARefreshAndARename)
     page->onBtnFileRenameClick();
     EXPECT_TRUE(told);
     EXPECT_TRUE(QFile::exists(records + "Match 1.mp4"));
-    EXPECT_EQ(rowName(rows()->currentRow()), "Match 1");
+    EXPECT_EQ(rowName(currentRow()), "Match 1");
 }
 
 // Return in the field confirms the name as OK does, for a rename and a category alike.
@@ -253,7 +260,7 @@ TEST_F(LibraryPage, ReturnInTheFieldConfirmsTheRenameAndTheCategory)
     typeThenReturn("Match 2");
     page->onBtnFileRenameClick();
     EXPECT_TRUE(QFile::exists(records + "Match 2.mp4"));
-    EXPECT_EQ(rowName(rows()->currentRow()), "Match 2");
+    EXPECT_EQ(rowName(currentRow()), "Match 2");
     typeThenReturn("B");
     page->onBtnFileReCategoryClick();
     const QStringList keys = list->getPlaybackListKey();
@@ -271,13 +278,13 @@ TEST_F(LibraryPage, DeletingTheLastEntryOfAChosenDayReturnsToAllEntries)
     QTreeWidgetItem* day = treeItem("A", "2026/04/30");
     ASSERT_NE(day, nullptr);
     page->onLeftBarTreeClicked(day, 0);
-    ASSERT_EQ(rows()->count(), 1);
+    ASSERT_EQ(rowCount(), 1);
     const QString title = child<QLabel>("labelCategoryTitleBar")->text();
 
     whenModal<DialogFileRemove>([](DialogFileRemove* dialog) { dialog->findChild<QPushButton*>("btnOk")->click(); });
     page->onBtnFileDeleteClick();
     EXPECT_FALSE(QFile::exists(records + "Old.mp4"));
-    EXPECT_EQ(rows()->count(), 1);
+    EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(rowName(0), "New");
     EXPECT_EQ(child<QLabel>("labelCategoryTitleBar")->text(), title);
 
@@ -285,7 +292,7 @@ TEST_F(LibraryPage, DeletingTheLastEntryOfAChosenDayReturnsToAllEntries)
     now = kPageNow.addDays(-1);
     addFile("Again", "A");
     page->refreshPlaybackList();
-    EXPECT_EQ(rows()->count(), 1);
+    EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(rowName(0), "Again");
 }
 
@@ -302,7 +309,7 @@ TEST_F(LibraryPage, APostEditingRunOfThreeFilesAddsThreeEntriesWithOneRefresh)
     EXPECT_EQ(page->refreshCount(), refreshes);
     Q_EMIT postEditing.endInsertVideoInfo();
     EXPECT_EQ(page->refreshCount(), refreshes + 1);
-    EXPECT_EQ(rows()->count(), 3);
+    EXPECT_EQ(rowCount(), 3);
     EXPECT_NE(treeItem("Post Editing"), nullptr);
 }
 
@@ -314,12 +321,12 @@ TEST_F(LibraryPage, TheRowsKeepTheirEntriesWhileAnotherReaderReadsTheList)
     now = now.addSecs(60);
     addFile("Second", "A");
     bind();
-    ASSERT_EQ(rows()->count(), 2);
+    ASSERT_EQ(rowCount(), 2);
 
     now = kPageNow.addDays(-1);
     addFile("Earlier", "A");
     ASSERT_EQ(list->getAllVideoInfo()->size(), 3);
-    for (int row = 0; row < rows()->count(); ++row) {
+    for (int row = 0; row < rowCount(); ++row) {
         select(row);
         EXPECT_EQ(child<QLabel>("labelVideoName")->text(), rowName(row)) << "row " << row;
     }
@@ -346,25 +353,24 @@ TEST_F(LibraryPage, TwoRecordingsShowTheirValuesUnderTheirHeadingsInOneFont)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
     QApplication::processEvents();
     keepScreenshot(root.grab().toImage(), "library-list");
-    ASSERT_EQ(rows()->count(), 2);
+    ASSERT_EQ(rowCount(), 2);
     const char* headings[] = {"labelHeaderName", "labelHeaderDate", "labelHeaderType", "labelHeaderSize",
                               "labelHeaderDuration"};
     QList<int> pixelSizes;
     for (int row = 0; row < 2; ++row) {
-        QWidget* widget = rows()->itemWidget(rows()->item(row));
-        ASSERT_NE(widget, nullptr) << row;
-        const QList<QLabel*> values = widget->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-        ASSERT_EQ(values.size(), 5);
+        const QRect rowRect = rows()->visualRect(rows()->model()->index(row, 0));
+        ASSERT_TRUE(rowRect.isValid()) << row;
         for (int column = 0; column < 5; ++column) {
             auto* heading = child<QLabel>(headings[column]);
             const int headingLeft = heading->mapTo(&root, QPoint(0, 0)).x();
-            const int valueLeft = values[column]->mapTo(&root, QPoint(0, 0)).x();
+            const QRect cell = LibraryRowDelegate::columnRect(rowRect, column);
+            const int valueLeft = rows()->viewport()->mapTo(&root, cell.topLeft()).x();
             EXPECT_NEAR(valueLeft, headingLeft, 6) << headings[column] << " row " << row;
-            values[column]->ensurePolished();
-            pixelSizes.append(QFontInfo(values[column]->font()).pixelSize());
+            EXPECT_FALSE(rowText(row, column).isEmpty()) << headings[column] << " row " << row;
+            pixelSizes.append(QFontInfo(LibraryRowDelegate::rowFont(rows()->font())).pixelSize());
         }
     }
-    EXPECT_EQ(rows()->currentRow(), 0);
+    EXPECT_EQ(currentRow(), 0);
     EXPECT_EQ(pixelSizes.count(pixelSizes.first()), pixelSizes.size()) << "the selected row's font differs";
 }
 
@@ -453,7 +459,7 @@ TEST_F(LibraryPage, FileDialogsHandOverTheFieldAsTypedAndRemoveAfterClosing)
     EXPECT_EQ(title, "Rename");
     EXPECT_EQ(field, "Match1");
     EXPECT_TRUE(QFile::exists(records + "Match1.mp4"));
-    EXPECT_EQ(rowName(rows()->currentRow()), "Match1");
+    EXPECT_EQ(rowName(currentRow()), "Match1");
 
     // The category mode stores the text as category and never renames.
     whenModal<DialogFileRenameAndCategory>([&](DialogFileRenameAndCategory* dialog) {
@@ -543,13 +549,14 @@ TEST_F(LibraryPage, ARefreshListsChangedFilesAsTheyAreOnTheDisk)
     }
     for (int run = 0; run < 2; ++run) {
         bind();
-        ASSERT_EQ(rows()->count(), int(std::size(cases)));
+        ASSERT_TRUE(factsRead());
+        ASSERT_EQ(rowCount(), int(std::size(cases)));
         if (run == 1) {
             root.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
             keepScreenshot(root.grab().toImage(), "library-changed-files");
         }
-        for (int row = 0; row < rows()->count(); ++row) {
+        for (int row = 0; row < rowCount(); ++row) {
             const auto* c = std::find_if(std::begin(cases), std::end(cases), [&](const auto& c) { return rowName(row) == c.name; });
             ASSERT_NE(c, std::end(cases)) << rowName(row).toStdString();
             const QString file = records + c->name + "." + c->format;
@@ -562,7 +569,8 @@ TEST_F(LibraryPage, ARefreshListsChangedFilesAsTheyAreOnTheDisk)
             const QString icon = c->damaged                         ? ":/images/component_pic_warning.png"
                                  : QString(c->format) == "png" ? ":/images/fm_icon_image_n.png"
                                                                : ":/images/fm_icon_video_n.png";
-            EXPECT_EQ(rows()->item(row)->icon().pixmap(22).toImage(), QIcon(icon).pixmap(22).toImage())
+            const QIcon shown = rows()->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+            EXPECT_EQ(shown.pixmap(22).toImage(), QIcon(icon).pixmap(22).toImage())
                 << c->name << " run " << run;
         }
     }
