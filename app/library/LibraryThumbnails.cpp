@@ -61,9 +61,12 @@ QImage LibraryThumbnails::thumbnailOf(const VideoInfoParam& entry)
         return *kept;
     if (mNone.contains(id) || mAsked.contains(id) || entry.damaged)
         return QImage();
-    mAsked.insert(id);
     const QString file = PlaybackListManager::getFileNameByInfo(entry);
     const bool picture = entry.format.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+    // Without GStreamer (the engine not started) a film shows the mark of its kind.
+    if (!picture && !MediaFrameProbe::available())
+        return QImage();
+    mAsked.insert(id);
     const std::shared_ptr<std::atomic<bool>> ending = mEnding;
     mPool.start([this, id, file, picture, ending] {
         if (*ending)

@@ -89,7 +89,8 @@ public:
     static QString getFileNameByInfo(VideoInfoParam info);
 
     void deleteNotExistsFile();
-    // Every entry in listing order, each with its key, read in one pass over the file.
+    // Every entry in listing order, each with its key, read in one pass over the file; read again
+    // only once the file was written since (the tree, the rows and the clean-up share one reading).
     QList<VideoInfoParam> readAllEntries();
     // The category tree of getAllVideoCategory over entries read before.
     static QMap<QString, QStringList> categoryTree(const QList<VideoInfoParam>& entries);
@@ -139,6 +140,17 @@ private:
 
     QString selectedCategory() const;
     VIDEO_ENCODER selectedEncoder() const;
+
+    // Which file a reading was made of: its size and a hash of its bytes.
+    struct FileStamp {
+        bool exists = false;
+        qint64 bytes = -1;
+        size_t hash = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp stampOfFile();
+    FileStamp mReadStamp;
+    QList<VideoInfoParam> mRead;
 
     std::function<QDateTime()> mClock;
     RecordingFacts mFacts;

@@ -5,6 +5,7 @@
 #include "models/PlatformConstants.h"
 #include "models/PlaybackListKeys.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
@@ -144,24 +145,42 @@ bool sortBy(VideoInfoParam a, VideoInfoParam b)
 
 QMap<QString, QStringList> PlaybackListManager::getAllVideoCategory()
 {
-    QList<QPair<QString, QString>> categoryAndDate;
-    forEachEntry([&](const QString&, QSettings& settings) {
-        categoryAndDate.append({settings.value(QLatin1String(kCategory)).toString(),
-                                settings.value(QLatin1String(kDate)).toString()});
-    });
-    QMap<QString, QStringList> tree;
-    for (const auto& [category, date] : categoryAndDate) {
-        QStringList& dates = tree[category];
-        if (!dates.contains(date))
-            dates.append(date);
-    }
-    return tree;
+    return categoryTree(readAllEntries());
+}
+
+// The file as it lies, by its bytes: its times are too coarse to tell two quick writes apart.
+PlaybackListManager::FileStamp PlaybackListManager::stampOfFile()
+{
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray content = file.readAll();
+    return {true, qint64(content.size()), qHash(content, 1)};
 }
 
 QList<VideoInfoParam> PlaybackListManager::readAllEntries()
 {
+    const FileStamp stamp = stampOfFile();
+    if (!stamp.exists) {
+        mReadStamp = {};
+        mRead.clear();
+        return mRead;
+    }
+    if (stamp == mReadStamp)
+        return mRead;
     QList<VideoInfoParam> entries;
-    forEachEntry([&](const QString& group, QSettings& settings) { entries.append(readEntry(settings, group)); });
+    // Read as the plain INI lines it holds (its head and check lines are comments): the checked
+    // format reads a copy of the file first, which doubled the time of a long list's reading.
+    QSettings settings(filePath(), QSettings::IniFormat);
+    const QStringList groups = SettingsGroupName::groupsWithPrefix(settings, entryPrefix());
+    entries.reserve(groups.size());
+    for (const QString& group : groups) {
+        settings.beginGroup(group);
+        entries.append(readEntry(settings, group));
+        settings.endGroup();
+    }
+    mRead = entries;
+    mReadStamp = stamp;
     return entries;
 }
 
@@ -198,20 +217,15 @@ QList<VideoInfoParam>* PlaybackListManager::getAllVideoInfo()
 {
     if (!allVideoInfo)
         allVideoInfo = std::make_unique<QList<VideoInfoParam>>();
-    allVideoInfo->clear();
-    forEachEntry([&](const QString& group, QSettings& settings) { allVideoInfo->append(readEntry(settings, group)); });
+    *allVideoInfo = readAllEntries();
     return reSortVideoInfoParam(allVideoInfo.get());
 }
 
 QList<VideoInfoParam>* PlaybackListManager::getTreeLeafVideoInfo(QString category, QString date)
 {
-    auto* list = new QList<VideoInfoParam>();
-    forEachEntry([&](const QString& group, QSettings& settings) {
-        if (settings.value(QLatin1String(kCategory)).toString() != category)
-            return;
-        if (!date.isEmpty() && settings.value(QLatin1String(kDate)).toString() != date)
-            return;
-        list->append(readEntry(settings, group));
+    auto* list = new QList<VideoInfoParam>(readAllEntries());
+    list->removeIf([&](const VideoInfoParam& entry) {
+        return entry.category != category || (!date.isEmpty() && entry.date != date);
     });
     return reSortVideoInfoParam(list);
 }
