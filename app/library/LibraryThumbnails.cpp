@@ -67,6 +67,7 @@ QImage LibraryThumbnails::thumbnailOf(const VideoInfoParam& entry)
     if (!picture && !MediaFrameProbe::available())
         return QImage();
     mAsked.insert(id);
+    ++mRequested;
     const std::shared_ptr<std::atomic<bool>> ending = mEnding;
     mPool.start([this, id, file, picture, ending] {
         if (*ending)

@@ -28,6 +28,8 @@ public:
     QImage thumbnailOf(const VideoInfoParam& entry);
     // How many files were asked for and are still being read.
     int reading() const { return int(mAsked.size()); }
+    // How many files were asked for since this object was made.
+    int requested() const { return mRequested; }
 
     static QImage readThumbnail(const QString& file, bool picture);
 
@@ -43,6 +45,7 @@ private:
     QCache<QString, QImage> mCache;
     QSet<QString> mAsked;
     QSet<QString> mNone;
+    int mRequested = 0;
     QThreadPool mPool;
     std::shared_ptr<std::atomic<bool>> mEnding = std::make_shared<std::atomic<bool>>(false);
 };

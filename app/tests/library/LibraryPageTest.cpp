@@ -3,6 +3,7 @@
 #include "library/LibraryFileFacts.h"
 #include "library/LibraryListModel.h"
 #include "library/LibraryRowDelegate.h"
+#include "library/LibraryThumbnails.h"
 #include "library/SharePage.h"
 #include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"
@@ -573,5 +574,146 @@ TEST_F(LibraryPage, ARefreshListsChangedFilesAsTheyAreOnTheDisk)
             EXPECT_EQ(shown.pixmap(22).toImage(), QIcon(icon).pixmap(22).toImage())
                 << c->name << " run " << run;
         }
+    }
+}
+
+namespace {
+
+// A row as the view shows it.
+struct ShownRow {
+    QString name;
+    QString size;
+    QString length;
+    bool damaged = false;
+};
+
+} // namespace
+
+// The file list over its model: what the view shows after a switch to the page, and after the
+// files' facts were read in the background, for lists of each kind.
+TEST_F(LibraryPage, TheListShowsEachKindOfListAsItsFilesAre)
+{
+    KivTestEngine::start();
+    const QString film = records + "source.mp4";
+    ASSERT_TRUE(makeTestFilm(film, 2.5));
+    const QString filmSize = PlaybackListManager::convertVideoSize(QFileInfo(film).size());
+    const auto copyFilm = [&](const QString& name) {
+        QFile::remove(records + name + ".mp4");
+        return QFile::copy(film, records + name + ".mp4");
+    };
+    const auto set = [&](const QString& key, const QString& name, const QVariant& value) {
+        QSettings(list->filePath(), QSettings::IniFormat).setValue(key + "/" + name, value);
+    };
+    const auto remove = [&](const QString& key, const QString& name) {
+        QSettings(list->filePath(), QSettings::IniFormat).remove(key + "/" + name);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> before; // the list the page finds
+        std::function<void()> after;  // done once the page shows it, before a second switch
+        QList<ShownRow> rows;         // in the view's order; empty names: just the count
+        int count;
+    } cases[] = {
+        {"empty", [] {}, {}, {}, 0},
+        {"one", [&] { addFile("Only", "A"); }, {}, {{"Only", "2.50 MB", "00:00:59"}}, 1},
+        {"a thousand",
+         [&] {
+             // One settings object for all of them: a write per entry would rewrite the list each time.
+             QSettings settings(list->filePath(), QSettings::IniFormat);
+             for (int i = 0; i < 1000; ++i) {
+                 const QString name = QString("clip-%1").arg(i, 4, 10, QLatin1Char('0'));
+                 AppTestEnvironment::writeFile(records + name + ".mp4", QByteArray(1500, 'x'));
+                 settings.beginGroup(QString("VideoListGroup_%1").arg(1700000000 + i));
+                 // A day each, so that the rows come in the order of their names.
+                 const QString day = QDate(2020, 1, 1).addDays(i).toString("yyyy/MM/dd");
+                 for (const auto& [key, value] : {std::pair<QString, QString>{"Category", "A"}, {"Date", day},
+                                                  {"DateTime", "09:08:07"}, {"Format", "mp4"}, {"Length", "00:01:00"},
+                                                  {"Name", name}, {"Path", records}, {"Size", "1 KB"}})
+                     settings.setValue(key, value);
+                 settings.endGroup();
+             }
+         },
+         {},
+         {{"clip-0000", "1 KB", "00:01:00"}, {"clip-0001", "1 KB", "00:01:00"}},
+         1000},
+        {"a damaged file",
+         [&] {
+             const QString key = addFile("Cut", "A");
+             ASSERT_TRUE(copyFilm("Cut"));
+             ASSERT_TRUE(QFile::resize(records + "Cut.mp4", 3000));
+             set(key, "Size", filmSize);
+             set(key, "Length", "00:00:02");
+             set(key, "FileBytes", QFileInfo(film).size());
+             set(key, "FileModified", 1);
+         },
+         {},
+         {{"Cut", "3 KB", "00:00:00", true}},
+         1},
+        {"an old list without sizes or lengths",
+         [&] {
+             const QString key = addFile("Old", "A");
+             ASSERT_TRUE(copyFilm("Old"));
+             remove(key, "Size");
+             remove(key, "Length");
+         },
+         {},
+         {{"Old", filmSize, "00:00:02"}},
+         1},
+        {"a file removed outside the program",
+         [&] {
+             addFile("Kept", "A");
+             addFile("Gone", "A");
+         },
+         [&] { QFile::remove(records + "Gone.mp4"); },
+         {{"Kept", "2.50 MB", "00:00:59"}},
+         1},
+        {"a rename",
+         [&] { addFile("Before", "A"); },
+         [&] {
+             select(0);
+             page->fileRenameCallback("After");
+         },
+         {{"After", "2.50 MB", "00:00:59"}},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QSettings settings(list->filePath(), QSettings::IniFormat);
+            for (const QString& key : list->getPlaybackListKey())
+                settings.remove(key);
+        }
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        bind();
+        root.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+        ASSERT_TRUE(factsRead());
+        if (c.after) {
+            c.after();
+            page->refreshPlaybackList();
+            ASSERT_TRUE(factsRead());
+        }
+        ASSERT_EQ(rowCount(), c.count);
+        for (int row = 0; row < c.rows.size(); ++row) {
+            const ShownRow& shown = c.rows[row];
+            EXPECT_EQ(rowName(row), shown.name) << "row " << row;
+            EXPECT_EQ(rowText(row, LibraryListModel::SizeColumn), shown.size) << shown.name.toStdString();
+            EXPECT_EQ(rowText(row, LibraryListModel::LengthColumn), shown.length) << shown.name.toStdString();
+            EXPECT_EQ(rows()->model()->index(row, 0).data(LibraryListModel::DamagedRole).toBool(), shown.damaged)
+                << shown.name.toStdString();
+        }
+        // Every entry notes the size and time of its file once its facts were read.
+        QSettings stored(list->filePath(), QSettings::IniFormat);
+        for (const QString& key : list->getPlaybackListKey()) {
+            stored.beginGroup(key);
+            const QString file = stored.value("Path").toString() + stored.value("Name").toString() + ".mp4";
+            EXPECT_EQ(stored.value("FileBytes").toLongLong(), QFileInfo(file).size()) << key.toStdString();
+            EXPECT_EQ(stored.value("Size").toString(), PlaybackListManager::convertVideoSize(QFileInfo(file).size()))
+                << key.toStdString();
+            stored.endGroup();
+        }
+        // Only the rows in view are drawn, and only they ask for their pictures.
+        EXPECT_LE(page->listModel()->thumbnails()->requested(), 40);
+        root.hide();
     }
 }
