@@ -31,8 +31,8 @@ public:
     // gone, still being recorded, unchanged, or that cannot be read now).
     static std::optional<PlaybackListManager::FileFacts> factsOf(const VideoInfoParam& entry, int boundMs);
 
-    // How long the reading of one file may take.
-    static constexpr int kReadBoundMs = 10000;
+    // How long the reading of one file may take: a long recording is read through to its end.
+    static constexpr int kReadBoundMs = 30000;
 
 Q_SIGNALS:
     // The facts were written to the recordings list.
