@@ -1,19 +1,21 @@
 #include "library/SharePage.h"
 
 #include "foundation/SettingFiles.h"
-#include "library/ChangedFiles.h"
+#include "library/LibraryFileFacts.h"
+#include "library/LibraryListModel.h"
+#include "library/LibraryRowDelegate.h"
 #include "models/PlatformConstants.h"
 #include "models/PlaybackListManager.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QHBoxLayout>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
-#include <QListWidget>
 #include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -21,7 +23,6 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -35,18 +36,7 @@ namespace {
 const QString kAllVideoSelected =
     QStringLiteral("border:0px;\nText-align:left;\npadding-left:15px;\ncolor:#fff;\nbackground-color:#8f5c10;");
 const QString kAllVideoUnselected = QStringLiteral("border:0px;\nText-align:left;\npadding-left:15px;\ncolor:#a1a1a1;");
-const QString kRowStyle = QStringLiteral("color:#A1A1A1;font-size:13pt");
-const QString kSelectedRowStyle = QStringLiteral("color:#FF9900;font-size:13pt");
-// The rows' own look comes from the list: a style sheet per row widget made a long list slow.
-// The labels are named: a row's own style sheet reaches its labels, the list's would not, and the
-// selected row then showed a larger font than the others.
-const QString kRowsStyle = QStringLiteral("\nQListWidget QWidget[libraryRow=\"true\"] QLabel{color:#A1A1A1;font-size:13pt}");
-// The columns' shares of the width, for the header and every row alike: name, date, type, size, length.
-constexpr int kColumnStretches[] = {3, 1, 1, 1, 1};
-// The header's 40 px left margin less the 28 px the row's icon takes before its widget.
-constexpr int kRowTextIndent = 12;
 constexpr int kNetworkCheckMs = 10000;
-constexpr int kRowHeight = 30;
 constexpr int kPlayerQueryMs = 5000;
 
 // A column's label takes its share of the width whatever the length of its text.
@@ -54,15 +44,6 @@ QLabel* columnLabel(QLabel* label)
 {
     label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
     return label;
-}
-
-// A file that changed and no longer reads carries the mark of a source that is not there.
-QString rowIcon(const VideoInfoParam& entry)
-{
-    if (entry.damaged)
-        return QStringLiteral(":/images/component_pic_warning.png");
-    return entry.format == QLatin1String("png") ? QStringLiteral(":/images/fm_icon_image_n.png")
-                                                : QStringLiteral(":/images/fm_icon_video_n.png");
 }
 
 // Whether the desktop names a program for the file's type: the opener exists on every desktop and
@@ -104,8 +85,11 @@ SharePage::SharePage(QObject* parent)
     : QObject(parent)
     , mStore(PlaybackListManager::getInstance())
     , mOwnedShown(std::make_unique<QList<VideoInfoParam>>())
+    , mModel(new LibraryListModel(this))
+    , mFacts(new LibraryFileFacts(this))
 {
     mShown = mOwnedShown.get();
+    connect(mFacts, &LibraryFileFacts::factsWritten, this, &SharePage::onFactsWritten);
 }
 
 SharePage::~SharePage() = default;
@@ -191,8 +175,8 @@ void SharePage::alignColumnHeader(QWidget* mainWindow)
     if (!layout)
         return;
     layout->setSpacing(0);
-    for (int column = 0; column < layout->count() && column < int(std::size(kColumnStretches)); ++column) {
-        layout->setStretch(column, kColumnStretches[column]);
+    for (int column = 0; column < layout->count() && column < int(std::size(LibraryRowDelegate::kColumnStretches)); ++column) {
+        layout->setStretch(column, LibraryRowDelegate::kColumnStretches[column]);
         if (auto* heading = qobject_cast<QLabel*>(layout->itemAt(column)->widget()))
             columnLabel(heading);
     }
@@ -201,18 +185,21 @@ void SharePage::alignColumnHeader(QWidget* mainWindow)
 void SharePage::bindFileList(QWidget* mainWindow)
 {
     showEntries(mStore->getAllVideoInfo(), false);
-    listWidgetVideoList = findIn<QListWidget>(mainWindow, "listWidgetVideoList");
+    listWidgetVideoList = findIn<QListView>(mainWindow, "listWidgetVideoList");
     if (!listWidgetVideoList)
         return;
     listWidgetVideoList->setFocusPolicy(Qt::NoFocus);
-    listWidgetVideoList->setStyleSheet(listWidgetVideoList->styleSheet() + kRowsStyle);
+    // Every row is as high as the others: the view places thousands of rows without asking each.
+    listWidgetVideoList->setUniformItemSizes(true);
+    listWidgetVideoList->setSelectionMode(QAbstractItemView::SingleSelection);
+    listWidgetVideoList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listWidgetVideoList->setItemDelegate(new LibraryRowDelegate(listWidgetVideoList));
+    listWidgetVideoList->setModel(mModel);
     alignColumnHeader(mainWindow);
-    connect(listWidgetVideoList->verticalScrollBar(), &QScrollBar::valueChanged, this, &SharePage::createVisibleRows);
-    connect(listWidgetVideoList->verticalScrollBar(), &QScrollBar::rangeChanged, this, &SharePage::createVisibleRows);
     initialListViewItem();
-    connect(listWidgetVideoList, &QListWidget::clicked, this, &SharePage::onListViewSelected);
-    connect(listWidgetVideoList, &QListWidget::doubleClicked, this, &SharePage::onListViewDoubleClicked);
-    connect(listWidgetVideoList, &QListWidget::customContextMenuRequested, this, &SharePage::onShowContextMenu);
+    connect(listWidgetVideoList, &QListView::clicked, this, &SharePage::onListViewSelected);
+    connect(listWidgetVideoList, &QListView::doubleClicked, this, &SharePage::onListViewDoubleClicked);
+    connect(listWidgetVideoList, &QListView::customContextMenuRequested, this, &SharePage::onShowContextMenu);
     listWidgetVideoList->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
@@ -222,7 +209,7 @@ void SharePage::setBar(QWidget* bar)
     if (treeWidgetVideoCategory) {
         treeWidgetVideoCategory->setFocusPolicy(Qt::NoFocus);
         treeWidgetVideoCategory->setHeaderHidden(true);
-        fillCategoryTree(nullptr);
+        fillCategoryTree(nullptr, mStore->getAllVideoCategory());
         connect(treeWidgetVideoCategory, &QTreeWidget::itemClicked, this, &SharePage::onLeftBarTreeClicked);
         treeWidgetVideoCategory->expandAll();
     }
@@ -242,12 +229,11 @@ void SharePage::setBar(QWidget* bar)
 }
 
 // Categories in text order, each with its days; *selected gets the item of the remembered choice.
-void SharePage::fillCategoryTree(QTreeWidgetItem** selected)
+void SharePage::fillCategoryTree(QTreeWidgetItem** selected, const QMap<QString, QStringList>& tree)
 {
     if (!treeWidgetVideoCategory)
         return;
     treeWidgetVideoCategory->clear();
-    const QMap<QString, QStringList> tree = mStore->getAllVideoCategory();
     for (auto category = tree.begin(); category != tree.end(); ++category) {
         auto* categoryItem = new QTreeWidgetItem(treeWidgetVideoCategory, QStringList{category.key()});
         const bool sameCategory = category.key() == mCurrentCategory;
@@ -264,21 +250,41 @@ void SharePage::fillCategoryTree(QTreeWidgetItem** selected)
 void SharePage::refreshPlaybackList()
 {
     ++mRefreshCount;
-    mStore->deleteNotExistsFile();
-    ChangedFiles::update(*mStore);
+    // The list is read once: the entries of files gone are dropped, the rest give the tree and rows.
+    auto all = std::make_unique<QList<VideoInfoParam>>(mStore->readAllEntries());
+    QStringList missing;
+    all->removeIf([&missing](const VideoInfoParam& entry) {
+        if (QFileInfo::exists(PlaybackListManager::getFileNameByInfo(entry)))
+            return false;
+        qDebug() << "SharePage" << "drop the entry of the missing file" << PlaybackListManager::getFileNameByInfo(entry);
+        missing.append(entry.key);
+        return true;
+    });
+    mStore->removeEntries(missing);
     QTreeWidgetItem* selected = nullptr;
-    fillCategoryTree(&selected);
+    fillCategoryTree(&selected, PlaybackListManager::categoryTree(*all));
     if (treeWidgetVideoCategory)
         treeWidgetVideoCategory->expandAll();
     if (!mShowAll && selected) {
         treeWidgetVideoCategory->setCurrentItem(selected);
         setAllVideoSelected(false);
         onLeftBarTreeClicked(selected, 0);
-        return;
+    } else {
+        setAllVideoSelected(true);
+        showEntries(mStore->reSortVideoInfoParam(all.release()), true);
+        initialListViewItem();
     }
-    setAllVideoSelected(true);
-    showEntries(mStore->getAllVideoInfo(), false);
-    initialListViewItem();
+    mFacts->check(*mShown);
+}
+
+// What was read of changed files shows in their rows, and in the details when one is selected.
+void SharePage::onFactsWritten(const QList<PlaybackListManager::FileFacts>& facts)
+{
+    mModel->applyFacts(facts);
+    for (VideoInfoParam& entry : *mShown)
+        LibraryListModel::applyFactsTo(entry, facts);
+    if (LibraryListModel::applyFactsTo(mCurrent, facts))
+        showDetails(mCurrent);
 }
 
 void SharePage::setAllVideoSelected(bool selected)
@@ -337,64 +343,13 @@ void SharePage::initialListViewItem()
 {
     if (!listWidgetVideoList)
         return;
-    listWidgetVideoList->setUpdatesEnabled(false);
-    listWidgetVideoList->clear();
-    mRows.clear();
-    mStyledRow = nullptr;
-    int selectedRow = -1;
-    for (int row = 0; row < mShown->size(); ++row) {
-        const VideoInfoParam& entry = mShown->at(row);
-        auto* item = new QListWidgetItem(QIcon(rowIcon(entry)), QString());
-        item->setSizeHint(QSize(0, kRowHeight));
-        listWidgetVideoList->addItem(item);
-        mRows.append(nullptr);
-        if (entry.name == mSelectedName)
-            selectedRow = row;
-    }
-    listWidgetVideoList->setIconSize(QSize(22, 22));
-    listWidgetVideoList->setUpdatesEnabled(true);
-    const int row = selectedRow >= 0 ? selectedRow : 0;
-    listWidgetVideoList->setCurrentRow(row);
-    createVisibleRows();
-    onListViewSelected(listWidgetVideoList->model()->index(row, 0));
-}
-
-// Row widgets are made for the rows in view (and those around the current one) as they come into
-// view: a widget of five labels for each of thousands of entries made a refresh take seconds.
-void SharePage::createVisibleRows()
-{
-    if (!listWidgetVideoList || mRows.isEmpty())
-        return;
-    const int viewHeight = std::max(listWidgetVideoList->viewport()->height(), 600);
-    const QModelIndex top = listWidgetVideoList->indexAt(QPoint(1, 1));
-    const int first = top.isValid() ? top.row() : 0;
-    const int count = viewHeight / kRowHeight + 2;
-    const int current = std::max(listWidgetVideoList->currentRow(), 0);
-    for (const auto& [from, to] : {std::pair{first, first + count}, std::pair{current - count, current + count}}) {
-        for (int row = std::max(from, 0); row < std::min<int>(to, int(mRows.size())); ++row)
-            createRow(row);
-    }
-}
-
-void SharePage::createRow(int row)
-{
-    if (mRows.at(row))
-        return;
-    const VideoInfoParam& entry = mShown->at(row);
-    auto* rowWidget = new QWidget(listWidgetVideoList);
-    rowWidget->setProperty("libraryRow", true);
-    auto* layout = new QHBoxLayout(rowWidget);
-    layout->setContentsMargins(kRowTextIndent, 0, 0, 0);
-    layout->setSpacing(0);
-    const QString texts[] = {entry.name, entry.date, entry.format, entry.sizeText, entry.length};
-    for (int column = 0; column < 5; ++column)
-        layout->addWidget(columnLabel(new QLabel(texts[column], rowWidget)), kColumnStretches[column]);
-    mRows[row] = rowWidget;
-    listWidgetVideoList->setItemWidget(listWidgetVideoList->item(row), rowWidget);
-    if (row == listWidgetVideoList->currentRow()) {
-        mStyledRow = rowWidget;
-        rowWidget->setStyleSheet(kSelectedRowStyle);
-    }
+    mModel->setEntries(*mShown);
+    const int selectedRow = mModel->rowOfName(mSelectedName);
+    const QModelIndex index = mModel->index(selectedRow >= 0 ? selectedRow : 0, 0);
+    listWidgetVideoList->setCurrentIndex(index);
+    if (index.isValid())
+        listWidgetVideoList->scrollTo(index);
+    onListViewSelected(index);
 }
 
 void SharePage::clearDetails()
@@ -424,14 +379,6 @@ void SharePage::onListViewSelected(QModelIndex index)
     mCurrent = mShown->value(index.row());
     mSelectedName = mCurrent.name;
     showDetails(mCurrent);
-    // Only the row that loses the selection and the one that takes it change their look.
-    if (mStyledRow)
-        mStyledRow->setStyleSheet(kRowStyle);
-    if (index.row() >= 0 && index.row() < mRows.size())
-        createRow(index.row());
-    mStyledRow = mRows.value(index.row());
-    if (mStyledRow)
-        mStyledRow->setStyleSheet(kSelectedRowStyle);
     qDebug() << Q_FUNC_INFO << "leave";
 }
 

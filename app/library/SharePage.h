@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/PostEditingVideoInfo.h"
+#include "models/PlaybackListManager.h"
 #include "models/VideoInfoParam.h"
 
 #include <QList>
@@ -13,10 +14,11 @@
 #include <memory>
 
 class EditingUsage;
-class PlaybackListManager;
+class LibraryFileFacts;
+class LibraryListModel;
 class QComboBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -69,6 +71,9 @@ public:
     const QList<VideoInfoParam>& shownEntries() const { return *mShown; }
     const VideoInfoParam& currentEntry() const { return mCurrent; }
     int refreshCount() const { return mRefreshCount; }
+    // The list's rows, and the reading of changed files behind them.
+    LibraryListModel* listModel() const { return mModel; }
+    LibraryFileFacts* fileFacts() const { return mFacts; }
 
 public Q_SLOTS:
     void onListViewSelected(QModelIndex index);
@@ -95,10 +100,9 @@ private:
     void bindShareBar(QWidget* mainWindow);
     void bindFileList(QWidget* mainWindow);
     void alignColumnHeader(QWidget* mainWindow);
-    void fillCategoryTree(QTreeWidgetItem** selected);
+    void fillCategoryTree(QTreeWidgetItem** selected, const QMap<QString, QStringList>& tree);
     void showEntries(QList<VideoInfoParam>* entries, bool owned);
-    void createVisibleRows();
-    void createRow(int row);
+    void onFactsWritten(const QList<PlaybackListManager::FileFacts>& facts);
     void showDetails(const VideoInfoParam& entry);
     void clearDetails();
     void setOrderIcon(int index);
@@ -114,8 +118,8 @@ private:
     VideoInfoParam mCurrent;
     QList<VideoInfoParam>* mShown = nullptr;
     std::unique_ptr<QList<VideoInfoParam>> mOwnedShown;
-    QList<QPointer<QWidget>> mRows;
-    QPointer<QWidget> mStyledRow;
+    LibraryListModel* mModel = nullptr;
+    LibraryFileFacts* mFacts = nullptr;
     QString mSelectedName;
     QString mCurrentCategory;
     QString mCurrentDate;
@@ -142,7 +146,7 @@ private:
     QPushButton* btnFileRename = nullptr;
     QPushButton* btnFileReCategory = nullptr;
     QPushButton* btnFileDelete = nullptr;
-    QListWidget* listWidgetVideoList = nullptr;
+    QListView* listWidgetVideoList = nullptr;
     QTreeWidget* treeWidgetVideoCategory = nullptr;
     QPushButton* btnAllVideo = nullptr;
     QWidget* widgetPostEditing = nullptr;

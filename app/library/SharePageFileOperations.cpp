@@ -9,7 +9,7 @@
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 
@@ -39,7 +39,7 @@ void SharePage::onPopMenuPlayback()
 {
     qDebug() << Q_FUNC_INFO << "entry";
     if (listWidgetVideoList)
-        openFileOfRow(listWidgetVideoList->currentRow());
+        openFileOfRow(listWidgetVideoList->currentIndex().row());
     qDebug() << Q_FUNC_INFO << "leave";
 }
 
@@ -68,7 +68,7 @@ void SharePage::onFileMenuSelectedCallback(FILE_FUNCTION_MENU function)
     switch (function) {
     case FILE_FUNCTION_MENU_PLAYBACK:
         if (listWidgetVideoList)
-            openFileOfRow(listWidgetVideoList->currentRow());
+            openFileOfRow(listWidgetVideoList->currentIndex().row());
         break;
     case FILE_FUNCTION_MENU_RENAME:
         onBtnFileRenameClick();

@@ -284,7 +284,8 @@ private:
     // Exists only while deleteGraph runs.
     DeleteGraphDelegate* m_deleteGraphDelegate = nullptr;
     int m_graphDeletionTimeoutMs = 10000;
-    int m_graphDeletionDelayMs = 100;
+    // The teardown runs from the event loop at once: a fixed delay held every page switch that long.
+    int m_graphDeletionDelayMs = 0;
 
     // The parts that the operations above forward to, one role each.
     std::unique_ptr<StreamAccountAccess> m_accountAccess;

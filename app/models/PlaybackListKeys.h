@@ -28,6 +28,10 @@ inline constexpr char kUploadedFacebook[] = "UploadedFacebook";
 inline constexpr char kVideoCodec[] = "VideoCodec";
 // Set on an entry whose file was found changed and no longer reads as media.
 inline constexpr char kDamaged[] = "Damaged";
+// The file's size in bytes and its modification time (milliseconds since the epoch) when its size
+// and length were last read from it: a file that differs from them is read again.
+inline constexpr char kFileBytes[] = "FileBytes";
+inline constexpr char kFileModified[] = "FileModified";
 // What an entry holds from its start until its stop writes the real size.
 inline constexpr char kStartedSize[] = "0 Kb";
 

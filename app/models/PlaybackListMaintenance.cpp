@@ -54,6 +54,48 @@ void PlaybackListManager::deleteNotExistsFile()
     }
 }
 
+int PlaybackListManager::removeEntries(const QStringList& keys)
+{
+    if (keys.isEmpty() || !QFileInfo::exists(filePath()))
+        return 0;
+    QSettings settings(filePath(), SettingsFileMark::format());
+    const QStringList groups = settings.childGroups();
+    int removed = 0;
+    for (const QString& key : keys) {
+        if (!key.startsWith(entryPrefix()) || !groups.contains(key))
+            continue;
+        settings.remove(key);
+        ++removed;
+    }
+    settings.sync();
+    return removed;
+}
+
+void PlaybackListManager::updateFileFacts(const QList<FileFacts>& facts)
+{
+    if (facts.isEmpty() || !QFileInfo::exists(filePath()))
+        return;
+    QSettings settings(filePath(), SettingsFileMark::format());
+    const QStringList groups = settings.childGroups();
+    for (const FileFacts& fact : facts) {
+        if (!fact.key.startsWith(entryPrefix()) || !groups.contains(fact.key)) {
+            qWarning() << Q_FUNC_INFO << "no entry" << fact.key << "- its facts are dropped";
+            continue;
+        }
+        settings.beginGroup(fact.key);
+        settings.setValue(QLatin1String(kSize), convertVideoSize(fact.bytes));
+        if (fact.lengthSeconds >= 0)
+            settings.setValue(QLatin1String(kLength), convertVideoLenght(fact.lengthSeconds));
+        settings.setValue(QLatin1String(kDamaged), fact.damaged);
+        settings.setValue(QLatin1String(kFileBytes), fact.bytes);
+        settings.setValue(QLatin1String(kFileModified), fact.modifiedMs);
+        settings.endGroup();
+    }
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qCritical() << Q_FUNC_INFO << "cannot write" << settings.fileName() << settings.status();
+}
+
 QStringList PlaybackListManager::getChangedSizeKeys()
 {
     QStringList keys;

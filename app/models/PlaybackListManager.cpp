@@ -94,7 +94,8 @@ int orderValue(const char* key)
         return 0;
     }
     bool ok = false;
-    const int index = QSettings(PlaybackListManager::filePath(), SettingsFileMark::format()).value(key).toInt(&ok);
+    // Read as plain INI lines, as the entries are: the two share one reading of a long list.
+    const int index = QSettings(PlaybackListManager::filePath(), QSettings::IniFormat).value(key).toInt(&ok);
     return ok ? index : 0;
 }
 

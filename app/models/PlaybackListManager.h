@@ -89,6 +89,23 @@ public:
     static QString getFileNameByInfo(VideoInfoParam info);
 
     void deleteNotExistsFile();
+    // Every entry in listing order, each with its key, read in one pass over the file; read again
+    // only once the file was written since (the tree, the rows and the clean-up share one reading).
+    QList<VideoInfoParam> readAllEntries();
+    // The category tree of getAllVideoCategory over entries read before.
+    static QMap<QString, QStringList> categoryTree(const QList<VideoInfoParam>& entries);
+    // Drops the entries of the keys in one write; gives how many were there.
+    int removeEntries(const QStringList& keys);
+    // What was read of an entry's file; a length below 0 leaves the listed one.
+    struct FileFacts {
+        QString key;
+        qint64 bytes = -1;
+        qint64 modifiedMs = -1;
+        int lengthSeconds = -1;
+        bool damaged = false;
+    };
+    // Writes the facts of many entries in one write; an entry gone meanwhile is left out.
+    void updateFileFacts(const QList<FileFacts>& facts);
     // The finished entries whose file is there with another size than the one listed: the file
     // was changed behind the list's back, or its size was read before it was finished.
     QStringList getChangedSizeKeys();
@@ -123,6 +140,17 @@ private:
 
     QString selectedCategory() const;
     VIDEO_ENCODER selectedEncoder() const;
+
+    // Which file a reading was made of: its size and a hash of its bytes.
+    struct FileStamp {
+        bool exists = false;
+        qint64 bytes = -1;
+        size_t hash = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp stampOfFile();
+    FileStamp mReadStamp;
+    QList<VideoInfoParam> mRead;
 
     std::function<QDateTime()> mClock;
     RecordingFacts mFacts;

@@ -5,6 +5,7 @@
 #include "models/PlatformConstants.h"
 #include "models/PlaybackListKeys.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
@@ -31,7 +32,7 @@ float kilobytesOf(const QString& sizeText)
 }
 
 // Reads the entry of the open group.
-VideoInfoParam readEntry(QSettings& settings)
+VideoInfoParam readEntry(QSettings& settings, const QString& key = QString())
 {
     auto text = [&](const char* key) { return settings.value(QLatin1String(key)).toString(); };
     VideoInfoParam info;
@@ -52,6 +53,12 @@ VideoInfoParam readEntry(QSettings& settings)
     info.uploadedFacebook = settings.value(QLatin1String(kUploadedFacebook), false).toBool();
     info.videoCodec = text(kVideoCodec);
     info.damaged = settings.value(QLatin1String(kDamaged), false).toBool();
+    info.key = key;
+    bool ok = false;
+    const qint64 bytes = settings.value(QLatin1String(kFileBytes)).toLongLong(&ok);
+    info.fileBytes = ok ? bytes : -1;
+    const qint64 modified = settings.value(QLatin1String(kFileModified)).toLongLong(&ok);
+    info.fileModifiedMs = ok ? modified : -1;
     return info;
 }
 
@@ -77,6 +84,39 @@ bool lessBy(const VideoInfoParam& a, const VideoInfoParam& b, const QString& dir
         return field(a) < field(b);
     return field(b) < field(a);
 }
+
+// The stored order read once for a whole sort: sortBy reads it again for every comparison.
+struct StoredOrder {
+    bool increasing = true;
+    int field = -1;
+
+    StoredOrder()
+    {
+        const PlaybackListManager* store = PlaybackListManager::getInstance();
+        const QString direction = orderByIncrDecr.value(store->currentOrderByIncrDecrIndex);
+        field = direction.isEmpty() ? -1 : int(orderByFile.indexOf(orderByFile.value(store->currentOrderByFileIndex)));
+        increasing = direction == orderByIncrDecr.at(0);
+    }
+    template <class Key>
+    bool less(const Key& a, const Key& b) const { return increasing ? a < b : b < a; }
+    bool operator()(const VideoInfoParam& a, const VideoInfoParam& b) const
+    {
+        switch (field) {
+        case 0:
+            return less(a.date, b.date);
+        case 1:
+            return less(a.name, b.name);
+        case 2:
+            return less(a.format, b.format);
+        case 3:
+            return less(a.size, b.size);
+        case 4:
+            return less(a.length, b.length);
+        default:
+            return false;
+        }
+    }
+};
 
 } // namespace
 
@@ -105,16 +145,52 @@ bool sortBy(VideoInfoParam a, VideoInfoParam b)
 
 QMap<QString, QStringList> PlaybackListManager::getAllVideoCategory()
 {
-    QList<QPair<QString, QString>> categoryAndDate;
-    forEachEntry([&](const QString&, QSettings& settings) {
-        categoryAndDate.append({settings.value(QLatin1String(kCategory)).toString(),
-                                settings.value(QLatin1String(kDate)).toString()});
-    });
+    return categoryTree(readAllEntries());
+}
+
+// The file as it lies, by its bytes: its times are too coarse to tell two quick writes apart.
+PlaybackListManager::FileStamp PlaybackListManager::stampOfFile()
+{
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray content = file.readAll();
+    return {true, qint64(content.size()), qHash(content, 1)};
+}
+
+QList<VideoInfoParam> PlaybackListManager::readAllEntries()
+{
+    const FileStamp stamp = stampOfFile();
+    if (!stamp.exists) {
+        mReadStamp = {};
+        mRead.clear();
+        return mRead;
+    }
+    if (stamp == mReadStamp)
+        return mRead;
+    QList<VideoInfoParam> entries;
+    // Read as the plain INI lines it holds (its head and check lines are comments): the checked
+    // format reads a copy of the file first, which doubled the time of a long list's reading.
+    QSettings settings(filePath(), QSettings::IniFormat);
+    const QStringList groups = SettingsGroupName::groupsWithPrefix(settings, entryPrefix());
+    entries.reserve(groups.size());
+    for (const QString& group : groups) {
+        settings.beginGroup(group);
+        entries.append(readEntry(settings, group));
+        settings.endGroup();
+    }
+    mRead = entries;
+    mReadStamp = stamp;
+    return entries;
+}
+
+QMap<QString, QStringList> PlaybackListManager::categoryTree(const QList<VideoInfoParam>& entries)
+{
     QMap<QString, QStringList> tree;
-    for (const auto& [category, date] : categoryAndDate) {
-        QStringList& dates = tree[category];
-        if (!dates.contains(date))
-            dates.append(date);
+    for (const VideoInfoParam& entry : entries) {
+        QStringList& dates = tree[entry.category];
+        if (!dates.contains(entry.date))
+            dates.append(entry.date);
     }
     return tree;
 }
@@ -133,7 +209,7 @@ QStringList PlaybackListManager::getPlaybackTreeLeafKey(QString category, QStrin
 QList<VideoInfoParam>* PlaybackListManager::reSortVideoInfoParam(QList<VideoInfoParam>* list)
 {
     if (list)
-        std::sort(list->begin(), list->end(), sortBy);
+        std::sort(list->begin(), list->end(), StoredOrder());
     return list;
 }
 
@@ -141,20 +217,15 @@ QList<VideoInfoParam>* PlaybackListManager::getAllVideoInfo()
 {
     if (!allVideoInfo)
         allVideoInfo = std::make_unique<QList<VideoInfoParam>>();
-    allVideoInfo->clear();
-    forEachEntry([&](const QString&, QSettings& settings) { allVideoInfo->append(readEntry(settings)); });
+    *allVideoInfo = readAllEntries();
     return reSortVideoInfoParam(allVideoInfo.get());
 }
 
 QList<VideoInfoParam>* PlaybackListManager::getTreeLeafVideoInfo(QString category, QString date)
 {
-    auto* list = new QList<VideoInfoParam>();
-    forEachEntry([&](const QString&, QSettings& settings) {
-        if (settings.value(QLatin1String(kCategory)).toString() != category)
-            return;
-        if (!date.isEmpty() && settings.value(QLatin1String(kDate)).toString() != date)
-            return;
-        list->append(readEntry(settings));
+    auto* list = new QList<VideoInfoParam>(readAllEntries());
+    list->removeIf([&](const VideoInfoParam& entry) {
+        return entry.category != category || (!date.isEmpty() && entry.date != date);
     });
     return reSortVideoInfoParam(list);
 }

@@ -21,4 +21,9 @@ struct VideoInfoParam {
     bool uploadedFacebook = false;
     QString videoCodec;
     bool damaged = false;
+    // The entry's group in the list, and its file's size and time when its facts were last read
+    // (-1: never, as in a list written before they were kept).
+    QString key;
+    qint64 fileBytes = -1;
+    qint64 fileModifiedMs = -1;
 };

@@ -18,7 +18,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include "library/LibraryListModel.h"
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -116,17 +117,18 @@ TEST(LibraryEndToEnd, ARecordingIsListedRenamedAndDeletedFromTheLibraryPage)
 
     window.findChild<QPushButton*>("btn_file")->click();
     // The library page is built when its region first shows.
-    QListWidget* rows = nullptr;
+    QListView* rows = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        rows = window.findChild<QListWidget*>("listWidgetVideoList");
-        return rows && rows->isVisible() && rows->count() == 1;
+        rows = window.findChild<QListView*>("listWidgetVideoList");
+        return rows && rows->isVisible() && rows->model()->rowCount() == 1;
     }, 10000));
-    const QList<QLabel*> cells = rows->itemWidget(rows->item(0))->findChildren<QLabel*>();
-    ASSERT_EQ(cells.size(), 5);
-    EXPECT_EQ(cells[0]->text(), name);
-    EXPECT_EQ(cells[3]->text(), list->entry(key).value("Size").toString());
-    EXPECT_NE(cells[3]->text(), "0 Kb");
-    EXPECT_EQ(cells[4]->text(), "00:00:03");
+    const auto cell = [rows](int column) {
+        return rows->model()->index(0, 0).data(LibraryListModel::textRole(column)).toString();
+    };
+    EXPECT_EQ(cell(LibraryListModel::NameColumn), name);
+    EXPECT_EQ(cell(LibraryListModel::SizeColumn), list->entry(key).value("Size").toString());
+    EXPECT_NE(cell(LibraryListModel::SizeColumn), "0 Kb");
+    EXPECT_EQ(cell(LibraryListModel::LengthColumn), "00:00:03");
 
     // Right-click, Rename, type the new name, OK.
     chooseFromMenu(1);
@@ -136,14 +138,14 @@ TEST(LibraryEndToEnd, ARecordingIsListedRenamedAndDeletedFromTheLibraryPage)
         QTest::keyClicks(edit, "Match 1");
         dialog->findChild<QPushButton*>("btnOk")->click();
     });
-    const QRect firstRow = rows->visualItemRect(rows->item(0));
+    const QRect firstRow = rows->visualRect(rows->model()->index(0, 0));
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, firstRow.center());
     Q_EMIT rows->customContextMenuRequested(firstRow.center());
     const QString renamed = records + "Match 1.mp4";
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(renamed); }, 10000));
     EXPECT_FALSE(QFile::exists(recorded));
     EXPECT_EQ(probe(renamed), "h264");
-    EXPECT_EQ(rows->count(), 1);
+    EXPECT_EQ(rows->model()->rowCount(), 1);
 
     // Right-click, Play, where the desktop has no program to play films, and where its opener
     // exists but no player is set for films: the user is told so.
@@ -176,7 +178,7 @@ TEST(LibraryEndToEnd, ARecordingIsListedRenamedAndDeletedFromTheLibraryPage)
               [](QWidget* dialog) { dialog->findChild<QPushButton*>("btnOk")->click(); });
     Q_EMIT rows->customContextMenuRequested(firstRow.center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(renamed); }, 10000));
-    EXPECT_EQ(rows->count(), 0);
+    EXPECT_EQ(rows->model()->rowCount(), 0);
     EXPECT_TRUE(list->getPlaybackListKey().isEmpty());
     page.stopPreview();
 }

@@ -1,5 +1,9 @@
 #include "library/DialogFileRemove.h"
 #include "library/DialogFileRenameAndCategory.h"
+#include "library/LibraryFileFacts.h"
+#include "library/LibraryListModel.h"
+#include "library/LibraryRowDelegate.h"
+#include "library/LibraryThumbnails.h"
 #include "library/SharePage.h"
 #include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"
@@ -24,7 +28,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -117,17 +121,21 @@ protected:
 
     template <typename T>
     T* child(const char* name) { return root.findChild<T*>(name); }
-    QListWidget* rows() { return child<QListWidget>("listWidgetVideoList"); }
-    QString rowName(int row)
+    QListView* rows() { return child<QListView>("listWidgetVideoList"); }
+    int rowCount() { return rows()->model()->rowCount(); }
+    int currentRow() { return rows()->currentIndex().row(); }
+    QString rowText(int row, int column)
     {
-        QWidget* widget = rows()->itemWidget(rows()->item(row));
-        return widget ? widget->findChildren<QLabel*>().value(0)->text() : QString();
+        return rows()->model()->index(row, 0).data(LibraryListModel::textRole(column)).toString();
     }
+    QString rowName(int row) { return rowText(row, LibraryListModel::NameColumn); }
     void select(int row)
     {
-        rows()->setCurrentRow(row);
+        rows()->setCurrentIndex(rows()->model()->index(row, 0));
         page->onListViewSelected(rows()->model()->index(row, 0));
     }
+    // The files' facts are read in the background after a refresh.
+    bool factsRead() { return QTest::qWaitFor([this] { return !page->fileFacts()->busy(); }, 60000); }
     QTreeWidgetItem* treeItem(const QString& category, const QString& date = QString())
     {
         QTreeWidget* tree = child<QTreeWidget>("treeWidgetVideoCategory");
@@ -157,7 +165,7 @@ TEST_F(LibraryPage, RowsAndDetailsShowTheSelectedEntry)
     addFile("Hevc", "A", "H.265");
     addFile("Lower", "A", "h.265");
     bind();
-    ASSERT_EQ(rows()->count(), 4);
+    ASSERT_EQ(rowCount(), 4);
     QTreeWidget* tree = child<QTreeWidget>("treeWidgetVideoCategory");
     ASSERT_EQ(tree->topLevelItemCount(), 2);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "A");
@@ -172,9 +180,9 @@ TEST_F(LibraryPage, RowsAndDetailsShowTheSelectedEntry)
                  {"Lower", "1280x720@30p, 8.0 Mbps h.265", true}};
     for (const auto& c : cases) {
         int row = 0;
-        while (row < rows()->count() && rowName(row) != c.name)
+        while (row < rowCount() && rowName(row) != c.name)
             ++row;
-        ASSERT_LT(row, rows()->count()) << c.name;
+        ASSERT_LT(row, rowCount()) << c.name;
         select(row);
         EXPECT_EQ(child<QLabel>("labelVideoName")->text(), c.name);
         EXPECT_EQ(child<QLabel>("labelVideoResFpsBitrate")->text(), c.details) << c.name;
@@ -188,7 +196,7 @@ TEST_F(LibraryPage, RowsAndDetailsShowTheSelectedEntry)
 TEST_F(LibraryPage, AnEmptyListShowsNoDetailsAndDisablesTheFileButtons)
 {
     bind();
-    EXPECT_EQ(rows()->count(), 0);
+    EXPECT_EQ(rowCount(), 0);
     EXPECT_TRUE(child<QLabel>("labelVideoName")->text().isEmpty());
     for (const char* button : {"btnFileEdit", "btnFileRename", "btnFileReCategory", "btnFileDelete"})
         EXPECT_FALSE(child<QPushButton>(button)->isEnabled()) << button;
@@ -205,14 +213,14 @@ TEST_F(LibraryPage, TheSelectionFollowsTheNameAcrossARefreshAndARename)
         ++row;
     select(row);
     page->refreshPlaybackList();
-    EXPECT_EQ(rowName(rows()->currentRow()), "Second");
+    EXPECT_EQ(rowName(currentRow()), "Second");
 
     whenModal<DialogFileRenameAndCategory>([](DialogFileRenameAndCategory* dialog) {
         dialog->findChild<QLineEdit*>()->setText("Match 1");
         dialog->findChild<QPushButton*>("btnOk")->click();
     });
     page->onBtnFileRenameClick();
-    EXPECT_EQ(rowName(rows()->currentRow()), "Match 1");
+    EXPECT_EQ(rowName(currentRow()), "Match 1");
     EXPECT_TRUE(QFile::exists(records + "Match 1.mp4"));
     EXPECT_FALSE(QFile::exists(records + "Second.mp4"));
 
@@ -231,7 +239,7 @@ TEST_F(LibraryPage, TheSelectionFollowsTheNameAcrossARefreshAndARename)
     page->onBtnFileRenameClick();
     EXPECT_TRUE(told);
     EXPECT_TRUE(QFile::exists(records + "Match 1.mp4"));
-    EXPECT_EQ(rowName(rows()->currentRow()), "Match 1");
+    EXPECT_EQ(rowName(currentRow()), "Match 1");
 }
 
 // Return in the field confirms the name as OK does, for a rename and a category alike.
@@ -253,7 +261,7 @@ TEST_F(LibraryPage, ReturnInTheFieldConfirmsTheRenameAndTheCategory)
     typeThenReturn("Match 2");
     page->onBtnFileRenameClick();
     EXPECT_TRUE(QFile::exists(records + "Match 2.mp4"));
-    EXPECT_EQ(rowName(rows()->currentRow()), "Match 2");
+    EXPECT_EQ(rowName(currentRow()), "Match 2");
     typeThenReturn("B");
     page->onBtnFileReCategoryClick();
     const QStringList keys = list->getPlaybackListKey();
@@ -271,13 +279,13 @@ TEST_F(LibraryPage, DeletingTheLastEntryOfAChosenDayReturnsToAllEntries)
     QTreeWidgetItem* day = treeItem("A", "2026/04/30");
     ASSERT_NE(day, nullptr);
     page->onLeftBarTreeClicked(day, 0);
-    ASSERT_EQ(rows()->count(), 1);
+    ASSERT_EQ(rowCount(), 1);
     const QString title = child<QLabel>("labelCategoryTitleBar")->text();
 
     whenModal<DialogFileRemove>([](DialogFileRemove* dialog) { dialog->findChild<QPushButton*>("btnOk")->click(); });
     page->onBtnFileDeleteClick();
     EXPECT_FALSE(QFile::exists(records + "Old.mp4"));
-    EXPECT_EQ(rows()->count(), 1);
+    EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(rowName(0), "New");
     EXPECT_EQ(child<QLabel>("labelCategoryTitleBar")->text(), title);
 
@@ -285,7 +293,7 @@ TEST_F(LibraryPage, DeletingTheLastEntryOfAChosenDayReturnsToAllEntries)
     now = kPageNow.addDays(-1);
     addFile("Again", "A");
     page->refreshPlaybackList();
-    EXPECT_EQ(rows()->count(), 1);
+    EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(rowName(0), "Again");
 }
 
@@ -302,7 +310,7 @@ TEST_F(LibraryPage, APostEditingRunOfThreeFilesAddsThreeEntriesWithOneRefresh)
     EXPECT_EQ(page->refreshCount(), refreshes);
     Q_EMIT postEditing.endInsertVideoInfo();
     EXPECT_EQ(page->refreshCount(), refreshes + 1);
-    EXPECT_EQ(rows()->count(), 3);
+    EXPECT_EQ(rowCount(), 3);
     EXPECT_NE(treeItem("Post Editing"), nullptr);
 }
 
@@ -314,12 +322,12 @@ TEST_F(LibraryPage, TheRowsKeepTheirEntriesWhileAnotherReaderReadsTheList)
     now = now.addSecs(60);
     addFile("Second", "A");
     bind();
-    ASSERT_EQ(rows()->count(), 2);
+    ASSERT_EQ(rowCount(), 2);
 
     now = kPageNow.addDays(-1);
     addFile("Earlier", "A");
     ASSERT_EQ(list->getAllVideoInfo()->size(), 3);
-    for (int row = 0; row < rows()->count(); ++row) {
+    for (int row = 0; row < rowCount(); ++row) {
         select(row);
         EXPECT_EQ(child<QLabel>("labelVideoName")->text(), rowName(row)) << "row " << row;
     }
@@ -346,25 +354,24 @@ TEST_F(LibraryPage, TwoRecordingsShowTheirValuesUnderTheirHeadingsInOneFont)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
     QApplication::processEvents();
     keepScreenshot(root.grab().toImage(), "library-list");
-    ASSERT_EQ(rows()->count(), 2);
+    ASSERT_EQ(rowCount(), 2);
     const char* headings[] = {"labelHeaderName", "labelHeaderDate", "labelHeaderType", "labelHeaderSize",
                               "labelHeaderDuration"};
     QList<int> pixelSizes;
     for (int row = 0; row < 2; ++row) {
-        QWidget* widget = rows()->itemWidget(rows()->item(row));
-        ASSERT_NE(widget, nullptr) << row;
-        const QList<QLabel*> values = widget->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-        ASSERT_EQ(values.size(), 5);
+        const QRect rowRect = rows()->visualRect(rows()->model()->index(row, 0));
+        ASSERT_TRUE(rowRect.isValid()) << row;
         for (int column = 0; column < 5; ++column) {
             auto* heading = child<QLabel>(headings[column]);
             const int headingLeft = heading->mapTo(&root, QPoint(0, 0)).x();
-            const int valueLeft = values[column]->mapTo(&root, QPoint(0, 0)).x();
+            const QRect cell = LibraryRowDelegate::columnRect(rowRect, column);
+            const int valueLeft = rows()->viewport()->mapTo(&root, cell.topLeft()).x();
             EXPECT_NEAR(valueLeft, headingLeft, 6) << headings[column] << " row " << row;
-            values[column]->ensurePolished();
-            pixelSizes.append(QFontInfo(values[column]->font()).pixelSize());
+            EXPECT_FALSE(rowText(row, column).isEmpty()) << headings[column] << " row " << row;
+            pixelSizes.append(QFontInfo(LibraryRowDelegate::rowFont(rows()->font())).pixelSize());
         }
     }
-    EXPECT_EQ(rows()->currentRow(), 0);
+    EXPECT_EQ(currentRow(), 0);
     EXPECT_EQ(pixelSizes.count(pixelSizes.first()), pixelSizes.size()) << "the selected row's font differs";
 }
 
@@ -453,7 +460,7 @@ TEST_F(LibraryPage, FileDialogsHandOverTheFieldAsTypedAndRemoveAfterClosing)
     EXPECT_EQ(title, "Rename");
     EXPECT_EQ(field, "Match1");
     EXPECT_TRUE(QFile::exists(records + "Match1.mp4"));
-    EXPECT_EQ(rowName(rows()->currentRow()), "Match1");
+    EXPECT_EQ(rowName(currentRow()), "Match1");
 
     // The category mode stores the text as category and never renames.
     whenModal<DialogFileRenameAndCategory>([&](DialogFileRenameAndCategory* dialog) {
@@ -543,13 +550,14 @@ TEST_F(LibraryPage, ARefreshListsChangedFilesAsTheyAreOnTheDisk)
     }
     for (int run = 0; run < 2; ++run) {
         bind();
-        ASSERT_EQ(rows()->count(), int(std::size(cases)));
+        ASSERT_TRUE(factsRead());
+        ASSERT_EQ(rowCount(), int(std::size(cases)));
         if (run == 1) {
             root.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
             keepScreenshot(root.grab().toImage(), "library-changed-files");
         }
-        for (int row = 0; row < rows()->count(); ++row) {
+        for (int row = 0; row < rowCount(); ++row) {
             const auto* c = std::find_if(std::begin(cases), std::end(cases), [&](const auto& c) { return rowName(row) == c.name; });
             ASSERT_NE(c, std::end(cases)) << rowName(row).toStdString();
             const QString file = records + c->name + "." + c->format;
@@ -562,8 +570,150 @@ TEST_F(LibraryPage, ARefreshListsChangedFilesAsTheyAreOnTheDisk)
             const QString icon = c->damaged                         ? ":/images/component_pic_warning.png"
                                  : QString(c->format) == "png" ? ":/images/fm_icon_image_n.png"
                                                                : ":/images/fm_icon_video_n.png";
-            EXPECT_EQ(rows()->item(row)->icon().pixmap(22).toImage(), QIcon(icon).pixmap(22).toImage())
+            const QIcon shown = rows()->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+            EXPECT_EQ(shown.pixmap(22).toImage(), QIcon(icon).pixmap(22).toImage())
                 << c->name << " run " << run;
         }
+    }
+}
+
+namespace {
+
+// A row as the view shows it.
+struct ShownRow {
+    QString name;
+    QString size;
+    QString length;
+    bool damaged = false;
+};
+
+} // namespace
+
+// The file list over its model: what the view shows after a switch to the page, and after the
+// files' facts were read in the background, for lists of each kind.
+TEST_F(LibraryPage, TheListShowsEachKindOfListAsItsFilesAre)
+{
+    KivTestEngine::start();
+    const QString film = records + "source.mp4";
+    ASSERT_TRUE(makeTestFilm(film, 2.5));
+    const QString filmSize = PlaybackListManager::convertVideoSize(QFileInfo(film).size());
+    const auto copyFilm = [&](const QString& name) {
+        QFile::remove(records + name + ".mp4");
+        return QFile::copy(film, records + name + ".mp4");
+    };
+    const auto set = [&](const QString& key, const QString& name, const QVariant& value) {
+        QSettings(list->filePath(), QSettings::IniFormat).setValue(key + "/" + name, value);
+    };
+    const auto remove = [&](const QString& key, const QString& name) {
+        QSettings(list->filePath(), QSettings::IniFormat).remove(key + "/" + name);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> before; // the list the page finds
+        std::function<void()> after;  // done once the page shows it, before a second switch
+        QList<ShownRow> rows;         // in the view's order; empty names: just the count
+        int count;
+    } cases[] = {
+        {"empty", [] {}, {}, {}, 0},
+        {"one", [&] { addFile("Only", "A"); }, {}, {{"Only", "2.50 MB", "00:00:59"}}, 1},
+        {"a thousand",
+         [&] {
+             // One settings object for all of them: a write per entry would rewrite the list each time.
+             QSettings settings(list->filePath(), QSettings::IniFormat);
+             for (int i = 0; i < 1000; ++i) {
+                 const QString name = QString("clip-%1").arg(i, 4, 10, QLatin1Char('0'));
+                 AppTestEnvironment::writeFile(records + name + ".mp4", QByteArray(1500, 'x'));
+                 settings.beginGroup(QString("VideoListGroup_%1").arg(1700000000 + i));
+                 // A day each, so that the rows come in the order of their names.
+                 const QString day = QDate(2020, 1, 1).addDays(i).toString("yyyy/MM/dd");
+                 for (const auto& [key, value] : {std::pair<QString, QString>{"Category", "A"}, {"Date", day},
+                                                  {"DateTime", "09:08:07"}, {"Format", "mp4"}, {"Length", "00:01:00"},
+                                                  {"Name", name}, {"Path", records}, {"Size", "1 KB"}})
+                     settings.setValue(key, value);
+                 settings.endGroup();
+             }
+         },
+         {},
+         {{"clip-0000", "1 KB", "00:01:00"}, {"clip-0001", "1 KB", "00:01:00"}},
+         1000},
+        {"a damaged file",
+         [&] {
+             const QString key = addFile("Cut", "A");
+             ASSERT_TRUE(copyFilm("Cut"));
+             ASSERT_TRUE(QFile::resize(records + "Cut.mp4", 3000));
+             set(key, "Size", filmSize);
+             set(key, "Length", "00:00:02");
+             set(key, "FileBytes", QFileInfo(film).size());
+             set(key, "FileModified", 1);
+         },
+         {},
+         {{"Cut", "3 KB", "00:00:00", true}},
+         1},
+        {"an old list without sizes or lengths",
+         [&] {
+             const QString key = addFile("Old", "A");
+             ASSERT_TRUE(copyFilm("Old"));
+             remove(key, "Size");
+             remove(key, "Length");
+         },
+         {},
+         {{"Old", filmSize, "00:00:02"}},
+         1},
+        {"a file removed outside the program",
+         [&] {
+             addFile("Kept", "A");
+             addFile("Gone", "A");
+         },
+         [&] { QFile::remove(records + "Gone.mp4"); },
+         {{"Kept", "2.50 MB", "00:00:59"}},
+         1},
+        {"a rename",
+         [&] { addFile("Before", "A"); },
+         [&] {
+             select(0);
+             page->fileRenameCallback("After");
+         },
+         {{"After", "2.50 MB", "00:00:59"}},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QSettings settings(list->filePath(), QSettings::IniFormat);
+            for (const QString& key : list->getPlaybackListKey())
+                settings.remove(key);
+        }
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        bind();
+        root.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+        ASSERT_TRUE(factsRead());
+        if (c.after) {
+            c.after();
+            page->refreshPlaybackList();
+            ASSERT_TRUE(factsRead());
+        }
+        ASSERT_EQ(rowCount(), c.count);
+        for (int row = 0; row < c.rows.size(); ++row) {
+            const ShownRow& shown = c.rows[row];
+            EXPECT_EQ(rowName(row), shown.name) << "row " << row;
+            EXPECT_EQ(rowText(row, LibraryListModel::SizeColumn), shown.size) << shown.name.toStdString();
+            EXPECT_EQ(rowText(row, LibraryListModel::LengthColumn), shown.length) << shown.name.toStdString();
+            EXPECT_EQ(rows()->model()->index(row, 0).data(LibraryListModel::DamagedRole).toBool(), shown.damaged)
+                << shown.name.toStdString();
+        }
+        // Every entry notes the size and time of its file once its facts were read.
+        QSettings stored(list->filePath(), QSettings::IniFormat);
+        for (const QString& key : list->getPlaybackListKey()) {
+            stored.beginGroup(key);
+            const QString file = stored.value("Path").toString() + stored.value("Name").toString() + ".mp4";
+            EXPECT_EQ(stored.value("FileBytes").toLongLong(), QFileInfo(file).size()) << key.toStdString();
+            EXPECT_EQ(stored.value("Size").toString(), PlaybackListManager::convertVideoSize(QFileInfo(file).size()))
+                << key.toStdString();
+            stored.endGroup();
+        }
+        // Only the rows in view are drawn, and only they ask for their pictures.
+        EXPECT_LE(page->listModel()->thumbnails()->requested(), 40);
+        root.hide();
     }
 }

@@ -92,6 +92,24 @@ TEST_F(GraphLifecycle, DeletionWithoutGraphOnlyResetsImageAndSize)
     EXPECT_EQ(controller.m_captureSourceId, 3);
 }
 
+// The teardown starts as soon as the event loop takes it: a timer the caller started before asking,
+// however short, runs after the graph is gone, and a page switch waits for nothing but the teardown.
+TEST_F(GraphLifecycle, TheDeletionStartsBeforeAnyTimerTheCallerHadStarted)
+{
+    startCanvas();
+    bool graphGoneFirst = false;
+    bool fired = false;
+    QTimer::singleShot(1, &controller, [&] {
+        fired = true;
+        graphGoneFirst = controller.m_graph == nullptr;
+    });
+    controller.deleteGraph();
+    EXPECT_EQ(controller.m_graph, nullptr);
+    deliver(50);
+    ASSERT_TRUE(fired);
+    EXPECT_TRUE(graphGoneFirst) << "the deletion waited behind a timer";
+}
+
 TEST_F(GraphLifecycle, DeletionWaitsAboutTenSecondsForAFilmThatNeverGetsReady)
 {
     startCanvas();

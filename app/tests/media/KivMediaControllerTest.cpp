@@ -193,7 +193,8 @@ TEST(PreviewQuery, NoGraphIsANormalStateNotedAtMostOnce)
     EXPECT_FALSE(lines.contains("critical"));
 }
 
-TEST(DeferredGraphDeletion, GraphIsCutOffStoppedAndDestroyedAboutATenthOfASecondLater)
+// Off the caller's path, from the event loop, with no fixed delay before it.
+TEST(DeferredGraphDeletion, GraphIsCutOffStoppedAndDestroyedFromTheEventLoop)
 {
     KivTestEngine::start();
     QStringList events;
@@ -216,7 +217,6 @@ TEST(DeferredGraphDeletion, GraphIsCutOffStoppedAndDestroyedAboutATenthOfASecond
 
     EXPECT_EQ(controller.m_graph, nullptr);
     EXPECT_TRUE(graph.isNull());
-    EXPECT_GE(took, 90);
     EXPECT_LT(took, 10000);
     EXPECT_EQ(events, QStringList({"stop preview", "delect graph"}));
     EXPECT_EQ(graphs->journal.last(), "destroyed");
