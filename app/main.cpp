@@ -75,6 +75,12 @@ void setEngineEnvironment()
     const QString pluginPath = AppStartup::pluginSystemPath(executablePath());
     qDebug() << "GST_PLUGIN_SYSTEM_PATH" << pluginPath;
     qputenv("GST_PLUGIN_SYSTEM_PATH", pluginPath.toLatin1());
+    // A registry named from outside (a test's, a user's) is kept.
+    if (qEnvironmentVariableIsEmpty("GST_REGISTRY") && qEnvironmentVariableIsEmpty("GST_REGISTRY_1_0")) {
+        const QString registry = AppStartup::pluginRegistryPath();
+        qDebug() << "GST_REGISTRY" << registry;
+        qputenv("GST_REGISTRY", QFile::encodeName(registry));
+    }
 }
 
 bool readLogFilter(QString& path)
