@@ -76,7 +76,8 @@ for run in $(seq 1 "$runs"); do
   bare_rss=$(resident_mb "$pid")
   stop_side "$pid"
 
-  [ "$fresh" = "--fresh-registry" ] && rm -rf "$cache/gstreamer-1.0"
+  # The program's own registry (under the cache it is given), and GStreamer's shared one.
+  [ "$fresh" = "--fresh-registry" ] && rm -rf "$cache/brevant-nova/gstreamer-1.0" "$cache/gstreamer-1.0"
   start=$(monotonic_ns)
   start_side "$program"
   mapped=-1
