@@ -9,8 +9,8 @@
 #include "output/encoder/AudioEncoderKind.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/KivGstEncodingProfile.h"
-#include "platform/KivPlatformElements.h"
 #include "output/encoder/VideoEncoderKind.h"
+#include "platform/KivPlatformElements.h"
 
 #include <gst/pbutils/encoding-profile.h>
 
