@@ -10,6 +10,7 @@
 #include "foundation/TerminationSignals.h"
 #include "foundation/VerifiedSettingsFile.h"
 #include "library/InterruptedRecordings.h"
+#include "core/KivStartPhases.h"
 #include "graph/KivGstStreamCore.h"
 #include "foundation/SystemInfo4Macos.h"
 #include "ui/DialogEndUserLicenseAgreement.h"
@@ -74,6 +75,12 @@ void setEngineEnvironment()
     const QString pluginPath = AppStartup::pluginSystemPath(executablePath());
     qDebug() << "GST_PLUGIN_SYSTEM_PATH" << pluginPath;
     qputenv("GST_PLUGIN_SYSTEM_PATH", pluginPath.toLatin1());
+    // A registry named from outside (a test's, a user's) is kept.
+    if (qEnvironmentVariableIsEmpty("GST_REGISTRY") && qEnvironmentVariableIsEmpty("GST_REGISTRY_1_0")) {
+        const QString registry = AppStartup::pluginRegistryPath();
+        qDebug() << "GST_REGISTRY" << registry;
+        qputenv("GST_REGISTRY", QFile::encodeName(registry));
+    }
 }
 
 bool readLogFilter(QString& path)
@@ -373,9 +380,12 @@ int main(int argc, char** argv)
 {
     // The engine's loop owns GLib's default context; Qt must not dispatch on it.
     qputenv("QT_NO_GLIB", "1");
+    KivStartPhases::mark("main entered (libraries linked)");
     logLibraryDiagnostics(argv[0]);
     setEngineEnvironment();
-    // GStreamer and the plug-ins the engine extends load while the application object is made.
+    // GStreamer and the plug-ins the engine extends load while the application object is made;
+    // the encoders' plug-ins wait for the first recording.
+    KivGstStreamCore::deferEncoderPlugins();
     KivGstStreamCore::prepare();
 
     QString filterPath;
@@ -400,6 +410,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Brevant Nova"));
     QApplication app(argc, argv);
     KivGlShareContext::adopt(app);
+    KivStartPhases::mark("application made");
     TerminationSignals terminationSignals;
     configureApplication(app);
     // Settings hold tokens and stream keys: whatever wrote them before, they are the user's alone.
@@ -412,6 +423,7 @@ int main(int argc, char** argv)
     guard.takeWholeCopies();
     AppTranslators translators;
     translators.install(getAppLanguageFile());
+    KivStartPhases::mark("settings mended, translations");
 
     if (!ownsLock) {
         showAlreadyRunning();
@@ -433,6 +445,7 @@ int main(int argc, char** argv)
 
     KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_QUEUED);
     qDebug() << kMain << "SDK Version:" << KivGstStreamCore::getVersion();
+    KivStartPhases::mark("engine ready");
     disableScreensaver();
     recoverSettings();
     // A signal that ended the recovery question ends the run: the question is asked again next time.
@@ -446,7 +459,9 @@ int main(int argc, char** argv)
                      &MainWindow::standDown);
     if (terminationSignals.received())
         window->standDown();
+    KivStartPhases::mark("main window built");
     showMainWindow(*window, settings);
+    KivStartPhases::mark("main window shown");
     const int result = terminationSignals.runEventLoop();
 
     shutDown(*window, settings, {verified, guard}, terminationSignals.received());

@@ -292,7 +292,9 @@ void report(const char* what, const std::vector<Times>& runs)
 int childRun(int argc, char** argv, const QString& mode, const QString& picture)
 {
     sinceExecMs();
-    // As the program does: GStreamer loads while the application object is made.
+    // As the program does: GStreamer loads while the application object is made, the encoders'
+    // plug-ins wait for their first use.
+    KivGstStreamCore::deferEncoderPlugins();
     KivGstStreamCore::prepare();
     KivGlShareContext::reserve();
     QApplication app(argc, argv);

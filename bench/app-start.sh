@@ -1,25 +1,36 @@
 #!/bin/bash
 # Starts the program N times on an X display and prints, for each run, the time from exec to its
-# window mapped, and its resident memory and CPU time after it has sat idle on its first screen;
-# before each run of the program, the bare pipeline its first screen stands for sits idle as long,
-# so that the two resident memories are read alike, and their ratio is printed.
+# window mapped and to its first preview frame drawn, its start's phases, and its resident memory
+# and CPU time after it has sat idle on its first screen; before each run of the program, the bare
+# pipeline its first screen stands for sits idle as long, so that the two resident memories are
+# read alike, and their ratio is printed. It exits with 1 when a median misses its target.
 #
 #   DISPLAY=:N bench/app-start.sh build/bin/brevant-nova [runs] [--fresh-registry]
 #
 # Each run gets a private home whose settings skip the agreement and the first-run test and open
 # the canvas (multiple mode). The plug-in registry and the home folder are kept between runs in a
-# cache folder of the script's own; --fresh-registry removes the registry before each run of the
-# program (a first start). IDLE (seconds, 12 by default) sets how long each side sits before its
-# memory is read. Both sides run on two cores (taskset -c 0,1) like the other benchmarks.
+# cache folder of the script's own under the user's cache; --fresh-registry removes the registry
+# before each run of the program (a first start). IDLE (seconds, 12 by default) sets how long each
+# side sits before its memory is read. Both sides run on two cores (taskset -c 0,1) like the other
+# benchmarks. The phases are the program's own (KIV_BENCH_PHASES), timed from just before its exec.
 set -u
 program=$1
 runs=${2:-3}
 fresh=${3:-}
 idle=${IDLE:-12}
-cache=${TMPDIR:-/tmp}/brevant-app-start-cache
+# The user's own cache, not a fixed name in the shared temporary folder.
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/brevant-nova-app-start
 # The home folder stays too: plug-ins that read paths under it (LADSPA, LV2, frei0r) are scanned
 # again whenever it changes, which a user's stable home never does.
 mkdir -p "$cache/home"
+chmod 700 "$cache"
+# Targets: window mapped and first frame in milliseconds (warm; first start), idle memory ratio.
+if [ "$fresh" = "--fresh-registry" ]; then
+  target_mapped=400 target_frame=600
+else
+  target_mapped=200 target_frame=400
+fi
+target_ratio=1.15
 
 # The first screen's canvas without the program: a live black 1920x1080 NV12 source through the
 # compositor, converted and scaled on the CPU to 1280x720 RGBA for the OpenGL sink, as the preview does.
@@ -34,9 +45,13 @@ cpu_seconds() { awk '{print ($14 + $15) / 100}' "/proc/$1/stat"; }
 start_side() {
   env -u DBUS_SESSION_BUS_ADDRESS HOME="$cache/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" \
     XDG_RUNTIME_DIR="$root/runtime" TMPDIR="$root/tmp" XDG_CACHE_HOME="$cache" \
-    taskset -c 0,1 "$@" >/dev/null 2>&1 &
+    KIV_BENCH_PHASES=1 KIV_BENCH_SPAWN_NS="$(monotonic_ns)" \
+    taskset -c 0,1 "$@" >/dev/null 2>"$root/stderr" &
   pid=$!
 }
+
+monotonic_ns() { python3 -c 'import time; print(time.clock_gettime_ns(time.CLOCK_MONOTONIC))'; }
+phase_ms() { awk -v name="$1" 'index($0, "phase " name) == 1 {print int($(NF - 6)); exit}' "$root/stderr"; }
 
 stop_side() {
   kill "$1"
@@ -45,6 +60,8 @@ stop_side() {
 
 bare_list=()
 program_list=()
+mapped_list=()
+frame_list=()
 for run in $(seq 1 "$runs"); do
   root=$(mktemp -d)
   mkdir -p "$root/config/Brevant Nova" "$root/data" "$root/home" "$root/runtime" "$root/tmp"
@@ -59,30 +76,45 @@ for run in $(seq 1 "$runs"); do
   bare_rss=$(resident_mb "$pid")
   stop_side "$pid"
 
-  [ "$fresh" = "--fresh-registry" ] && rm -rf "$cache/gstreamer-1.0"
-  start=$(date +%s%N)
+  # The program's own registry (under the cache it is given), and GStreamer's shared one.
+  [ "$fresh" = "--fresh-registry" ] && rm -rf "$cache/brevant-nova/gstreamer-1.0" "$cache/gstreamer-1.0"
+  start=$(monotonic_ns)
   start_side "$program"
   mapped=-1
   for _ in $(seq 1 2000); do
     if xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; then
-      mapped=$(( ($(date +%s%N) - start) / 1000000 ))
+      mapped=$(( ($(monotonic_ns) - start) / 1000000 ))
       break
     fi
     sleep 0.01
   done
   sleep "$idle"
+  frame=$(phase_ms "engine: first preview frame drawn")
+  frame=${frame:--1}
+  grep '^phase ' "$root/stderr" | sed 's/^/  /' 
   rss=$(resident_mb "$pid")
   cpu=$(cpu_seconds "$pid")
   stop_side "$pid"
   rm -rf "$root"
   bare_list+=("$bare_rss")
   program_list+=("$rss")
-  echo "run $run: window mapped ${mapped} ms, resident ${rss} MB and CPU ${cpu} s after ${idle} s;" \
+  mapped_list+=("$mapped")
+  frame_list+=("$frame")
+  echo "run $run: window mapped ${mapped} ms, first frame ${frame} ms, resident ${rss} MB and CPU ${cpu} s after ${idle} s;" \
        "bare pipeline ${bare_rss} MB, ratio $(awk -v a="$rss" -v b="$bare_rss" 'BEGIN {printf "%.2f", a / b}')"
 done
 
 median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 m_program=$(median "${program_list[@]}")
 m_bare=$(median "${bare_list[@]}")
-echo "median resident: program ${m_program} MB, bare pipeline ${m_bare} MB, ratio" \
-     "$(awk -v a="$m_program" -v b="$m_bare" 'BEGIN {printf "%.2f", a / b}') (target at most 1.30)"
+m_mapped=$(median "${mapped_list[@]}")
+m_frame=$(median "${frame_list[@]}")
+ratio=$(awk -v a="$m_program" -v b="$m_bare" 'BEGIN {printf "%.2f", a / b}')
+echo "median window mapped ${m_mapped} ms (target at most ${target_mapped}), first frame ${m_frame} ms" \
+     "(target at most ${target_frame}); load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "median resident: program ${m_program} MB, bare pipeline ${m_bare} MB, ratio ${ratio} (target at most ${target_ratio})"
+missed=0
+awk -v v="$m_mapped" -v t="$target_mapped" 'BEGIN {exit !(v < 0 || v > t)}' && { echo "missed: window mapped"; missed=1; }
+awk -v v="$m_frame" -v t="$target_frame" 'BEGIN {exit !(v < 0 || v > t)}' && { echo "missed: first frame"; missed=1; }
+awk -v v="$ratio" -v t="$target_ratio" 'BEGIN {exit !(v > t)}' && { echo "missed: idle memory"; missed=1; }
+exit "$missed"

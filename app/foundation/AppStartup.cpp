@@ -63,6 +63,15 @@ void styleMessageBox(QMessageBox& box)
     ok->setStyleSheet(QString::fromLatin1(kMessageBoxButtonStyle));
 }
 
+QString pluginRegistryPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                           + QStringLiteral("/brevant-nova/gstreamer-1.0");
+    if (QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return folder + QStringLiteral("/registry.bin");
+}
+
 QString lockFilePath()
 {
     // Every instance must find the same lock: never a folder of this process alone.

@@ -14,6 +14,10 @@ namespace AppStartup {
 QRect defaultMainWindowGeometry(const QSize& screen);
 // Our plug-in folder beside the program (../lib/gstreamer-1.0), then the system's plug-in folder.
 QString pluginSystemPath(const QString& executablePath);
+// The program's own GStreamer registry, in the user's cache folder (its folder 0700): other
+// GStreamer programs scan another plug-in path, and in a registry shared with them each start of
+// one after the other would scan again and write it anew.
+QString pluginRegistryPath();
 // The dark look of the start-up's message boxes.
 void styleMessageBox(QMessageBox& box);
 // The single-instance lock file, in the user's private runtime folder (0700).

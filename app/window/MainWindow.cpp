@@ -4,6 +4,7 @@
 #include "foundation/SettingsFileMark.h"
 #include "media/RecordSettingManager.h"
 
+#include "core/KivStartPhases.h"
 #include "foundation/KivTestAnswers.h"
 #include "foundation/MakerWebSite.h"
 #include "foundation/SettingFiles.h"
@@ -241,6 +242,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         watched->removeEventFilter(this);
+        KivStartPhases::mark("main window exposed");
         QTimer::singleShot(0, this, &MainWindow::onExposed);
     }
     return QMainWindow::eventFilter(watched, event);
@@ -439,6 +441,7 @@ void MainWindow::startStep(int displayMode)
         mainPage.onBtnMultiClicked();
     else
         mainPage.onBtnSingleClicked();
+    KivStartPhases::mark("capture page started");
     if (standsDown(Q_FUNC_INFO))
         return;
     recordButtonTimer = new QTimer(this);

@@ -2,6 +2,7 @@
 
 #include "core/KivGstFrameRate.h"
 #include "core/KivGstLog.h"
+#include "core/KivStartPhases.h"
 #include "core/KivGstVersion.h"
 #include "core/OperatingSystemVersion.h"
 #include "device/KivGstDeviceMonitor.h"
@@ -58,6 +59,7 @@ void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
     if (isInit)
         return;
     preparer.wait();
+    KivStartPhases::mark("engine: preparer joined");
 
     qRegisterMetaType<VIDEO_FORMAT>("VIDEO_FORMAT");
     qRegisterMetaType<KivGstFrameRate>("KivGstFrameRate");
@@ -73,11 +75,18 @@ void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
 
     KivPlatformElements::registerElements();
     lowerAutoplugRanks();
+    KivStartPhases::mark("engine: platform elements");
 
     KivGstDeviceMonitor::instance()->scan();
+    KivStartPhases::mark("engine: devices listed");
     pStreamDeviceManager = ZuririVEV::CamEngine::DeviceManager::getInstance();
 
     isInit = true;
+}
+
+void KivGstStreamCore::deferEncoderPlugins()
+{
+    KivPlatformElements::deferEncoders();
 }
 
 void KivGstStreamCore::prepare()
@@ -86,7 +95,9 @@ void KivGstStreamCore::prepare()
         return;
     preparer.thread = std::thread([] {
         gst_init(nullptr, nullptr);
+        KivStartPhases::mark("engine: gstreamer ready (its thread)");
         KivPlatformElements::loadBasePlugins();
+        KivStartPhases::mark("engine: base plug-ins (its thread)");
     });
 }
 

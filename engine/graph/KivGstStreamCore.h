@@ -20,6 +20,11 @@ public:
     // Starts GStreamer and loads the plug-ins the engine's own elements extend on a thread of its
     // own, while the caller makes its application object; init() waits for it. Optional.
     static void prepare();
+    // Before prepare() and init(): the encoders' plug-ins load with their first use (a recording, a
+    // render, the record settings' look at an encoder) instead of before the first frame. The
+    // encoders stay offered and are made by the engine as before; a caller that makes one by its
+    // factory name itself must not use this.
+    static void deferEncoderPlugins();
     static void uninit();
     static QString getVersion();
 

@@ -11,6 +11,7 @@
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/VideoEncoderKind.h"
+#include "platform/KivPlatformElements.h"
 
 #define KIV_LOG_MODULE "GraphHelper"
 
@@ -26,6 +27,7 @@ MEDIA_CODEC codecOf(VIDEO_ENCODER encoder)
 QList<VIDEO_FORMAT> sinkPadFormats(const char* factoryName)
 {
     QList<VIDEO_FORMAT> formats;
+    KivPlatformElements::ensureRegistered(factoryName);
     GstElement* made = gst_element_factory_make(factoryName, nullptr);
     if (!made)
         return formats;

@@ -19,6 +19,7 @@
 
 #include <QByteArray>
 
+#include <atomic>
 #include <mutex>
 
 #define KIV_LOG_MODULE "PlatformElements"
@@ -31,16 +32,25 @@ const KivPlatformElements::StandIn kStandIns[] = {
     // Its base plug-in brings libcurl with its TLS, Kerberos, LDAP and SSH libraries (about 3 MB
     // resident): only an HTTP push stream needs it.
     {"kivcurlhttpsink", "curlhttpsink", KivCurlHttpSink::classInit, true},
-    {"ztk58enc", "x264enc", KivZtk58Enc::classInit},
-    {"ztk58enc_a", "x264enc", KivZtk58Enc::classInit},
+    // The encoders' libraries (x264, and x265 with its several megabytes) may wait for the first
+    // recording, render or look at the encoder's pads, once the start asks for it.
+    {"ztk58enc", "x264enc", KivZtk58Enc::classInit, false, true},
+    {"ztk58enc_a", "x264enc", KivZtk58Enc::classInit, false, true},
     // The platform's H.265 encoder; offered only where the software H.265 encoder is installed.
-    {"vtenc_h265_hw", "x265enc", KivX265Enc::classInit},
+    {"vtenc_h265_hw", "x265enc", KivX265Enc::classInit, false, true},
     // Pass-through video keeps its own timestamps: the stand-in passes buffers on untouched.
     {"kivperfecttime", "identity", nullptr},
     {"kivgltransformation", "gltransformation", KivGlTransformation::classInit},
     {"kivtransformation", "glvideoflip", KivTransformation::classInit},
     {"kivvulkanbeautyface", "identity", KivVulkanBeautyFace::classInit},
 };
+
+std::atomic<bool> encodersDeferred{false};
+
+bool waitsForFirstUse(const KivPlatformElements::StandIn& standIn)
+{
+    return standIn.onFirstUse || (standIn.encoder && encodersDeferred);
+}
 
 bool registerStandIn(GstPlugin* plugin, const KivPlatformElements::StandIn& standIn)
 {
@@ -55,7 +65,7 @@ bool registerStandIn(GstPlugin* plugin, const KivPlatformElements::StandIn& stan
 gboolean registerStandIns(GstPlugin* plugin)
 {
     for (const auto& standIn : kStandIns) {
-        if (!standIn.onFirstUse)
+        if (!waitsForFirstUse(standIn))
             registerStandIn(plugin, standIn);
     }
     KivPreviewSinkElements::registerElements(plugin);
@@ -95,6 +105,11 @@ GType KivPlatformElements::standInType(const StandIn& standIn)
     return g_type_register_static(parent, typeName.constData(), &info, GTypeFlags(0));
 }
 
+void KivPlatformElements::deferEncoders()
+{
+    encodersDeferred = true;
+}
+
 void KivPlatformElements::registerElements()
 {
     static bool registered = false;
@@ -109,7 +124,7 @@ void KivPlatformElements::registerElements()
 void KivPlatformElements::loadBasePlugins()
 {
     for (const auto& standIn : kStandIns) {
-        if (!standIn.onFirstUse)
+        if (!waitsForFirstUse(standIn))
             loadedElementType(standIn.base);
     }
     KivPreviewSinkElements::loadBasePlugins();
@@ -123,8 +138,24 @@ bool KivPlatformElements::ensureRegistered(const char* name)
     if (known)
         return true;
     for (const auto& standIn : kStandIns) {
-        if (standIn.onFirstUse && qstrcmp(standIn.name, name) == 0)
+        if (waitsForFirstUse(standIn) && qstrcmp(standIn.name, name) == 0)
             return registerStandIn(nullptr, standIn);
+    }
+    return false;
+}
+
+bool KivPlatformElements::isAvailable(const char* name)
+{
+    const KivGst::Handle<GstPluginFeature> known =
+        KivGst::adopt(gst_registry_lookup_feature(gst_registry_get(), name));
+    if (known)
+        return true;
+    for (const auto& standIn : kStandIns) {
+        if (!waitsForFirstUse(standIn) || qstrcmp(standIn.name, name) != 0)
+            continue;
+        const KivGst::Handle<GstPluginFeature> base =
+            KivGst::adopt(gst_registry_lookup_feature(gst_registry_get(), standIn.base));
+        return base != nullptr;
     }
     return false;
 }

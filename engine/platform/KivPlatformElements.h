@@ -12,7 +12,13 @@ public:
         const char* base;                  // the standard factory it stands on
         GClassInitFunc classInit;         // extra properties or signals; null for none
         bool onFirstUse = false;          // registered when first asked for, not at start
+        bool encoder = false;             // an encoder: at its first use once deferEncoders() was called
     };
+
+    // Before the start (loadBasePlugins, registerElements): the encoders' stand-ins wait for their
+    // first use, which asks for them through ensureRegistered(). The program's own start does
+    // this; tests and tools keep every stand-in registered from the start.
+    static void deferEncoders();
 
     // Registers the static plug-in once per process; later calls do nothing.
     static void registerElements();
@@ -22,6 +28,9 @@ public:
     // Registers a stand-in kept for its first use, loading its base plug-in; true when the
     // factory exists. Safe from any thread; a name registered already costs one look-up.
     static bool ensureRegistered(const char* name);
+    // Whether the factory exists or would exist at its first use (its base is installed), without
+    // loading any plug-in.
+    static bool isAvailable(const char* name);
     // The type registered under that name, or 0 when its base element is missing.
     static GType standInType(const StandIn& standIn);
     // The element type of a factory, its plug-in loaded; 0 when the factory is missing.

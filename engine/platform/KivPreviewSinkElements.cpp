@@ -1,6 +1,7 @@
 #include "platform/KivPreviewSinkElements.h"
 
 #include "core/KivGstLog.h"
+#include "core/KivStartPhases.h"
 #include "platform/KivPlatformElements.h"
 
 #include <gst/video/gstvideosink.h>
@@ -75,7 +76,9 @@ GstFlowReturn showFrame(GstVideoSink* sink, GstBuffer* buffer)
     PreviewSinkKind* kind = kindOf(sink);
     if (!privateOf(sink, kind)->doRender)
         return GST_FLOW_OK;
-    return kind->parentClass->show_frame(sink, buffer);
+    const GstFlowReturn shown = kind->parentClass->show_frame(sink, buffer);
+    KivStartPhases::markOnce("engine: first preview frame drawn");
+    return shown;
 }
 
 // The Vulkan sink tells its users that the picture may have a new size.

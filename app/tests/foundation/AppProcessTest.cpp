@@ -191,6 +191,8 @@ protected:
         variables.insert("BREVANT_NOVA_TEST_ANSWERS", answers);
         for (auto it = mExtraVariables.cbegin(); it != mExtraVariables.cend(); ++it)
             variables.insert(it.key(), it.value());
+        for (const QString& name : mRemovedVariables)
+            variables.remove(name);
         program.setProcessEnvironment(variables);
         program.setProcessChannelMode(QProcess::SeparateChannels);
         program.start(executable, QStringList());
@@ -322,6 +324,7 @@ protected:
     // The platform of the program's windows; "xcb" shows them on the test's X display.
     QString mPlatform = QStringLiteral("offscreen");
     QMap<QString, QString> mExtraVariables;
+    QStringList mRemovedVariables;
     PrivateDisplay mDisplay;
 };
 
@@ -410,6 +413,33 @@ TEST_F(AppProcessTest, AStartMakesEveryConnectionAndMapsNoBrowserEngine)
     ASSERT_TRUE(everything.contains("Screen Size:"));
     for (const char* refusal : {"No such slot", "No such signal", "not made, its sender", "QObject::connect"})
         EXPECT_FALSE(everything.contains(QLatin1String(refusal))) << refusal << "\n" << everything.toStdString();
+}
+
+// A user's first start: no plug-in registry anywhere. The program scans the plug-ins, reaches its
+// preview, and keeps what it found in a registry of its own, leaving the one other GStreamer
+// programs share untouched.
+TEST_F(AppProcessTest, AStartWithoutAnyRegistryReachesItsPreviewAndKeepsARegistryOfItsOwn)
+{
+    acceptAgreementBeforehand();
+    storeCanvasOfTwoSources();
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
+    // The preview runs in a window on the test's X display.
+    mPlatform = QStringLiteral("xcb");
+    const QString cache = env.root() + "/cache";
+    mExtraVariables["XDG_CACHE_HOME"] = cache;
+    mRemovedVariables = {"GST_REGISTRY", "GST_REGISTRY_1_0"};
+    QProcess program;
+    startRunning(program, closedByTheTest());
+    // Scanning every installed plug-in takes seconds on a busy machine.
+    QDeadlineTimer deadline(120000);
+    while (!log().contains("run graph finished!!") && !deadline.hasExpired())
+        QThread::msleep(100);
+    EXPECT_TRUE(log().contains("run graph finished!!")) << log().right(3000).toStdString();
+    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+    const QString own = cache + "/brevant-nova/gstreamer-1.0/registry.bin";
+    EXPECT_TRUE(QFileInfo(own).size() > 0) << own.toStdString();
+    EXPECT_EQ(modeOf(QFileInfo(own).absolutePath()), 0700u);
+    EXPECT_FALSE(QFileInfo::exists(cache + "/gstreamer-1.0")) << "the shared registry was written";
 }
 
 TEST_F(AppProcessTest, CleanQuitLeavesTheCleanExitFlagAndTheBackups)

@@ -314,6 +314,24 @@ TEST_F(MainWindowTest, FormHasEveryNamedWidgetWithItsClassAndParent)
 
 // The first screen does without the hidden pages: each is built when its region first shows, the
 // settings page also at a first use from elsewhere.
+// The window is built without running the event loop: what was queued before waits for the loop,
+// and the build spends no time waiting for a preview that cannot be placed before the window shows.
+TEST_F(MainWindowTest, BuildingTheWindowRunsNoEventsAndItsPreviewIsPlacedOnceShown)
+{
+    bool ranInside = false;
+    QTimer::singleShot(0, [&ranInside] { ranInside = true; });
+    auto window = std::make_unique<MainWindow>();
+    EXPECT_FALSE(ranInside) << "a queued event ran inside the window's constructor";
+    window->getMainPage().setGraphFactory(std::make_unique<FakeMediaGraphFactory>());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isStarting(); }, 10000));
+    EXPECT_TRUE(ranInside);
+    QWidget* preview = child(*window, "widgetVideo");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_FALSE(preview->size().isEmpty());
+}
+
 TEST_F(MainWindowTest, HiddenPagesAreBuiltWhenTheirRegionFirstShowsOrAtTheirFirstUse)
 {
     const char* const settings[] = {"widgetPageSetting", "listDevice"};

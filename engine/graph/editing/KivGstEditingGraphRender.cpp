@@ -10,6 +10,7 @@
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/VideoEncoderKind.h"
+#include "platform/KivPlatformElements.h"
 
 #include <gst/pbutils/encoding-profile.h>
 
@@ -37,6 +38,9 @@ const RankRow kRanks[] = {
 
 void setRank(const char* factoryName, guint rank)
 {
+    // An encoder waiting for its first use is registered only to be chosen: unchosen, it has no rank anyway.
+    if (rank > GST_RANK_NONE)
+        KivPlatformElements::ensureRegistered(factoryName);
     g_autoptr(GstPluginFeature) feature = gst_registry_lookup_feature(gst_registry_get(), factoryName);
     if (!feature)
         return;
@@ -72,6 +76,7 @@ void setVideoPresetProperties(GstElement* encoder, VideoEncoderStyle preset, con
 template <typename Configure>
 bool savePreset(const char* factory, Configure configure)
 {
+    KivPlatformElements::ensureRegistered(factory);
     GstElement* made = gst_element_factory_make(factory, nullptr);
     if (!made) {
         KIVLOG(LOG_LEVEL_ERROR, "Failed to create %s", factory);

@@ -2,6 +2,7 @@
 
 #include "output/encoder/AudioEncoderKind.h"
 #include "output/encoder/VideoEncoderKind.h"
+#include "platform/KivPlatformElements.h"
 
 #include <gst/gst.h>
 
@@ -65,8 +66,8 @@ void KivGstEncoderInfo::detectAudioEncoder()
 
 bool KivGstEncoderInfo::checkEncoderExist(const char* factoryName)
 {
-    g_autoptr(GstPluginFeature) feature = gst_registry_lookup_feature(gst_registry_get(), factoryName);
-    return feature != nullptr;
+    // An encoder registered at its first use is offered from its base's entry, nothing loaded.
+    return factoryName && KivPlatformElements::isAvailable(factoryName);
 }
 
 bool KivGstEncoderInfo::checkVtencHwExist(MEDIA_CODEC codec)

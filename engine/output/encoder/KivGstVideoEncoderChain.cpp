@@ -6,6 +6,7 @@
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/H265EncodingProfile.h"
 #include "output/encoder/VideoEncoderKind.h"
+#include "platform/KivPlatformElements.h"
 
 #define KIV_LOG_MODULE "Encoder"
 
@@ -311,6 +312,7 @@ bool KivGstVideoEncoderChain::appendH264(const Input& input, QList<ElementDescri
         KIVLOG(LOG_LEVEL_ERROR, "unknown encoder type [encoder: %d]", int(input.profile->getEncoder()));
         return false;
     }
+    KivPlatformElements::ensureRegistered(encoder.getPluginName().toUtf8().constData());
     if (kind->style == VideoEncoderStyle::Omx) {
         ElementDescriptor parser("h264parse");
         parser.addProperty("config-interval", -1);
@@ -348,6 +350,7 @@ bool KivGstVideoEncoderChain::appendH265(const Input& input, QList<ElementDescri
         KIVLOG(LOG_LEVEL_ERROR, "unknown encoder type [encoder: %d]", int(input.profile->getEncoder()));
         return false;
     }
+    KivPlatformElements::ensureRegistered(encoder.getPluginName().toUtf8().constData());
     list << encoder << ElementDescriptor("h265parse");
     return true;
 }

@@ -123,6 +123,10 @@ QList<QMetaObject::Connection> CapturePageWiring::connect(QWidget* root, QObject
 
 void CapturePageWiring::settle(QWidget* surface)
 {
+    // A page built before its window is shown (the main window's construction) has nothing to wait
+    // for: its window is placed only once shown, and events run here would run inside the constructor.
+    if (!surface->window()->isVisible())
+        return;
     const auto placed = [surface] {
         const QWindow* window = surface->windowHandle();
         return surface->isVisible() && !surface->size().isEmpty() && window && window->isExposed();

@@ -15,6 +15,6 @@ public:
     static QList<QMetaObject::Connection> connect(QWidget* root, QObject* previewSurface, MainPage* page, int first,
                                                   int last);
     // Lets the layout place the preview surface: events run until its window shows on screen with a
-    // size, at most 100 ms (all of it when the page's window is not shown yet).
+    // size, at most 100 ms; a page whose window is not shown yet returns at once.
     static void settle(QWidget* surface);
 };
