@@ -1,0 +1,30 @@
+# What a test run leaves behind in the temporary folder: the folders that the run's own test
+# programs name after themselves (a QTemporaryDir's "<program>-XXXXXX"), made during the run and
+# still there at its end. Each is a fixture that did not remove its scratch folder.
+
+# kiv_tmp_program_entries bin_dir: the temporary folder's entries named after a program of
+# bin_dir, one a line, sorted.
+kiv_tmp_program_entries() {
+  local bin=$1 tmp=${TMPDIR:-/tmp} path name
+  local -A programs=()
+  for path in "$bin"/*; do
+    if [ -f "$path" ] && [ -x "$path" ]; then programs[${path##*/}]=1; fi
+  done
+  for path in "$tmp"/*; do
+    name=${path##*/}
+    [[ $name =~ ^(.+)-[A-Za-z0-9]{6}$ ]] || continue
+    if [ -n "${programs[${BASH_REMATCH[1]}]:-}" ]; then echo "$path"; fi
+  done | sort
+}
+
+# kiv_tmp_left_behind bin_dir entries_before: names each entry of the run's programs that was not
+# there before the run, and fails when there is one.
+kiv_tmp_left_behind() {
+  local left
+  left=$(comm -13 <(printf '%s\n' "$2" | sed '/^$/d') <(kiv_tmp_program_entries "$1"))
+  [ -z "$left" ] && return 0
+  echo
+  echo "Left behind in ${TMPDIR:-/tmp} by the run's test programs (the run fails; each is a fixture to mend):"
+  sed 's/^/  /' <<<"$left"
+  return 1
+}
