@@ -8,15 +8,18 @@ endfunction()
 # A GoogleTest program run by ctest, one ctest entry per test case, each in its own process
 # (the engine starts once per process). The shared test main sets the test environment.
 #   kiv_add_test(NAME name SOURCES files... LIBS targets... [TIMEOUT seconds] [LABELS labels...]
-#                [RESOURCE_LOCK names...] [PROCESSORS n] [HEAVY_TESTS filters... HEAVY_PROCESSORS n])
+#                [RESOURCE_LOCK names...] [SERIAL] [ALONE] [PROCESSORS n]
+#                [HEAVY_TESTS filters... HEAVY_PROCESSORS n])
 # RESOURCE_LOCK keeps tests that share a machine-wide resource (the default audio sink, say)
-# from running at the same time. SERIAL runs each test alone: for tests that read the shared
-# display's pixels, which other tests' windows could cover. PROCESSORS is what each test of the
-# program takes of the machine (several encoders, a 1080p canvas, the real window): `ctest -j N`
-# runs tests together only while their sum stays within N. HEAVY_TESTS names (as gtest filters)
-# the program's tests that take HEAVY_PROCESSORS instead.
+# from running at the same time. SERIAL is for tests that read the display's pixels, which other
+# tests' windows could cover: each runs on an X server of its own (scripts/lib/test-own-display),
+# beside the other tests, instead of alone on the shared one. ALONE runs each test with no other
+# beside it: for tests whose real-time sound starves while other tests take the processors.
+# PROCESSORS is what each test of the program takes of the machine (several encoders, a 1080p
+# canvas, the real window): `ctest -j N` runs tests together only while their sum stays within N.
+# HEAVY_TESTS names (as gtest filters) the program's tests that take HEAVY_PROCESSORS instead.
 function(kiv_add_test)
-  cmake_parse_arguments(T "SERIAL" "NAME;TIMEOUT;PROCESSORS;HEAVY_PROCESSORS;PREFIX;FILTER"
+  cmake_parse_arguments(T "SERIAL;ALONE" "NAME;TIMEOUT;PROCESSORS;HEAVY_PROCESSORS;PREFIX;FILTER"
     "SOURCES;LIBS;LABELS;RESOURCE_LOCK;HEAVY_TESTS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 60)
@@ -43,13 +46,17 @@ function(kiv_add_test)
   if(T_RESOURCE_LOCK)
     set(locks RESOURCE_LOCK "${T_RESOURCE_LOCK}")
   endif()
-  if(T_SERIAL)
+  if(T_ALONE)
     list(APPEND locks RUN_SERIAL TRUE)
   endif()
   # Every test reads the plug-in registry that one setup test built (see kiv_test_registry).
   # Each takes a slot of one of the run's sound servers, and runs against that server (see
   # scripts/lib/test-services.sh); a ctest given no resource spec runs it on the default server.
-  set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/lib/test-sound-server)
+  set(launcher ${CMAKE_SOURCE_DIR}/scripts/lib/test-sound-server)
+  if(T_SERIAL)
+    list(APPEND launcher ${CMAKE_SOURCE_DIR}/scripts/lib/test-own-display)
+  endif()
+  set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR "${launcher}")
   set(properties TIMEOUT ${T_TIMEOUT} FIXTURES_REQUIRED kiv_gst_registry RESOURCE_GROUPS soundserver:1
       ${labels} ${locks})
   # A prefix names the run of a test program in a setting of its own (a PipeWire desktop, say),

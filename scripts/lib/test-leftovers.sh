@@ -18,11 +18,28 @@ kiv_tmp_program_entries() {
 }
 
 # kiv_tmp_left_behind bin_dir entries_before: names each entry of the run's programs that was not
-# there before the run, and fails when there is one.
+# there before the run, and fails when there is one. On a shared machine another checkout's run
+# of the same program may be using its folder at this moment: an entry whose program still runs
+# is only mentioned, since this run's programs have all ended.
 kiv_tmp_left_behind() {
-  local left
-  left=$(comm -13 <(printf '%s\n' "$2" | sed '/^$/d') <(kiv_tmp_program_entries "$1"))
+  local entry name left= busy=
+  while IFS= read -r entry; do
+    [ -n "$entry" ] || continue
+    name=${entry##*/}
+    name=${name%-??????}
+    if pgrep -f -- "/$name( |\$)" >/dev/null 2>&1; then
+      busy+="$entry"$'\n'
+    else
+      left+="$entry"$'\n'
+    fi
+  done < <(comm -13 <(printf '%s\n' "$2" | sed '/^$/d') <(kiv_tmp_program_entries "$1"))
+  if [ -n "$busy" ]; then
+    echo
+    echo "In ${TMPDIR:-/tmp}, named after a test program that another run is running (not counted):"
+    printf '%s' "$busy" | sed 's/^/  /'
+  fi
   [ -z "$left" ] && return 0
+  left=${left%$'\n'}
   echo
   echo "Left behind in ${TMPDIR:-/tmp} by the run's test programs (the run fails; each is a fixture to mend):"
   sed 's/^/  /' <<<"$left"
