@@ -5,18 +5,64 @@ function(kiv_strict_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
+# A test program's own code (its tests, fixtures and main) is compiled for a quick build: -Og
+# keeps the warnings, FORTIFY's checks and the line tables, and without tracking each variable's
+# place through the optimiser a test file takes about half the CPU time of -O2. What the tests
+# check (the engine, the plug-ins, the application's library) keeps the build's own optimisation.
+# Test programs link with lld where it is installed: each of the application's tests links the
+# whole application with its debug information, which takes GNU ld three times as long.
+set(KIV_TEST_OPTIMIZE)
+if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release|MinSizeRel)$")
+  set(KIV_TEST_OPTIMIZE -Og -fno-var-tracking-assignments)
+endif()
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld KIV_HAVE_LLD)
+
+# Whether moc or uic has work in these sources: a Qt object in a file or in the header of its
+# name beside it (where AUTOMOC looks), or a form's header included. A source that is not there
+# yet (a generated one) counts as work.
+function(kiv_sources_need_autogen out)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(NOT EXISTS ${path})
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    get_filename_component(dir ${path} DIRECTORY)
+    get_filename_component(stem ${path} NAME_WE)
+    set(files ${path})
+    foreach(ext h hh hpp hxx)
+      list(APPEND files ${dir}/${stem}.${ext} ${dir}/${stem}_p.${ext})
+    endforeach()
+    foreach(file IN LISTS files)
+      if(EXISTS ${file})
+        file(STRINGS ${file} hits LIMIT_COUNT 1
+          REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|#[ \t]*include[ \t]*[\"<](ui_|moc_|[^\">]*\\.moc)")
+        if(hits)
+          set(${out} TRUE PARENT_SCOPE)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
 # A GoogleTest program run by ctest, one ctest entry per test case, each in its own process
 # (the engine starts once per process). The shared test main sets the test environment.
 #   kiv_add_test(NAME name SOURCES files... LIBS targets... [TIMEOUT seconds] [LABELS labels...]
-#                [RESOURCE_LOCK names...] [PROCESSORS n] [HEAVY_TESTS filters... HEAVY_PROCESSORS n])
+#                [RESOURCE_LOCK names...] [SERIAL] [ALONE] [PROCESSORS n]
+#                [HEAVY_TESTS filters... HEAVY_PROCESSORS n])
 # RESOURCE_LOCK keeps tests that share a machine-wide resource (the default audio sink, say)
-# from running at the same time. SERIAL runs each test alone: for tests that read the shared
-# display's pixels, which other tests' windows could cover. PROCESSORS is what each test of the
-# program takes of the machine (several encoders, a 1080p canvas, the real window): `ctest -j N`
-# runs tests together only while their sum stays within N. HEAVY_TESTS names (as gtest filters)
-# the program's tests that take HEAVY_PROCESSORS instead.
+# from running at the same time. SERIAL is for tests that read the display's pixels, which other
+# tests' windows could cover: each runs on an X server of its own (scripts/lib/test-own-display),
+# beside the other tests, instead of alone on the shared one. ALONE runs each test with no other
+# beside it: for tests whose real-time sound starves while other tests take the processors.
+# PROCESSORS is what each test of the program takes of the machine (several encoders, a 1080p
+# canvas, the real window): `ctest -j N` runs tests together only while their sum stays within N.
+# HEAVY_TESTS names (as gtest filters) the program's tests that take HEAVY_PROCESSORS instead.
 function(kiv_add_test)
-  cmake_parse_arguments(T "SERIAL" "NAME;TIMEOUT;PROCESSORS;HEAVY_PROCESSORS;PREFIX;FILTER"
+  cmake_parse_arguments(T "SERIAL;ALONE" "NAME;TIMEOUT;PROCESSORS;HEAVY_PROCESSORS;PREFIX;FILTER"
     "SOURCES;LIBS;LABELS;RESOURCE_LOCK;HEAVY_TESTS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 60)
@@ -25,8 +71,18 @@ function(kiv_add_test)
     set(T_PROCESSORS 1)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
+  # Most test programs hold no Qt object of their own: no moc step, and no empty moc file to
+  # compile on the precompiled header. A program that sets AUTOMOC itself keeps its choice.
+  kiv_sources_need_autogen(autogen ${T_SOURCES})
+  if(NOT autogen)
+    set_target_properties(${T_NAME} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+  endif()
   target_link_libraries(${T_NAME} PRIVATE kiv_test_support ${T_LIBS})
   kiv_strict_warnings(${T_NAME})
+  target_compile_options(${T_NAME} PRIVATE ${KIV_TEST_OPTIMIZE})
+  if(KIV_HAVE_LLD)
+    target_link_options(${T_NAME} PRIVATE -fuse-ld=lld)
+  endif()
   # Test fixtures live in anonymous namespaces: in a unity batch GCC takes each file for a header
   # and would refuse the test classes derived from them.
   if(KIV_UNITY_BUILD)
@@ -43,13 +99,17 @@ function(kiv_add_test)
   if(T_RESOURCE_LOCK)
     set(locks RESOURCE_LOCK "${T_RESOURCE_LOCK}")
   endif()
-  if(T_SERIAL)
+  if(T_ALONE)
     list(APPEND locks RUN_SERIAL TRUE)
   endif()
   # Every test reads the plug-in registry that one setup test built (see kiv_test_registry).
   # Each takes a slot of one of the run's sound servers, and runs against that server (see
   # scripts/lib/test-services.sh); a ctest given no resource spec runs it on the default server.
-  set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/lib/test-sound-server)
+  set(launcher ${CMAKE_SOURCE_DIR}/scripts/lib/test-sound-server)
+  if(T_SERIAL)
+    list(APPEND launcher ${CMAKE_SOURCE_DIR}/scripts/lib/test-own-display)
+  endif()
+  set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR "${launcher}")
   set(properties TIMEOUT ${T_TIMEOUT} FIXTURES_REQUIRED kiv_gst_registry RESOURCE_GROUPS soundserver:1
       ${labels} ${locks})
   # A prefix names the run of a test program in a setting of its own (a PipeWire desktop, say),

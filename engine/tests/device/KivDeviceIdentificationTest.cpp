@@ -162,6 +162,13 @@ protected:
         KivTestDeviceProvider::start();
     }
 
+    // The tree's folder goes with the suite, whatever its tests asserted.
+    static void TearDownTestSuite()
+    {
+        delete sysfs;
+        sysfs = nullptr;
+    }
+
     static FakeSysfs* sysfs;
 };
 

@@ -8,6 +8,7 @@
 #include "output/encoder/SoftwareH264EncodingProfile.h"
 
 #include "EditingTestFilms.h"
+#include "KivTestChildScratch.h"
 #include "KivTestEngine.h"
 
 #include <QFile>
@@ -129,6 +130,7 @@ TEST(EditingServicesLinkTest, EngineLibraryNeedsNoEditingServices)
 TEST(EditingServicesLoadTest, LoadedWithTheFirstEditingGraphNotWithTheEngine)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const KivTestChildScratch scratch;
     EXPECT_EXIT(
         {
             KivTestEngine::start();
@@ -148,6 +150,7 @@ TEST(EditingServicesLoadTest, LoadedWithTheFirstEditingGraphNotWithTheEngine)
 TEST(EditingServicesLoadTest, MissingLibraryFailsTheEditingGraph)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const KivTestChildScratch scratch;
     const struct {
         const char* library;
         const char* logged;

@@ -1,4 +1,5 @@
 #include "../EditingGraphFixture.h"
+#include "KivTestChildScratch.h"
 
 #include "core/CpuArchitectureDetector.h"
 #include "core/param/KivGstRecordParam.h"
@@ -139,6 +140,7 @@ TEST_F(EditingGraphModelTest, SaveWithoutClipsLeavesTheGraphIdle)
 TEST(EditingServicesTest, StartWithTheFirstEditingGraphNotWithTheEngine)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const KivTestChildScratch scratch;
     EXPECT_EXIT(
         {
             KivTestEngine::start();
