@@ -7,6 +7,8 @@
 #include "core/KivGstWindowDisplay.h"
 #include "graph/parts/KivGstGraphFrontChecks.h"
 
+#include <malloc.h>
+
 
 #define KIV_LOG_MODULE "BaseGraph"
 
@@ -131,6 +133,9 @@ void KivGstBaseGraph::stopGraph()
     deleteOutputs();
     forgetPipelineElements();
     mRunning = false;
+    // The pipeline's streaming threads freed their frames into allocator arenas of their own,
+    // which keep them mapped: what is free goes back to the system with the pipeline.
+    malloc_trim(0);
 }
 
 // The pipeline took its elements with it; nothing may point into it any more.
