@@ -1510,6 +1510,10 @@ Nízká kompatibilita se softwarem</translation>
         <translation>Soubor neexistuje.</translation>
     </message>
     <message>
+        <source>LAB_SCREEN_SHARE_ENDED</source>
+        <translation>Plocha ukončila sdílení obrazovky; upravte zdroj a sdílejte ji znovu.</translation>
+    </message>
+    <message>
         <source>LAB_DEV_UNPLUGGED</source>
         <translation>Zařízení odpojeno</translation>
     </message>

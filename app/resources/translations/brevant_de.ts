@@ -1510,6 +1510,10 @@ Geringe Softwarekompatibilität</translation>
         <translation>Die Datei ist nicht vorhanden.</translation>
     </message>
     <message>
+        <source>LAB_SCREEN_SHARE_ENDED</source>
+        <translation>Der Desktop hat die Bildschirmfreigabe beendet; bearbeiten Sie die Quelle, um den Bildschirm erneut freizugeben.</translation>
+    </message>
+    <message>
         <source>LAB_DEV_UNPLUGGED</source>
         <translation>Gerät getrennt</translation>
     </message>

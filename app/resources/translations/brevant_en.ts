@@ -1510,6 +1510,10 @@ Low software compatibility</translation>
         <translation>The file does not exist.</translation>
     </message>
     <message>
+        <source>LAB_SCREEN_SHARE_ENDED</source>
+        <translation>The desktop ended the screen share; edit the source to share it again.</translation>
+    </message>
+    <message>
         <source>LAB_DEV_UNPLUGGED</source>
         <translation>Device Unplugged</translation>
     </message>

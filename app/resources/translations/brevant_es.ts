@@ -1510,6 +1510,10 @@ Baja compatibilidad con el software</translation>
         <translation>El archivo no existe.</translation>
     </message>
     <message>
+        <source>LAB_SCREEN_SHARE_ENDED</source>
+        <translation>El escritorio finalizó el uso compartido de la pantalla; edite la fuente para compartirla de nuevo.</translation>
+    </message>
+    <message>
         <source>LAB_DEV_UNPLUGGED</source>
         <translation>Dispositivo desconectado</translation>
     </message>

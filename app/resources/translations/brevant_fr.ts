@@ -1510,6 +1510,10 @@ Faible compatibilité logicielle</translation>
         <translation>Le fichier n'existe pas.</translation>
     </message>
     <message>
+        <source>LAB_SCREEN_SHARE_ENDED</source>
+        <translation>Le bureau a mis fin au partage d'écran ; modifiez la source pour le partager à nouveau.</translation>
+    </message>
+    <message>
         <source>LAB_DEV_UNPLUGGED</source>
         <translation>Appareil débranché</translation>
     </message>

@@ -1510,6 +1510,10 @@ Alacsony szoftverkompatibilitás</translation>
         <translation>A fájl nem létezik.</translation>
     </message>
     <message>
+        <source>LAB_SCREEN_SHARE_ENDED</source>
+        <translation>Az asztal befejezte a képernyőmegosztást; szerkessze a forrást az újbóli megosztáshoz.</translation>
+    </message>
+    <message>
         <source>LAB_DEV_UNPLUGGED</source>
         <translation>Eszköz leválasztva</translation>
     </message>

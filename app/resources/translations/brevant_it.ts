@@ -1510,6 +1510,10 @@ Bassa compatibilità software</translation>
         <translation>Il file non esiste.</translation>
     </message>
     <message>
+        <source>LAB_SCREEN_SHARE_ENDED</source>
+        <translation>Il desktop ha terminato la condivisione dello schermo; modifica la sorgente per condividerlo di nuovo.</translation>
+    </message>
+    <message>
         <source>LAB_DEV_UNPLUGGED</source>
         <translation>Dispositivo scollegato</translation>
     </message>

@@ -1510,6 +1510,10 @@
         <translation>ファイルが存在しません。</translation>
     </message>
     <message>
+        <source>LAB_SCREEN_SHARE_ENDED</source>
+        <translation>デスクトップが画面共有を終了しました。もう一度共有するにはソースを編集してください。</translation>
+    </message>
+    <message>
         <source>LAB_DEV_UNPLUGGED</source>
         <translation>デバイスが取り外されました</translation>
     </message>

@@ -1510,6 +1510,10 @@
         <translation>파일이 존재하지 않습니다.</translation>
     </message>
     <message>
+        <source>LAB_SCREEN_SHARE_ENDED</source>
+        <translation>데스크톱이 화면 공유를 종료했습니다. 다시 공유하려면 소스를 편집하세요.</translation>
+    </message>
+    <message>
         <source>LAB_DEV_UNPLUGGED</source>
         <translation>장치 연결 해제됨</translation>
     </message>

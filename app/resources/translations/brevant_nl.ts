@@ -1510,6 +1510,10 @@ Lage softwarecompatibiliteit</translation>
         <translation>Het bestand bestaat niet.</translation>
     </message>
     <message>
+        <source>LAB_SCREEN_SHARE_ENDED</source>
+        <translation>Het bureaublad heeft het delen van het scherm beëindigd; bewerk de bron om het opnieuw te delen.</translation>
+    </message>
+    <message>
         <source>LAB_DEV_UNPLUGGED</source>
         <translation>Apparaat losgekoppeld</translation>
     </message>

@@ -1510,6 +1510,10 @@ Niska zgodność z oprogramowaniem</translation>
         <translation>Plik nie istnieje.</translation>
     </message>
     <message>
+        <source>LAB_SCREEN_SHARE_ENDED</source>
+        <translation>Pulpit zakończył udostępnianie ekranu; edytuj źródło, aby udostępnić go ponownie.</translation>
+    </message>
+    <message>
         <source>LAB_DEV_UNPLUGGED</source>
         <translation>Urządzenie odłączone</translation>
     </message>

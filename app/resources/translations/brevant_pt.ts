@@ -1510,6 +1510,10 @@ Baixa compatibilidade de software</translation>
         <translation>O arquivo não existe.</translation>
     </message>
     <message>
+        <source>LAB_SCREEN_SHARE_ENDED</source>
+        <translation>A área de trabalho encerrou o compartilhamento de tela; edite a fonte para compartilhá-la novamente.</translation>
+    </message>
+    <message>
         <source>LAB_DEV_UNPLUGGED</source>
         <translation>Dispositivo desconectado</translation>
     </message>

@@ -1510,6 +1510,10 @@
         <translation>Файл не существует.</translation>
     </message>
     <message>
+        <source>LAB_SCREEN_SHARE_ENDED</source>
+        <translation>Рабочий стол завершил демонстрацию экрана; измените источник, чтобы поделиться им снова.</translation>
+    </message>
+    <message>
         <source>LAB_DEV_UNPLUGGED</source>
         <translation>Устройство отключено</translation>
     </message>

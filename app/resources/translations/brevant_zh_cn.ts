@@ -1510,6 +1510,10 @@
         <translation>文件不存在。</translation>
     </message>
     <message>
+        <source>LAB_SCREEN_SHARE_ENDED</source>
+        <translation>桌面已结束屏幕共享；请编辑该来源以再次共享。</translation>
+    </message>
+    <message>
         <source>LAB_DEV_UNPLUGGED</source>
         <translation>设备已拔出</translation>
     </message>

@@ -1510,6 +1510,10 @@
         <translation>檔案不存在。</translation>
     </message>
     <message>
+        <source>LAB_SCREEN_SHARE_ENDED</source>
+        <translation>桌面已結束螢幕分享；請編輯此來源以再次分享。</translation>
+    </message>
+    <message>
         <source>LAB_DEV_UNPLUGGED</source>
         <translation>裝置已拔除</translation>
     </message>

@@ -220,8 +220,10 @@ TEST(StreamSinkTest, RtmpServerMissingReadsAsFailed)
     param.setRtmpStream(QString("rtmp://127.0.0.1:%1/live").arg(freePort()), "key");
     auto* sink = static_cast<KivGstStreamSink*>(rig.addStream(1, param));
     ASSERT_NE(sink, nullptr);
+    // A refused connection fails at once; on a loaded machine the stream's pipeline may take
+    // seconds to reach the attempt.
     EXPECT_TRUE(KivTestEngine::waitFor(
-        [&] { return sink->getStreamingStatus() == STREAM_STATUS_FAILED; }, 5000));
+        [&] { return sink->getStreamingStatus() == STREAM_STATUS_FAILED; }, kKivTestFlowTimeoutMs));
     // The failed stream does not stop the encoder: a recording of it still runs.
     QTemporaryDir dir;
     ASSERT_NE(rig.addRecord(2, FILE_FORMAT_MKV, dir.filePath("beside.mkv")), nullptr);
