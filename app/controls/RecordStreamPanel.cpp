@@ -392,6 +392,20 @@ int RecordStreamPanel::recordedSeconds() const
     return m_recordClock.isValid() ? PlaybackListManager::shownSeconds(m_recordClock.elapsed()) : int(m_recordRunTime);
 }
 
+void RecordStreamPanel::stopOutputs(const std::function<bool(const bool&)>& waitClear)
+{
+    qDebug() << Q_FUNC_INFO << "m_streamSinkId" << m_streamSinkId << "m_streaming" << (m_streaming ? "true" : "false");
+    if (m_streamSinkId != -1 && m_streaming) {
+        stopStreaming();
+        waitClear(m_streaming);
+    }
+    qDebug() << Q_FUNC_INFO << "m_recordSinkId" << m_recordSinkId << "m_recording" << (m_recording ? "true" : "false");
+    if (m_recordSinkId != -1 && m_recording) {
+        stopRecording();
+        waitClear(m_recording);
+    }
+}
+
 void RecordStreamPanel::stopRecording()
 {
     qDebug() << "void MainPage::stopRecording()" << "entry";

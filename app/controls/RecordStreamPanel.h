@@ -96,6 +96,9 @@ public:
     void bandwidthSinkGone();
     // The graph went: no sink is left.
     void forgetSinks();
+    // Stops the stream, then the recording, waiting through waitClear for each to end before the
+    // graph goes.
+    void stopOutputs(const std::function<bool(const bool&)>& waitClear);
 
     // ---- Looks and run times
     void onTabRecordClicked();

@@ -59,3 +59,18 @@ bool ColorRangeMemory::setColorRange(const QString& path, KivGstDevice::PRODUCT 
     qDebug() << Q_FUNC_INFO << "set color range:" << int(formula);
     return true;
 }
+
+void ColorRangeMemory::reapply(const KivGstVideoDevice& device, bool logFailure)
+{
+    if (!isRemembered(device.product))
+        return;
+    Formula range{};
+    if (!getColorRange(device.getPath(), device.product, range)) {
+        if (logFailure)
+            qCritical() << Q_FUNC_INFO
+                        << (device.product == KivGstDevice::PRODUCT_RT61 ? "get RT61 Color Range failed"
+                                                                         : "get RT62 Color Range failed");
+        return;
+    }
+    setColorRange(device.getPath(), device.product, range);
+}

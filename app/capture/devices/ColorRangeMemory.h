@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/types/KivGstDevice.h"
+#include "device/KivGstVideoDevice.h"
 #include "device/controllers/KivGstKivDeviceController.h"
 
 #include <QString>
@@ -29,6 +30,8 @@ public:
 
     bool getColorRange(const QString& path, KivGstDevice::PRODUCT product, Formula& formula);
     bool setColorRange(const QString& path, KivGstDevice::PRODUCT product, Formula formula);
+    // Writes a remembered model's stored range into the card again; other models are left alone.
+    void reapply(const KivGstVideoDevice& device, bool logFailure);
 
     static bool isRemembered(KivGstDevice::PRODUCT product);
     // The settings key of a device's range; the id is encoded so that "/" stays inside the key.

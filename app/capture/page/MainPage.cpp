@@ -119,15 +119,9 @@ MainPage::MainPage()
     qDebug() << Q_FUNC_INFO << "leave";
 }
 
-QString MainPage::soundServerNotice() const
-{
-    return m_inputServerLoss->notice();
-}
+QString MainPage::soundServerNotice() const { return m_inputServerLoss->notice(); }
 
-QString MainPage::snapshotNotice() const
-{
-    return m_recordStream->snapshotNotice();
-}
+QString MainPage::snapshotNotice() const { return m_recordStream->snapshotNotice(); }
 
 MainPage::~MainPage()
 {
@@ -165,10 +159,7 @@ void MainPage::onBtnFullscreenClicked()
     setFullWindowMode(true);
 }
 
-void MainPage::destroyChatRoomSource()
-{
-    m_chatRoom->destroy();
-}
+void MainPage::destroyChatRoomSource() { m_chatRoom->destroy(); }
 
 QList<QWidget*> MainPage::pageWidgets() const
 {

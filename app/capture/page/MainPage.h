@@ -7,6 +7,7 @@
 #include "capture/parts/preview/CapturePageKeyboard.h"
 #include "capture/parts/scene/CaptureScene.h"
 #include "capture/parts/preview/GraphStatusReactions.h"
+#include "capture/parts/preview/GraphWaits.h"
 #include "chatroom/ChatRoomSourceTarget.h"
 #include "chatroom/KeywordEffectParam.h"
 #include "chatroom/RestreamBillboard.h"
@@ -667,6 +668,7 @@ private:
     std::unique_ptr<CaptureScene> m_scene;
     // What is heard: the master and per-source audio settings.
     CaptureAudioSettings m_audio{*this, [this] { return m_graph; }};
+    GraphWaits m_graphWaits{[this] { return m_graph; }, [this] { return m_graphStarting; }};
     // The form's connections to the page, cut when the page goes.
     QList<QMetaObject::Connection> m_wireConnections;
     PageWindow* m_mainWindow = nullptr;

@@ -100,10 +100,7 @@ private:
     MainPage& m_page;
 };
 
-std::unique_ptr<SceneChangeHost> MainPage::makeSceneChangeHost()
-{
-    return std::make_unique<PageSceneChangeHost>(*this);
-}
+std::unique_ptr<SceneChangeHost> MainPage::makeSceneChangeHost() { return std::make_unique<PageSceneChangeHost>(*this); }
 
 bool MainPage::createAVSource(AVSource* source)
 {
@@ -116,27 +113,12 @@ bool MainPage::createAVSource(AVSource* source)
     return false;
 }
 
-void MainPage::initChatroomSource(AVSource& source)
-{
-    m_chatRoom->load(source);
-}
+void MainPage::initChatroomSource(AVSource& source) { m_chatRoom->load(source); }
 
-RestreamBillboard* MainPage::chatRoomPage() const
-{
-    return m_chatRoom->billboard();
-}
+RestreamBillboard* MainPage::chatRoomPage() const { return m_chatRoom->billboard(); }
 
-bool MainPage::addAVSourceToMultipleMode(AVSource source)
-{
-    return m_sceneChanges->addToMultipleMode(source);
-}
+bool MainPage::addAVSourceToMultipleMode(AVSource source) { return m_sceneChanges->addToMultipleMode(source); }
 
-bool MainPage::addAVSourceToSingleleMode(AVSource source)
-{
-    return m_sceneChanges->addToSingleMode(source);
-}
+bool MainPage::addAVSourceToSingleleMode(AVSource source) { return m_sceneChanges->addToSingleMode(source); }
 
-void MainPage::refreshAddButtons()
-{
-    m_sceneChanges->refreshAddButtons();
-}
+void MainPage::refreshAddButtons() { m_sceneChanges->refreshAddButtons(); }

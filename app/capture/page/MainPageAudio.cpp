@@ -10,10 +10,7 @@
 
 int MainPage::getMainVolumeFromSetting() { return CaptureAudioSettings::storedVolume(CaptureAudioSettings::Main); }
 
-int MainPage::getExternalVolumeFromSetting()
-{
-    return CaptureAudioSettings::storedVolume(CaptureAudioSettings::External);
-}
+int MainPage::getExternalVolumeFromSetting() { return CaptureAudioSettings::storedVolume(CaptureAudioSettings::External); }
 
 bool MainPage::getMainMuteFromSetting() { return CaptureAudioSettings::storedMute(CaptureAudioSettings::Main); }
 
@@ -27,10 +24,7 @@ void MainPage::setExternalVolumeToDevice(int value) { m_audio.setMasterVolume(Ca
 
 bool MainPage::setMainMuteToDevice(bool mute) { return m_audio.setMasterMute(CaptureAudioSettings::Main, mute); }
 
-bool MainPage::setExternalMuteToDevice(bool mute)
-{
-    return m_audio.setMasterMute(CaptureAudioSettings::External, mute);
-}
+bool MainPage::setExternalMuteToDevice(bool mute) { return m_audio.setMasterMute(CaptureAudioSettings::External, mute); }
 
 bool MainPage::setMainMonitorToDevice(bool isMonitor) { return m_audio.setMasterMonitor(isMonitor); }
 

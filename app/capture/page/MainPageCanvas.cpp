@@ -30,10 +30,7 @@ private:
     MainPage& m_page;
 };
 
-std::unique_ptr<CanvasSettingsHost> MainPage::makeCanvasSettingsHost()
-{
-    return std::make_unique<PageCanvasSettingsHost>(*this);
-}
+std::unique_ptr<CanvasSettingsHost> MainPage::makeCanvasSettingsHost() { return std::make_unique<PageCanvasSettingsHost>(*this); }
 
 QSize MainPage::getMiltiplePreviewResolution() { return m_canvasSettings->resolution(); }
 

@@ -46,7 +46,4 @@ void MainPage::makeSourceEditing()
 
 void MainPage::editAVSource(AVSource& source) { m_sourceEditing->editAVSource(source); }
 
-bool MainPage::replaceDeviceEngineSource(int oldId, AVSource& source)
-{
-    return m_devicePlug->replaceEngineSource(oldId, source);
-}
+bool MainPage::replaceDeviceEngineSource(int oldId, AVSource& source) { return m_devicePlug->replaceEngineSource(oldId, source); }

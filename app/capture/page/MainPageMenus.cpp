@@ -69,87 +69,36 @@ private:
     MainPage& m_page;
 };
 
-std::unique_ptr<SourceMenuHost> MainPage::makeMenuHost()
-{
-    return std::make_unique<PageMenuHost>(*this);
-}
+std::unique_ptr<SourceMenuHost> MainPage::makeMenuHost() { return std::make_unique<PageMenuHost>(*this); }
 
-std::unique_ptr<QMenu> MainPage::buildSourceMenu(bool forListWidget)
-{
-    return m_sourceMenus->build(forListWidget);
-}
+std::unique_ptr<QMenu> MainPage::buildSourceMenu(bool forListWidget) { return m_sourceMenus->build(forListWidget); }
 
-void MainPage::onShowSourceContextMenuOfVideoWidget(const QPoint& pos)
-{
-    m_sourceMenus->showOnPreview(pos);
-}
+void MainPage::onShowSourceContextMenuOfVideoWidget(const QPoint& pos) { m_sourceMenus->showOnPreview(pos); }
 
-void MainPage::showPopupMenuOfNormalWindow(const QPoint& pos)
-{
-    m_sourceMenus->showOnNormalWindow(pos);
-}
+void MainPage::showPopupMenuOfNormalWindow(const QPoint& pos) { m_sourceMenus->showOnNormalWindow(pos); }
 
-void MainPage::onShowSourceContextMenuOfListWidget(const QPoint& pos)
-{
-    m_sourceMenus->showOnList(pos);
-}
+void MainPage::onShowSourceContextMenuOfListWidget(const QPoint& pos) { m_sourceMenus->showOnList(pos); }
 
-void MainPage::onPopMenuOpenEditDialog()
-{
-    m_sourceMenus->openEditDialog();
-}
+void MainPage::onPopMenuOpenEditDialog() { m_sourceMenus->openEditDialog(); }
 
-void MainPage::onPopMenuUpperSource()
-{
-    m_sourceMenus->raise();
-}
+void MainPage::onPopMenuUpperSource() { m_sourceMenus->raise(); }
 
-void MainPage::onPopMenuLowerSource()
-{
-    m_sourceMenus->lower();
-}
+void MainPage::onPopMenuLowerSource() { m_sourceMenus->lower(); }
 
-void MainPage::onPopMenuDeleteSource()
-{
-    m_sourceMenus->remove();
-}
+void MainPage::onPopMenuDeleteSource() { m_sourceMenus->remove(); }
 
-void MainPage::onPopMenuPlaySource()
-{
-    m_sourceMenus->play();
-}
+void MainPage::onPopMenuPlaySource() { m_sourceMenus->play(); }
 
-void MainPage::onPopMenuPauseSource()
-{
-    m_sourceMenus->pause();
-}
+void MainPage::onPopMenuPauseSource() { m_sourceMenus->pause(); }
 
-void MainPage::onPopMenuStopSource()
-{
-    m_sourceMenus->stop();
-}
+void MainPage::onPopMenuStopSource() { m_sourceMenus->stop(); }
 
-void MainPage::onPopMenuCropSource()
-{
-    m_sourceMenus->crop();
-}
+void MainPage::onPopMenuCropSource() { m_sourceMenus->crop(); }
 
-void MainPage::onPopMenuResetCropSource()
-{
-    m_sourceMenus->resetCrop();
-}
+void MainPage::onPopMenuResetCropSource() { m_sourceMenus->resetCrop(); }
 
-void MainPage::onPopMenuOpenMixerDialog()
-{
-    m_sourceMenus->openMixer();
-}
+void MainPage::onPopMenuOpenMixerDialog() { m_sourceMenus->openMixer(); }
 
-void MainPage::onPopMenuSwitchKeepAspectRatio()
-{
-    m_sourceMenus->switchKeepAspectRatio();
-}
+void MainPage::onPopMenuSwitchKeepAspectRatio() { m_sourceMenus->switchKeepAspectRatio(); }
 
-void MainPage::onPopMenuSwitchFaceEffect()
-{
-    m_sourceMenus->switchFaceEffect();
-}
+void MainPage::onPopMenuSwitchFaceEffect() { m_sourceMenus->switchFaceEffect(); }

@@ -57,67 +57,28 @@ private:
     MainPage& m_page;
 };
 
-std::unique_ptr<SourceListHost> MainPage::makeListHost()
-{
-    return std::make_unique<PageListHost>(*this);
-}
+std::unique_ptr<SourceListHost> MainPage::makeListHost() { return std::make_unique<PageListHost>(*this); }
 
-void MainPage::onListSourceClicked(QListWidgetItem* item)
-{
-    m_sourceList->selectItem(item);
-}
+void MainPage::onListSourceClicked(QListWidgetItem* item) { m_sourceList->selectItem(item); }
 
-void MainPage::increaseZIndexOfCurrentVideoSource()
-{
-    m_sourceList->raise();
-}
+void MainPage::increaseZIndexOfCurrentVideoSource() { m_sourceList->raise(); }
 
-void MainPage::decreaseZIndexOfCurrentVideoSource()
-{
-    m_sourceList->lower();
-}
+void MainPage::decreaseZIndexOfCurrentVideoSource() { m_sourceList->lower(); }
 
-void MainPage::swapAVSource(int lower, int higher)
-{
-    m_sourceList->swap(lower, higher);
-}
+void MainPage::swapAVSource(int lower, int higher) { m_sourceList->swap(lower, higher); }
 
-void MainPage::editCurrentVideoSource()
-{
-    m_sourceList->editCurrent();
-}
+void MainPage::editCurrentVideoSource() { m_sourceList->editCurrent(); }
 
-void MainPage::onBtnEditAVSourceClicked()
-{
-    m_sourceList->editButtonClicked();
-}
+void MainPage::onBtnEditAVSourceClicked() { m_sourceList->editButtonClicked(); }
 
-void MainPage::onBtnEffectAVSourceClicked()
-{
-    m_sourceList->effectButtonClicked();
-}
+void MainPage::onBtnEffectAVSourceClicked() { m_sourceList->effectButtonClicked(); }
 
-void MainPage::onBtnDeleteAVSourceClicked()
-{
-    m_sourceList->deleteButtonClicked();
-}
+void MainPage::onBtnDeleteAVSourceClicked() { m_sourceList->deleteButtonClicked(); }
 
-void MainPage::showBorderOf(const AVSource& source)
-{
-    m_sourceList->showBorderOf(source);
-}
+void MainPage::showBorderOf(const AVSource& source) { m_sourceList->showBorderOf(source); }
 
-void MainPage::storeAVSource(const AVSource& source)
-{
-    m_sourceList->store(source);
-}
+void MainPage::storeAVSource(const AVSource& source) { m_sourceList->store(source); }
 
-void MainPage::rebuildAVSourceListWidget(bool logRows)
-{
-    m_sourceList->rebuildList(logRows);
-}
+void MainPage::rebuildAVSourceListWidget(bool logRows) { m_sourceList->rebuildList(logRows); }
 
-void MainPage::updateListWidgetOfPipSrc()
-{
-    m_sourceList->refreshList();
-}
+void MainPage::updateListWidgetOfPipSrc() { m_sourceList->refreshList(); }

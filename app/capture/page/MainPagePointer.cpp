@@ -112,10 +112,7 @@ int MainPage::getSeletectedIndexOfSourceListWidget()
     return m_canvasPointer ? m_canvasPointer->getSeletectedIndexOfSourceListWidget() : -1;
 }
 
-int MainPage::findSrcIndexByListIndex(int row)
-{
-    return m_canvasPointer ? m_canvasPointer->findSrcIndexByListIndex(row) : -1;
-}
+int MainPage::findSrcIndexByListIndex(int row) { return m_canvasPointer ? m_canvasPointer->findSrcIndexByListIndex(row) : -1; }
 
 int MainPage::findListIdxBySrcId(int srcId, qint64 createdTime)
 {

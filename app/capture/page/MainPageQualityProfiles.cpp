@@ -85,52 +85,22 @@ private:
     MainPage& m_page;
 };
 
-std::unique_ptr<QualityProfileHost> MainPage::makeQualityHost()
-{
-    return std::make_unique<PageQualityHost>(*this);
-}
+std::unique_ptr<QualityProfileHost> MainPage::makeQualityHost() { return std::make_unique<PageQualityHost>(*this); }
 
-void MainPage::onBtnAddRecordQualityClicked()
-{
-    m_qualityButtons->addRecordQuality();
-}
+void MainPage::onBtnAddRecordQualityClicked() { m_qualityButtons->addRecordQuality(); }
 
-void MainPage::onBtnEditCustomRecordQualityClicked()
-{
-    m_qualityButtons->editRecordQuality();
-}
+void MainPage::onBtnEditCustomRecordQualityClicked() { m_qualityButtons->editRecordQuality(); }
 
-void MainPage::onBtnRemoveRecordQualityClicked()
-{
-    m_qualityButtons->removeRecordQuality();
-}
+void MainPage::onBtnRemoveRecordQualityClicked() { m_qualityButtons->removeRecordQuality(); }
 
-void MainPage::onBtnRemoveVideoCategoryClicked()
-{
-    m_qualityButtons->removeVideoCategory();
-}
+void MainPage::onBtnRemoveVideoCategoryClicked() { m_qualityButtons->removeVideoCategory(); }
 
-void MainPage::onBtnAddCustomStreamingQualityClicked()
-{
-    m_qualityButtons->addStreamQuality();
-}
+void MainPage::onBtnAddCustomStreamingQualityClicked() { m_qualityButtons->addStreamQuality(); }
 
-void MainPage::onBtnEditCustomStreamingQualityClicked()
-{
-    m_qualityButtons->editStreamQuality();
-}
+void MainPage::onBtnEditCustomStreamingQualityClicked() { m_qualityButtons->editStreamQuality(); }
 
-void MainPage::onBtnRemoveStreamQualityClicked()
-{
-    m_qualityButtons->removeStreamQuality();
-}
+void MainPage::onBtnRemoveStreamQualityClicked() { m_qualityButtons->removeStreamQuality(); }
 
-void MainPage::onBtnRecordEncodeInfoClicked()
-{
-    m_qualityButtons->showRecordEncodeInfo();
-}
+void MainPage::onBtnRecordEncodeInfoClicked() { m_qualityButtons->showRecordEncodeInfo(); }
 
-void MainPage::onBtnStreamEncodeInfoClicked()
-{
-    m_qualityButtons->showStreamEncodeInfo();
-}
+void MainPage::onBtnStreamEncodeInfoClicked() { m_qualityButtons->showStreamEncodeInfo(); }

@@ -3,17 +3,8 @@
 
 #include "capture/parts/scene/SceneSourceChanges.h"
 
-void MainPage::deleteCurrentVideoSource()
-{
-    m_sceneChanges->deleteSelected();
-}
+void MainPage::deleteCurrentVideoSource() { m_sceneChanges->deleteSelected(); }
 
-bool MainPage::detachSourceForRemoval(int index)
-{
-    return m_sceneChanges->detachForRemoval(index);
-}
+bool MainPage::detachSourceForRemoval(int index) { return m_sceneChanges->detachForRemoval(index); }
 
-bool MainPage::removeAudioSource(AVSource source)
-{
-    return m_sceneChanges->removeAudioSource(source);
-}
+bool MainPage::removeAudioSource(AVSource source) { return m_sceneChanges->removeAudioSource(source); }

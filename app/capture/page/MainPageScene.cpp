@@ -39,30 +39,15 @@ private:
     MainPage& m_page;
 };
 
-std::unique_ptr<SceneStoreHost> MainPage::makeSceneStoreHost()
-{
-    return std::make_unique<PageSceneStoreHost>(*this);
-}
+std::unique_ptr<SceneStoreHost> MainPage::makeSceneStoreHost() { return std::make_unique<PageSceneStoreHost>(*this); }
 
-void MainPage::loadAVSources()
-{
-    m_sceneStore->load();
-}
+void MainPage::loadAVSources() { m_sceneStore->load(); }
 
-void MainPage::saveAVSources()
-{
-    m_sceneStore->save();
-}
+void MainPage::saveAVSources() { m_sceneStore->save(); }
 
-int MainPage::hasDeviceSourceSaved(AVSource source)
-{
-    return m_sceneStore->deviceRecordIndex(source);
-}
+int MainPage::hasDeviceSourceSaved(AVSource source) { return m_sceneStore->deviceRecordIndex(source); }
 
-bool MainPage::isAVSourceExist(AVSource& source)
-{
-    return m_sceneStore->sourceExists(source);
-}
+bool MainPage::isAVSourceExist(AVSource& source) { return m_sceneStore->sourceExists(source); }
 
 int MainPage::getCurrentFilmStatus()
 {
@@ -72,7 +57,4 @@ int MainPage::getCurrentFilmStatus()
     return m_graph->getFilmState(m_videoSource.srcId, state) ? state : FILM_STATE_STOPPED;
 }
 
-void MainPage::updateVideoSourceToList(AVSource& source)
-{
-    m_sceneStore->updateDeviceRecord(source);
-}
+void MainPage::updateVideoSourceToList(AVSource& source) { m_sceneStore->updateDeviceRecord(source); }

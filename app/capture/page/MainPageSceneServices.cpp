@@ -49,15 +49,9 @@ void MainPage::updateCurrentRecordDeviceId(const QString& id)
     recordSettings.setValue(QStringLiteral("CurrentDeviceId"), id);
 }
 
-void MainPage::changePreviewMode(PREVIEW_MODE mode)
-{
-    m_modeSwitch->changePreviewMode(mode);
-}
+void MainPage::changePreviewMode(PREVIEW_MODE mode) { m_modeSwitch->changePreviewMode(mode); }
 
-void MainPage::showDeviceOccupiedMessage()
-{
-    m_modeSwitch->showDeviceOccupiedMessage();
-}
+void MainPage::showDeviceOccupiedMessage() { m_modeSwitch->showDeviceOccupiedMessage(); }
 
 bool MainPage::startSinglePreviewByDeviceId(QString deviceId, int width, int height, int fpsN, int fpsD,
                                             VIDEO_FORMAT format, VIDEO_DECODER decoder)

@@ -10,25 +10,16 @@
 
 #include <QDebug>
 
-void MainPage::onTimerKivDeviceInputSignalProcessing()
-{
-    m_signalPoll->tick();
-}
+void MainPage::onTimerKivDeviceInputSignalProcessing() { m_signalPoll->tick(); }
 
-bool MainPage::changeDeviceLed(int state)
-{
-    return m_deviceLeds->changeDeviceLed(KIV_DEVICE_LED(state));
-}
+bool MainPage::changeDeviceLed(int state) { return m_deviceLeds->changeDeviceLed(KIV_DEVICE_LED(state)); }
 
 bool MainPage::changeDeviceLed(QString deviceId, int state)
 {
     return m_deviceLeds->changeDeviceLed(deviceId, KIV_DEVICE_LED(state));
 }
 
-void MainPage::onTimerDeviceLedBreathing()
-{
-    m_deviceLeds->onTimerDeviceLedBreathing();
-}
+void MainPage::onTimerDeviceLedBreathing() { m_deviceLeds->onTimerDeviceLedBreathing(); }
 
 bool MainPage::getColorRange(QString path, KivGstDevice::PRODUCT product, COLOR_RANGE_FORMULA& range)
 {
@@ -58,7 +49,4 @@ void MainPage::onRemoveAndAddRT62VideoSource(QString id, int width, int height, 
     m_inputSignals->onRemoveAndAddRT62VideoSource(id, width, height, fpsN, fpsD, format);
 }
 
-void MainPage::onInputMacrovisionSource(bool protectedInput)
-{
-    m_inputSignals->onInputMacrovisionSource(protectedInput);
-}
+void MainPage::onInputMacrovisionSource(bool protectedInput) { m_inputSignals->onInputMacrovisionSource(protectedInput); }

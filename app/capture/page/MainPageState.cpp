@@ -7,20 +7,14 @@
 #include <QDebug>
 #include <QTimer>
 
-QList<CaptureStateMachine::Row> MainPage::controlRows()
-{
-    return m_controlStates->controlRows();
-}
+QList<CaptureStateMachine::Row> MainPage::controlRows() { return m_controlStates->controlRows(); }
 
 void MainPage::changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bool setCursor)
 {
     m_controlStates->changeState(mode, state, setCursor);
 }
 
-void MainPage::refreshState()
-{
-    changeState(m_previewMode, m_uiState.current(), true);
-}
+void MainPage::refreshState() { changeState(m_previewMode, m_uiState.current(), true); }
 
 KIV_UI_STATE MainPage::getLastUiState()
 {

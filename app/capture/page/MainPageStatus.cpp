@@ -27,10 +27,7 @@ void MainPage::onSourceCreated(SOURCE_STATUS status, int id)
     m_graphStatus->onSourceCreated(status, id);
 }
 
-void MainPage::runGraphWhenNothingWaits(bool created)
-{
-    m_graphStatus->runGraphWhenNothingWaits(created);
-}
+void MainPage::runGraphWhenNothingWaits(bool created) { m_graphStatus->runGraphWhenNothingWaits(created); }
 
 void MainPage::onSourceRemoved(REMOVE_SOURCE_STATUS status, int id)
 {
@@ -38,12 +35,6 @@ void MainPage::onSourceRemoved(REMOVE_SOURCE_STATUS status, int id)
     m_graphStatus->onSourceRemoved(status, id);
 }
 
-void MainPage::onSinkAdded(ADD_SINK_STATUS status, int id)
-{
-    m_graphStatus->onSinkAdded(status, id);
-}
+void MainPage::onSinkAdded(ADD_SINK_STATUS status, int id) { m_graphStatus->onSinkAdded(status, id); }
 
-void MainPage::onSinkDeleted(DELETE_SINK_STATUS status, int id)
-{
-    m_graphStatus->onSinkDeleted(status, id);
-}
+void MainPage::onSinkDeleted(DELETE_SINK_STATUS status, int id) { m_graphStatus->onSinkDeleted(status, id); }
