@@ -51,6 +51,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QRect>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -754,9 +755,45 @@ void endProcess(QProcess& process)
     }
 }
 
+// A monitor of the desktop's and its portal, fresh for each share as a desktop makes a stream for
+// each: the test monitor's pipewiresink serves its first consumer only.
+bool startMonitor(PipeWireTestDesktop& desktop)
+{
+    const quint32 node = desktop.startScreen(kWidth, kHeight, kFps);
+    if (node == 0 || !desktop.startPortal(node, kWidth, kHeight)) {
+        std::fprintf(stderr, "row wayland: %s\n", qPrintable(desktop.failure()));
+        return false;
+    }
+    return true;
+}
+
+// Whether the engine's log says its screen capture failed: the canvas then recorded its stand-in
+// picture in the screen's place, less work than the screen's frames.
+bool captureFailed(const QString& path)
+{
+    QFile log(path + ".log");
+    return !log.open(QIODevice::ReadOnly) || log.readAll().contains("failed to create screen capture pipeline");
+}
+
+// A side on the screen of its kind (the Wayland one on a fresh monitor); a side that could not
+// start, or whose capture failed, has no CPU time.
+Side runScreenSide(PipeWireTestDesktop& desktop, const Row& row, int seconds, const QString& path)
+{
+    if (row.wayland && !startMonitor(desktop))
+        return {};
+    Side side = runEngineSide(row, seconds, path);
+    if (side.cpu > 0 && captureFailed(path)) {
+        std::fprintf(stderr, "row wayland: the %s side's screen capture failed (%s.log)\n",
+                     row.wayland ? "Wayland" : "X11", qPrintable(path));
+        side.cpu = -1;
+    }
+    return side;
+}
+
 // One pair of the wayland row: the X display's side and the Wayland share's, in turn on the same
 // processors, the first of them alternating from pair to pair.
-bool runWaylandPair(const Row& row, int seconds, const QDir& dir, int pair, QList<double>* ratios)
+bool runWaylandPair(PipeWireTestDesktop& desktop, const Row& row, int seconds, const QDir& dir, int pair,
+                    QList<double>* ratios)
 {
     Row x11 = row;
     x11.wayland = false;
@@ -765,11 +802,11 @@ bool runWaylandPair(const Row& row, int seconds, const QDir& dir, int pair, QLis
     Side x11Side;
     Side waylandSide;
     if (pair % 2 == 0) {
-        x11Side = runEngineSide(x11, seconds, x11Path);
-        waylandSide = runEngineSide(row, seconds, waylandPath);
+        x11Side = runScreenSide(desktop, x11, seconds, x11Path);
+        waylandSide = runScreenSide(desktop, row, seconds, waylandPath);
     } else {
-        waylandSide = runEngineSide(row, seconds, waylandPath);
-        x11Side = runEngineSide(x11, seconds, x11Path);
+        waylandSide = runScreenSide(desktop, row, seconds, waylandPath);
+        x11Side = runScreenSide(desktop, x11, seconds, x11Path);
     }
     if (x11Side.cpu <= 0 || waylandSide.cpu <= 0) {
         std::fprintf(stderr, "row wayland: a side failed (X11 %.2f, Wayland %.2f)\n", x11Side.cpu, waylandSide.cpu);
@@ -804,8 +841,7 @@ bool runWaylandRow(const Row& row, int seconds, int pairs, const QDir& dir)
         return false;
     }
     PipeWireTestDesktop desktop{QList<PipeWireTestDesktop::Sine>{}};
-    const quint32 node = desktop.start() ? desktop.startScreen(kWidth, kHeight, kFps) : 0;
-    if (node == 0 || !desktop.startPortal(node, kWidth, kHeight)) {
+    if (!desktop.start() || !startMonitor(desktop)) {
         std::fprintf(stderr, "row wayland: %s\n", qPrintable(desktop.failure()));
         return false;
     }
@@ -822,7 +858,7 @@ bool runWaylandRow(const Row& row, int seconds, int pairs, const QDir& dir)
     QList<double> ratios;
     bool failed = false;
     for (int pair = 0; pair < pairs; ++pair)
-        failed = !runWaylandPair(row, seconds, dir, pair, &ratios) || failed;
+        failed = !runWaylandPair(desktop, row, seconds, dir, pair, &ratios) || failed;
     endProcess(shown);
     if (!ratios.isEmpty()) {
         const auto [lowest, highest] = std::minmax_element(ratios.cbegin(), ratios.cend());
