@@ -756,7 +756,7 @@ void endProcess(QProcess& process)
 }
 
 // A monitor of the desktop's and its portal, fresh for each share as a desktop makes a stream for
-// each: the test monitor's pipewiresink serves its first consumer only.
+// each: a second share of the same test monitor did not reach playing.
 bool startMonitor(PipeWireTestDesktop& desktop)
 {
     const quint32 node = desktop.startScreen(kWidth, kHeight, kFps);
