@@ -25,9 +25,17 @@
 //   kiv_canvas_bench [seconds [pairs [rows]]]   (10 s, 1 pair, rows "1,2,4,8,text")
 //   taskset -c 0,1 xvfb-run -a kiv_canvas_bench 10 4 fresh
 //   taskset -c 4-9 xvfb-run -s "-screen 0 1920x1080x24" kiv_canvas_bench 10 7 screen
+//
+// The row "wayland" records the same full-canvas screen source twice through the engine, in turn
+// on the same processors: once from the X display, where a videotestsrc window covers the screen,
+// and once from a Wayland desktop's share (the tests' PipeWire desktop and ScreenCast portal,
+// started by the benchmark), whose monitor is the same pattern into pipewiresink. Each side is
+// the engine's whole process; the frame makers run through the whole row and are left out on both.
+//   xvfb-run -a -s "-screen 0 1920x1080x24" taskset -c 0,1 kiv_canvas_bench 10 9 wayland
 
 #include "BenchFreshFrames.h"
 #include "BenchSupport.h"
+#include "PipeWireTestDesktop.h"
 
 #include "graph/KivGstStreamCore.h"
 #include "core/KivSoftwareGl.h"
@@ -39,9 +47,11 @@
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/SoftwareAacEncodingProfile.h"
 #include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "platform/KivScreenCastPortal.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QRect>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -54,9 +64,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <sys/prctl.h>
 
 namespace {
 
@@ -187,9 +200,12 @@ struct Row {
     int sources = 4;
     bool text = false;
     bool screen = false;
+    bool wayland = false; // the screen from a Wayland desktop's share instead of the X display
     bool fresh = false; // counts the new source frames in each mixed frame instead of the CPU
     QString name() const
     {
+        if (wayland)
+            return "wayland";
         if (screen)
             return "screen";
         if (fresh)
@@ -224,12 +240,20 @@ KivGstOverlayParam placement(const QRect& place)
     return param;
 }
 
-// The first monitor over the whole canvas, captured at the canvas's rate.
-bool addScreen(ZuririVEV::Graph::KivGstPipGraph& graph)
+// The first monitor over the whole canvas, captured at the canvas's rate; given a share, the
+// desktop's stream in its place.
+bool addScreen(ZuririVEV::Graph::KivGstPipGraph& graph, const KivScreenCastShare* share)
 {
     KivGstScreen screen;
     screen.id = 0;
     screen.name = "0";
+    if (share) {
+        screen.name = QStringLiteral("Wayland");
+        screen.width = share->streams.value(0).size.width();
+        screen.height = share->streams.value(0).size.height();
+        screen.pipeWireRemote = share->remote;
+        screen.pipeWireNode = share->streams.value(0).nodeId;
+    }
     const int id = graph.createScreenCaptureSourceSync(screen, 1000 / kFps, false);
     if (id < 0)
         return false;
@@ -246,6 +270,18 @@ int recordThroughEngine(const Row& row, int seconds, const QString& path, const 
     phase("main");
     KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE, path + ".log");
     phase("init");
+    // As the program asks: the desktop's portal on the session bus, before the canvas that shows it.
+    std::unique_ptr<KivScreenCastPortal> portal;
+    KivScreenCastShare share;
+    if (row.wayland) {
+        portal = std::make_unique<KivScreenCastPortal>();
+        share = portal->share(KivScreenCastPortal::Monitor, false);
+        if (share.status != KivScreenCastShare::Started || share.streams.isEmpty()) {
+            std::fprintf(stderr, "the desktop shared no screen: %s\n", qPrintable(share.reason));
+            return 1;
+        }
+        phase("shared");
+    }
     KivGstPipGraph graph(QSize(kWidth, kHeight), false);
     graph.setVideoOutput(VIDEO_OUTPUT_OPENGL);
     ZuririVEV::Graph::KivGstVideoMixerParam mixer;
@@ -253,7 +289,7 @@ int recordThroughEngine(const Row& row, int seconds, const QString& path, const 
     graph.setVideoMixerOutputProperty(mixer);
     // The program mixes its sound at the rate it records.
     graph.setAudioMixerOutputProperty(kSound.getSampleRate(), kSound.getChannel());
-    if (row.screen && !addScreen(graph)) {
+    if (row.screen && !addScreen(graph, row.wayland ? &share : nullptr)) {
         std::fprintf(stderr, "the screen source did not join the canvas\n");
         return 1;
     }
@@ -470,7 +506,7 @@ std::string engineCommand(const Row& row, int seconds, const QString& path)
 {
     const QString self = QCoreApplication::applicationFilePath();
     return QString("exec %1 --engine %2 %3 %4 %5 %6 >/dev/null")
-        .arg(quoted(self)).arg(row.sources).arg(row.text ? 1 : 0).arg(row.screen ? 1 : 0)
+        .arg(quoted(self)).arg(row.sources).arg(row.text ? 1 : 0).arg(row.wayland ? 2 : row.screen ? 1 : 0)
         .arg(seconds).arg(quoted(path)).toStdString();
 }
 
@@ -651,7 +687,8 @@ QList<Row> rowsOf(const QString& list)
     for (const QString& item : list.split(',', Qt::SkipEmptyParts)) {
         Row row;
         row.text = item == "text";
-        row.screen = item == "screen";
+        row.wayland = item == "wayland";
+        row.screen = item == "screen" || row.wayland;
         row.fresh = item == "fresh";
         row.sources = row.fresh ? 4 : row.text || row.screen ? 1 : std::max(1, item.toInt());
         rows.append(row);
@@ -686,6 +723,147 @@ bool runScreenRow(const Row& row, int seconds, int pairs, const QDir& dir)
         const auto [lowest, highest] = std::minmax_element(ratios->cbegin(), ratios->cend());
         std::printf("screen    engine/%s median %.3f (%.3f to %.3f) over %lld pairs\n", name, median(*ratios),
                     *lowest, *highest, static_cast<long long>(ratios->size()));
+    }
+    return !failed;
+}
+
+// The X side's monitor: the Wayland monitor's frames in a window over the whole X display (no
+// window manager places it elsewhere). Ended by its process id, and with the benchmark.
+bool showFramesOnX(QProcess& shown)
+{
+    shown.setProcessChannelMode(QProcess::MergedChannels);
+    shown.setStandardOutputFile(QProcess::nullDevice());
+    shown.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    shown.start(QStringLiteral("gst-launch-1.0"),
+                {"-q", "videotestsrc", "is-live=true", "!",
+                 QString("video/x-raw,format=BGRx,width=%1,height=%2,framerate=%3/1").arg(kWidth).arg(kHeight).arg(kFps),
+                 "!", "videoconvert", "!", "ximagesink", "sync=false"});
+    if (!shown.waitForStarted(5000))
+        return false;
+    // Its window maps within a moment; a sink that failed has ended by then.
+    return !shown.waitForFinished(2000);
+}
+
+void endProcess(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(process.processId()), SIGTERM);
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+// A monitor of the desktop's and its portal, fresh for each share as a desktop makes a stream for
+// each: a second share of the same test monitor did not reach playing.
+bool startMonitor(PipeWireTestDesktop& desktop)
+{
+    const quint32 node = desktop.startScreen(kWidth, kHeight, kFps);
+    if (node == 0 || !desktop.startPortal(node, kWidth, kHeight)) {
+        std::fprintf(stderr, "row wayland: %s\n", qPrintable(desktop.failure()));
+        return false;
+    }
+    return true;
+}
+
+// Whether the engine's log says its screen capture failed: the canvas then recorded its stand-in
+// picture in the screen's place, less work than the screen's frames.
+bool captureFailed(const QString& path)
+{
+    QFile log(path + ".log");
+    return !log.open(QIODevice::ReadOnly) || log.readAll().contains("failed to create screen capture pipeline");
+}
+
+// A side on the screen of its kind (the Wayland one on a fresh monitor); a side that could not
+// start, or whose capture failed, has no CPU time.
+Side runScreenSide(PipeWireTestDesktop& desktop, const Row& row, int seconds, const QString& path)
+{
+    if (row.wayland && !startMonitor(desktop))
+        return {};
+    Side side = runEngineSide(row, seconds, path);
+    if (side.cpu > 0 && captureFailed(path)) {
+        std::fprintf(stderr, "row wayland: the %s side's screen capture failed (%s.log)\n",
+                     row.wayland ? "Wayland" : "X11", qPrintable(path));
+        side.cpu = -1;
+    }
+    return side;
+}
+
+// One pair of the wayland row: the X display's side and the Wayland share's, in turn on the same
+// processors, the first of them alternating from pair to pair.
+bool runWaylandPair(PipeWireTestDesktop& desktop, const Row& row, int seconds, const QDir& dir, int pair,
+                    QList<double>* ratios)
+{
+    Row x11 = row;
+    x11.wayland = false;
+    const QString x11Path = enginePathOf(dir, x11, pair);
+    const QString waylandPath = enginePathOf(dir, row, pair);
+    Side x11Side;
+    Side waylandSide;
+    if (pair % 2 == 0) {
+        x11Side = runScreenSide(desktop, x11, seconds, x11Path);
+        waylandSide = runScreenSide(desktop, row, seconds, waylandPath);
+    } else {
+        waylandSide = runScreenSide(desktop, row, seconds, waylandPath);
+        x11Side = runScreenSide(desktop, x11, seconds, x11Path);
+    }
+    if (x11Side.cpu <= 0 || waylandSide.cpu <= 0) {
+        std::fprintf(stderr, "row wayland: a side failed (X11 %.2f, Wayland %.2f)\n", x11Side.cpu, waylandSide.cpu);
+        return false;
+    }
+    std::printf("%-9s", "wayland");
+    printSide(x11Side);
+    printSide(waylandSide);
+    std::printf("  %6.3f  %s\n", waylandSide.cpu / x11Side.cpu, pair % 2 == 0 ? "X11 first" : "Wayland first");
+    std::fflush(stdout);
+    // A recording that stopped short did less work: a fault to look at, not a figure for the median.
+    const int enough = seconds * kFps * 95 / 100;
+    if (x11Side.frames.frames < enough || waylandSide.frames.frames < enough) {
+        std::fprintf(stderr, "row wayland: pair %d holds too few frames (X11 %d, Wayland %d of %d): not counted\n",
+                     pair, x11Side.frames.frames, waylandSide.frames.frames, seconds * kFps);
+        return false;
+    }
+    ratios->append(waylandSide.cpu / x11Side.cpu);
+    return true;
+}
+
+// The wayland row: a PipeWire desktop with its portal and monitor, the same frames on the X display,
+// and the pairs; the median and spread of Wayland/X11.
+bool runWaylandRow(const Row& row, int seconds, int pairs, const QDir& dir)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "row wayland: no X display\n");
+        return false;
+    }
+    if (!PipeWireTestDesktop::canRun()) {
+        std::fprintf(stderr, "row wayland: %s\n", qPrintable(PipeWireTestDesktop::missingPiece()));
+        return false;
+    }
+    PipeWireTestDesktop desktop{QList<PipeWireTestDesktop::Sine>{}};
+    if (!desktop.start() || !startMonitor(desktop)) {
+        std::fprintf(stderr, "row wayland: %s\n", qPrintable(desktop.failure()));
+        return false;
+    }
+    // Both sides run on the desktop's bus and sound server, as the program on that desktop would.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", desktop.busAddress().toUtf8());
+    QProcess shown;
+    if (!showFramesOnX(shown)) {
+        std::fprintf(stderr, "row wayland: the frames could not be shown on the X display\n");
+        endProcess(shown);
+        return false;
+    }
+    std::printf("wayland   sides in turn on the same processors; engine's whole process only (frame makers left out)\n");
+    std::printf("%-9s %-36s %-36s %-7s\n", "wayland", "engine, X11 screen", "engine, Wayland share", "W/X");
+    QList<double> ratios;
+    bool failed = false;
+    for (int pair = 0; pair < pairs; ++pair)
+        failed = !runWaylandPair(desktop, row, seconds, dir, pair, &ratios) || failed;
+    endProcess(shown);
+    if (!ratios.isEmpty()) {
+        const auto [lowest, highest] = std::minmax_element(ratios.cbegin(), ratios.cend());
+        std::printf("wayland   Wayland/X11 median %.3f (%.3f to %.3f) over %lld pairs\n", median(ratios), *lowest,
+                    *highest, static_cast<long long>(ratios.size()));
     }
     return !failed;
 }
@@ -729,6 +907,7 @@ int main(int argc, char** argv)
         row.sources = std::max(1, atoi(argv[2]));
         row.text = atoi(argv[3]) != 0;
         row.screen = atoi(argv[4]) != 0;
+        row.wayland = atoi(argv[4]) == 2;
         return recordThroughEngine(row, std::max(1, atoi(argv[5])), QString::fromLocal8Bit(argv[6]),
                                    argc == 8 ? QString::fromLocal8Bit(argv[7]) : QString());
     }
@@ -750,6 +929,10 @@ int main(int argc, char** argv)
     std::printf("%-9s %-38s %-38s %-7s %s\n", "row", "gst-launch-1.0", "engine", "ratio", "per frame");
     bool failed = false;
     for (const Row& row : rows) {
+        if (row.wayland) {
+            failed = !runWaylandRow(row, seconds, pairs, QDir(dir.path())) || failed;
+            continue;
+        }
         if (row.screen) {
             failed = !runScreenRow(row, seconds, pairs, QDir(dir.path())) || failed;
             continue;
