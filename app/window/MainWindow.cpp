@@ -1,5 +1,5 @@
 #include "window/MainWindow.h"
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 
 #include "foundation/SettingsFileMark.h"
 #include "media/RecordSettingManager.h"
