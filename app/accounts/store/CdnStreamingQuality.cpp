@@ -191,9 +191,8 @@ CdnStreamingQualityParam CdnStreamingManager::getCurrentCdnSQParam(const QDateTi
     quality.fileFormat = getFileFormat(info.fileFormat);
     // A quality read without a recording's stamp names no file.
     if (stamp.isValid())
-        quality.recordFilePath = QStringLiteral("%1%2.%3")
-                                     .arg(PlaybackListManager::getInstance()->getCurrentRecordPath(),
-                                          stamp.toString(QStringLiteral("yyyyMMdd-HHmmss")), getFileExt(info.fileFormat));
+        quality.recordFilePath =
+            PlaybackListManager::getInstance()->newRecordingPath(stamp, getFileExt(info.fileFormat));
     if (quality.videoEncoder == VIDEO_ENCODER_VTENC_HARDWARE_H264 && quality.resolution.height() < kHardwareH264MinLines)
         quality.videoEncoder = VIDEO_ENCODER_VTENC_SOFTWARE_H264;
     return quality;

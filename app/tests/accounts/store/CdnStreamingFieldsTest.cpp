@@ -166,6 +166,22 @@ TEST_F(AccountStoreTest, TheSelectedProfileBecomesStreamParameters)
     }
 }
 
+TEST_F(AccountStoreTest, ARecordingAtTheStreamsQualityNeverTakesTheNameOfAnEarlierOneOfTheSameSecond)
+{
+    addAndSelect(store->createCustomLoginInfo("rtmp://c/app", "ck"));
+    ASSERT_TRUE(store->insertCustomCdnSQ({"Same second", "mp4", "1280x720", "1.0 Mbps", "64 kbps", "HIGH", "2 seconds", "30"}));
+    store->updateCurrentCdnSQIndex(3);
+    PlaybackListManager::getInstance()->updateCurrentRecordPath(env.root() + "/records/");
+    const QDateTime stamp(QDate(2026, 3, 4), QTime(5, 6, 7));
+    const QString first = store->getCurrentCdnSQParam(stamp).recordFilePath;
+    EXPECT_EQ(first, env.root() + "/records/20260304-050607.mp4");
+    AppTestEnvironment::writeFile(first, "first");
+    const QString second = store->getCurrentCdnSQParam(stamp).recordFilePath;
+    EXPECT_EQ(second, env.root() + "/records/20260304-050607-2.mp4");
+    AppTestEnvironment::writeFile(second, "second");
+    EXPECT_EQ(store->getCurrentCdnSQParam(stamp).recordFilePath, env.root() + "/records/20260304-050607-3.mp4");
+}
+
 TEST_F(AccountStoreTest, AProfileWithoutARateGivesTheDefaultParametersWithoutAskingForTheRecordFolder)
 {
     addAndSelect(store->createCustomLoginInfo("rtmp://c/app", "ck"));
