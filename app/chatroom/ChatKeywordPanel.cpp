@@ -8,7 +8,7 @@
 #include "foundation/SettingsFileMark.h"
 #include "media/KivMediaGraph.h"
 
-#include "core/KivSoftwareGl.h"
+#include "core/display/KivSoftwareGl.h"
 
 #include "accounts/store/CdnStreamingManager.h"
 #include "accounts/clients/KIVCdnRestream.h"

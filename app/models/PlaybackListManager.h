@@ -3,7 +3,7 @@
 #include "models/QualityInfo.h"
 #include "models/VideoInfoParam.h"
 
-#include "core/KivGstTypes.h"
+#include "core/types/KivGstTypes.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "graph/KivGstStreamCore.h"
 
-#include "core/KivGstFrameRate.h"
-#include "core/KivGstLog.h"
-#include "core/KivGstVersion.h"
-#include "core/OperatingSystemVersion.h"
+#include "core/types/KivGstFrameRate.h"
+#include "core/logging/KivGstLog.h"
+#include "core/types/KivGstVersion.h"
+#include "core/system/OperatingSystemVersion.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "graph/editing/KivGesRuntime.h"
 #include "output/camengine/DeviceManager.h"

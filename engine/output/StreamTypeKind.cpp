@@ -1,6 +1,6 @@
 #include "output/StreamTypeKind.h"
 
-#include "core/KindTable.h"
+#include "core/helpers/KindTable.h"
 #include "core/param/KivGstFtlStreamParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "core/param/KivGstRtpStreamParam.h"

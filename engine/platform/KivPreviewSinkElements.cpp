@@ -1,6 +1,6 @@
 #include "platform/KivPreviewSinkElements.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "platform/KivPlatformElements.h"
 
 #include <gst/video/gstvideosink.h>

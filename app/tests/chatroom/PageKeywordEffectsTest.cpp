@@ -2,7 +2,7 @@
 #include "accounts/clients/KIVCdnController.h"
 #include "accounts/clients/KIVCdnRestream.h"
 #include "chatroom/ChatKeywordEffects.h"
-#include "core/KivSoftwareGl.h"
+#include "core/display/KivSoftwareGl.h"
 #include "KivoFakeService.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // is refused at once with one line naming the call, and the recording goes on as if none was made.
 #include "media/MediaEngineFixture.h"
 
-#include "core/KivGstQWidgetRenderer.h"
+#include "core/display/KivGstQWidgetRenderer.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "devices/QtLogCapture.h"
