@@ -10,7 +10,7 @@
 #include "foundation/TerminationSignals.h"
 #include "foundation/VerifiedSettingsFile.h"
 #include "library/InterruptedRecordings.h"
-#include "core/KivStartPhases.h"
+#include "core/logging/KivStartPhases.h"
 #include "graph/KivGstStreamCore.h"
 #include "foundation/SystemInfo4Macos.h"
 #include "ui/DialogEndUserLicenseAgreement.h"

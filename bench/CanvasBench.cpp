@@ -38,7 +38,7 @@
 #include "PipeWireTestDesktop.h"
 
 #include "graph/KivGstStreamCore.h"
-#include "core/KivSoftwareGl.h"
+#include "core/display/KivSoftwareGl.h"
 #include "core/types/ScreenCaptureRecords.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstTextParam.h"

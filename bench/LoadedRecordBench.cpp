@@ -22,7 +22,7 @@
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
 #include "graph/variants/KivGstPipGraph.h"
-#include "core/KivGstHandle.h"
+#include "core/handles/KivGstHandle.h"
 #include "graph/KivGstStreamCore.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/SoftwareAacEncodingProfile.h"

@@ -17,7 +17,7 @@
 #include "OutputTestPeer.h"
 #include "PulseTestServer.h"
 
-#include "core/KivGstHandle.h"
+#include "core/handles/KivGstHandle.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "graph/variants/KivGstPipGraph.h"

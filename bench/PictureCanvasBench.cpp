@@ -9,7 +9,7 @@
 
 #include "BenchCanvas.h"
 
-#include "core/KivGstHandle.h"
+#include "core/handles/KivGstHandle.h"
 #include "core/param/KivGstOverlayParam.h"
 #include "graph/variants/KivGstPipGraph.h"
 #include "graph/KivGstStreamCore.h"

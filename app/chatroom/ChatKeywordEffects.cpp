@@ -1,7 +1,7 @@
 #include "chatroom/ChatKeywordEffects.h"
 
-#include "accounts/KIVCdnController.h"
-#include "accounts/KIVCdnRestream.h"
+#include "accounts/clients/KIVCdnController.h"
+#include "accounts/clients/KIVCdnRestream.h"
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
 

@@ -8,10 +8,10 @@
 #include "foundation/SettingsFileMark.h"
 #include "media/KivMediaGraph.h"
 
-#include "core/KivSoftwareGl.h"
+#include "core/display/KivSoftwareGl.h"
 
-#include "accounts/CdnStreamingManager.h"
-#include "accounts/KIVCdnRestream.h"
+#include "accounts/store/CdnStreamingManager.h"
+#include "accounts/clients/KIVCdnRestream.h"
 #include "ui/KivMessageDialog.h"
 #include "ui/KivWebContent.h"
 #include "ui/KivWebModule.h"

@@ -5,7 +5,7 @@
 #include "media/KivMediaGraph.h"
 #include "ui/CaptureStateMachine.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "controls/OutputButtonLooks.h"
 #include "controls/OutputMessages.h"
 #include "media/RecordSettingManager.h"

@@ -5,8 +5,8 @@
 #include "media/KivMediaGraph.h"
 #include "ui/CaptureStateMachine.h"
 
-#include "accounts/CdnReachability.h"
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/dialogs/CdnReachability.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "controls/OutputMessages.h"
 #include "models/PlaybackListManager.h"
 #include "telemetry/UserExperienceCollection.h"

@@ -7,7 +7,7 @@
 #include "media/KivMediaGraph.h"
 #include "ui/CaptureStateMachine.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "controls/StreamInterruptionWatch.h"
 
-#include "core/KivGstTypes.h"
+#include "core/types/KivGstTypes.h"
 
 #include <QDebug>
 #include <QElapsedTimer>

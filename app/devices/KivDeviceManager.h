@@ -4,8 +4,8 @@
 #include "devices/KivDeviceCapabilities.h"
 #include "devices/KivDeviceController.h"
 
-#include "core/KivGstFrameRate.h"
-#include "core/KivGstTypes.h"
+#include "core/types/KivGstFrameRate.h"
+#include "core/types/KivGstTypes.h"
 #include "device/KivGstAudioDevice.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "device/KivGstVideoDevice.h"

@@ -1,6 +1,6 @@
 #include "foundation/CpuArchitectureDetector.h"
 
-#include "core/CpuArchitectureDetector.h"
+#include "core/system/CpuArchitectureDetector.h"
 
 // The engine reads the same uname field; the application keeps its own names for the answer.
 using EngineCpuArchitecture = ZuririVEV::AppleUtility::CpuArchitectureDetector;

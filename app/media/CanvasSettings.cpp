@@ -1,6 +1,6 @@
 #include "media/CanvasSettings.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "foundation/SettingFiles.h"
 #include "foundation/SettingsFileMark.h"
 #include "media/KivMediaController.h"

@@ -3,8 +3,8 @@
 #include "media/MediaDeviceHost.h"
 #include "models/AVSource.h"
 
-#include "core/KivGstFrameRate.h"
-#include "core/KivGstWindow.h"
+#include "core/types/KivGstFrameRate.h"
+#include "core/types/KivGstWindow.h"
 
 #include <QList>
 #include <QSize>

@@ -3,7 +3,7 @@
 #include "devices/KivDeviceManager.h"
 #include "media/EncoderTexts.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "media/RecordSettingManager.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/H265EncodingProfile.h"

@@ -3,8 +3,8 @@
 #include "media/MediaDeviceHost.h"
 #include "models/AVSource.h"
 
-#include "core/KivGstFrameRate.h"
-#include "core/KivGstTypes.h"
+#include "core/types/KivGstFrameRate.h"
+#include "core/types/KivGstTypes.h"
 
 #include <QSize>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "media/HardwareEncoderQuality.h"
 
-#include "core/KivGstFrameRate.h"
+#include "core/types/KivGstFrameRate.h"
 #include "devices/KivDeviceController.h"
 
 #include <QDebug>

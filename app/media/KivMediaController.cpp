@@ -1,6 +1,6 @@
 #include "media/KivMediaController.h"
 
-#include "accounts/KIVCdnController.h"
+#include "accounts/clients/KIVCdnController.h"
 #include "media/DeleteGraphDelegate.h"
 #include "media/KivMediaGraphFactory.h"
 #include "media/RecordPerformanceMeasurement.h"

@@ -19,10 +19,10 @@
 #include "models/AVSourceController.h"
 #include "models/QualityInfo.h"
 
-#include "core/KivGstFrameRate.h"
-#include "core/KivGstTypes.h"
-#include "core/KivGstScreen.h"
-#include "core/KivGstWindow.h"
+#include "core/types/KivGstFrameRate.h"
+#include "core/types/KivGstTypes.h"
+#include "core/types/KivGstScreen.h"
+#include "core/types/KivGstWindow.h"
 
 #include <QDateTime>
 #include <QHash>

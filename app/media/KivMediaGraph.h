@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/KivGstFrameRate.h"
-#include "core/KivGstScreen.h"
-#include "core/KivGstTypes.h"
-#include "core/KivGstWindow.h"
+#include "core/types/KivGstFrameRate.h"
+#include "core/types/KivGstScreen.h"
+#include "core/types/KivGstTypes.h"
+#include "core/types/KivGstWindow.h"
 #include "core/param/KivGstOverlayParam.h"
 #include "core/param/KivGstTextParam.h"
 #include "core/param/KivGstVideoMixerParam.h"

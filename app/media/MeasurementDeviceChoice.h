@@ -2,7 +2,7 @@
 
 #include "media/MediaDeviceHost.h"
 
-#include "core/KivGstTypes.h"
+#include "core/types/KivGstTypes.h"
 
 #include <QString>
 

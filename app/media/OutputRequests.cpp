@@ -3,7 +3,8 @@
 #include "media/StreamAccountAccess.h"
 #include "core/param/KivGstStreamParam.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
+#include "core/param/KivGstFtlStreamParam.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "foundation/KivTestAnswers.h"

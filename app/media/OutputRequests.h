@@ -3,8 +3,8 @@
 #include "media/CaptureOutputs.h"
 #include "models/QualityInfo.h"
 
-#include "core/KivGstFrameRate.h"
-#include "core/KivGstTypes.h"
+#include "core/types/KivGstFrameRate.h"
+#include "core/types/KivGstTypes.h"
 #include "device/KivGstVideoDevice.h"
 
 #include <QDateTime>

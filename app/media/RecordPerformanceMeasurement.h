@@ -2,7 +2,7 @@
 
 #include "models/AVSource.h"
 
-#include "core/KivGstTypes.h"
+#include "core/types/KivGstTypes.h"
 
 #include <QList>
 #include <QObject>

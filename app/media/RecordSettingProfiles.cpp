@@ -21,7 +21,6 @@
 #include "output/encoder/VtencSoftwareH264EncodingProfile.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QSettings>
 
 #include <cmath>
@@ -244,12 +243,7 @@ QString RecordSettingManager::outputPath(const QDateTime& stamp, const QString& 
     // A quality read for what it records with, not for a recording, names no file.
     if (!stamp.isValid())
         return QString();
-    const QString folder = PlaybackListManager::getInstance()->getCurrentRecordPath();
-    const QString name = stamp.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString path = QStringLiteral("%1%2.%3").arg(folder, name, extension);
-    // A second recording within one second must not overwrite the first.
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QStringLiteral("%1%2-%3.%4").arg(folder, name, QString::number(n), extension);
+    const QString path = PlaybackListManager::getInstance()->newRecordingPath(stamp, extension);
     qDebug() << "RecordSettingManager::outputPath named" << path;
     return path;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KivGstScreen.h"
+#include "core/types/KivGstScreen.h"
 #include "models/AVSource.h"
 #include "platform/KivScreenCastPortal.h"
 

@@ -1,6 +1,6 @@
 #include "media/StreamDestinationKind.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "core/param/KivGstFtlStreamParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "media/StreamAccountAccess.h"

@@ -106,6 +106,16 @@ QString PlaybackListManager::getCurrentRecordPath()
     return folderValue(kRecordPath, defaultRecordFolder());
 }
 
+QString PlaybackListManager::newRecordingPath(const QDateTime& stamp, const QString& extension)
+{
+    const QString folder = getCurrentRecordPath();
+    const QString name = stamp.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString path = QStringLiteral("%1%2.%3").arg(folder, name, extension);
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QStringLiteral("%1%2-%3.%4").arg(folder, name, QString::number(n), extension);
+    return path;
+}
+
 void PlaybackListManager::updateCurrentRecordPath(QString path)
 {
     storeValue(kRecordPath, path);

@@ -3,7 +3,7 @@
 #include "models/QualityInfo.h"
 #include "models/VideoInfoParam.h"
 
-#include "core/KivGstTypes.h"
+#include "core/types/KivGstTypes.h"
 
 #include <QDateTime>
 #include <QList>
@@ -44,6 +44,9 @@ public:
 
     void createPlaybckListFile();
     QString getCurrentRecordPath();
+    // A new recording's file in the record folder, named by its start; one started in the same
+    // second as an earlier one gets "-2", "-3" and so on, so that none overwrites another.
+    QString newRecordingPath(const QDateTime& stamp, const QString& extension);
     void updateCurrentRecordPath(QString path);
     QString getCurrentSnapshotPath();
     void updateCurrentSnapshotPath(QString path);

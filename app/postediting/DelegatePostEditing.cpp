@@ -1,6 +1,6 @@
 #include "postediting/DelegatePostEditing.h"
 
-#include "core/KivGstQWidgetRenderer.h"
+#include "core/display/KivGstQWidgetRenderer.h"
 #include "core/param/KivGstMediaInfo.h"
 #include "effects/KivGstEditingEffect.h"
 #include "postediting/DelegateEditingGraph.h"

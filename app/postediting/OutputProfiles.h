@@ -2,7 +2,7 @@
 
 #include "postediting/PostEditingTypes.h"
 
-#include "core/KivGstFrameRate.h"
+#include "core/types/KivGstFrameRate.h"
 
 #include <QList>
 #include <QVariantMap>

@@ -1,6 +1,6 @@
 #include "settings/DialogEditStreamingQuality.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "settings/QualityDialogForm.h"
 #include "settings/QualityProfileTargets.h"
 

@@ -1,6 +1,6 @@
 #include "settings/QualityProfileCallbacks.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "media/RecordSettingManager.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/CdnAccountPage.h"
+#include "accounts/dialogs/CdnAccountPage.h"
 
 #include <QObject>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "window/MainWindow.h"
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 
 #include "foundation/SettingsFileMark.h"
 #include "media/RecordSettingManager.h"
 
-#include "core/KivStartPhases.h"
+#include "core/logging/KivStartPhases.h"
 #include "foundation/KivTestAnswers.h"
 #include "foundation/MakerWebSite.h"
 #include "foundation/SettingFiles.h"

@@ -1,6 +1,6 @@
 #include "device/ExtraDeviceProperty.h"
 
-#include "core/OperatingSystemVersion.h"
+#include "core/system/OperatingSystemVersion.h"
 
 using ZuririVEV::AppleUtility::OperatingSystemVersion;
 

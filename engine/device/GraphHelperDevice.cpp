@@ -1,6 +1,6 @@
 #include "device/GraphHelperDevice.h"
 
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 #include "device/KivGstDeviceMonitor.h"
 
 #include <QStringList>

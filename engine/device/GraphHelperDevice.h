@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KivGstTypes.h"
+#include "core/types/KivGstTypes.h"
 #include "core/types/KivGstDevice.h"
 
 #include <QString>

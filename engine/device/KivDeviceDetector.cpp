@@ -1,7 +1,7 @@
 #include "device/KivDeviceDetector.h"
 
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,6 +1,6 @@
 #include "device/KivGstDeviceMonitor.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "device/KivDeviceDetector.h"
 #include "device/KivDeviceProvider.h"
 

@@ -1,7 +1,7 @@
 #include "device/KivGstDeviceMonitor.h"
 
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
 #include "device/KivDeviceProperties.h"
 #include "device/UsbMacIoInfo.h"
 

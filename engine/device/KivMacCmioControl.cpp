@@ -1,6 +1,6 @@
 #include "device/KivMacCmioControl.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "device/KivV4l2Node.h"
 
 #define KIV_LOG_MODULE "MacCmioCtrl"

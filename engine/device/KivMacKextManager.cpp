@@ -1,6 +1,6 @@
 #include "device/KivMacKextManager.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "device/KivSysfs.h"
 
 #include <QFileInfo>

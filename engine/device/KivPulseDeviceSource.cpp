@@ -1,6 +1,6 @@
 #include "device/KivPulseDeviceSource.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "device/KivDevice.h"
 #include "device/KivSysfs.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KivStopFlag.h"
+#include "core/handles/KivStopFlag.h"
 #include "device/KivDeviceSource.h"
 
 #include <QMutex>

@@ -1,6 +1,6 @@
 #include "device/KivV4l2DeviceSource.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "device/KivDevice.h"
 #include "device/KivV4l2Node.h"
 #include "device/KivV4l2NodeFacts.h"

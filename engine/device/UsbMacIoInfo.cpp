@@ -1,6 +1,6 @@
 #include "device/UsbMacIoInfo.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "device/KivSysfs.h"
 
 #include <QDir>

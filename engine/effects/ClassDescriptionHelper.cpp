@@ -1,6 +1,6 @@
 #include "effects/ClassDescriptionHelper.h"
 
-#include "core/KivGstRenderer.h"
+#include "core/display/KivGstRenderer.h"
 #include "core/param/KivGstMarqueeParam.h"
 #include "core/param/KivGstTextParam.h"
 

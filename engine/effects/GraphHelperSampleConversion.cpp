@@ -1,7 +1,7 @@
 #include "effects/GraphHelperSampleConversion.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
 #include "effects/YuvToRgb24.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/KivGstTypes.h"
-#include "core/VideoMeta.h"
+#include "core/types/KivGstTypes.h"
+#include "core/types/VideoMeta.h"
 
 #include <QSize>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "effects/KivGstArFeature.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <QMutex>
 #include <QMutexLocker>

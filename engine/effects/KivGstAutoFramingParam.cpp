@@ -1,6 +1,6 @@
 #include "effects/KivGstAutoFramingParam.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "effects/KivGstEffectSetting.h"
 
 namespace ZuririVEV {

@@ -1,6 +1,6 @@
 #include "effects/KivGstBgRemovalBaseParam.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #define KIV_LOG_MODULE "BgRemovalBaseParam"
 

@@ -1,6 +1,6 @@
 #include "effects/KivGstBgRemovalChromaKeyParam.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "effects/KivGstEffectSetting.h"
 
 #define KIV_LOG_MODULE "BgRemovalChromaKeyParam"

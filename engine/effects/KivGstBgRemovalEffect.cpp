@@ -1,6 +1,6 @@
 #include "effects/KivGstBgRemovalEffect.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 namespace ZuririVEV {
 

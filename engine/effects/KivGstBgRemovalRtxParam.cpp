@@ -1,6 +1,6 @@
 #include "effects/KivGstBgRemovalRtxParam.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "effects/KivGstAlphaThreshold.h"
 
 #define KIV_LOG_MODULE "BgRemovalRtxParam"

@@ -1,6 +1,6 @@
 #include "effects/KivGstIntelVaDedIraFeature.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "effects/KivGstIntelVaDedIraFeaturePrivate.h"
 
 #include <QMutexLocker>

@@ -1,6 +1,6 @@
 #include "effects/PerspectiveTransform.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "effects/QuadPointsDetector.h"
 
-#include "core/KivGstLog.h"
-#include "core/KivVisionModule.h"
+#include "core/logging/KivGstLog.h"
+#include "core/system/KivVisionModule.h"
 
 #include <algorithm>
 #include <utility>

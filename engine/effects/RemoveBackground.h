@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/KivGstHandle.h"
-#include "core/KivGstSourceInfo.h"
-#include "core/KivGstTypes.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/types/KivGstSourceInfo.h"
+#include "core/types/KivGstTypes.h"
 #include "effects/KivGstBgRemovalBaseParam.h"
 
 #include <QList>

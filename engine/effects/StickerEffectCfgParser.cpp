@@ -1,6 +1,6 @@
 #include "effects/StickerEffectCfgParser.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "graph/KivGstBaseGraph.h"
 
-#include "core/KivGstLog.h"
-#include "core/KivGstQWidgetRenderer.h"
-#include "core/KivGstSourceInfo.h"
-#include "core/KivMainLoopDrain.h"
-#include "core/KivThread.h"
+#include "core/logging/KivGstLog.h"
+#include "core/display/KivGstQWidgetRenderer.h"
+#include "core/types/KivGstSourceInfo.h"
+#include "core/handles/KivMainLoopDrain.h"
+#include "core/handles/KivThread.h"
 #include "graph/parts/KivGstLiveElementChange.h"
 #include "device/KivGstDeviceMonitor.h"
 

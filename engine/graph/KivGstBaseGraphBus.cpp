@@ -1,6 +1,6 @@
 #include "graph/KivGstBaseGraph.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "output/sink/KivGstSink.h"
 
 #include <QMutexLocker>

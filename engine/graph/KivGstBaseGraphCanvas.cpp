@@ -1,7 +1,7 @@
 #include "graph/KivGstBaseGraph.h"
 
-#include "core/KivGstLog.h"
-#include "core/KivGstSourceInfo.h"
+#include "core/logging/KivGstLog.h"
+#include "core/types/KivGstSourceInfo.h"
 
 #define KIV_LOG_MODULE "BaseGraph"
 

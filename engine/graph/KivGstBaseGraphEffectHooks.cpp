@@ -1,6 +1,6 @@
 #include "graph/KivGstBaseGraph.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "effects/KivGstKeystoneCorrectionParam.h"
 
 #define KIV_LOG_MODULE "BaseGraph"

@@ -1,6 +1,6 @@
 #include "graph/KivGstBaseGraph.h"
 
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 #include "graph/parts/KivGstLiveElementChange.h"
 
 #include <QMutexLocker>

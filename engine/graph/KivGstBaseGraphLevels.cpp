@@ -1,7 +1,7 @@
 #include "graph/KivGstBaseGraph.h"
 
-#include "core/KivGstLog.h"
-#include "core/KivGstSourceInfo.h"
+#include "core/logging/KivGstLog.h"
+#include "core/types/KivGstSourceInfo.h"
 #include "graph/parts/KivGstGraphFrontChecks.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"

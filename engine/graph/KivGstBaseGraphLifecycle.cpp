@@ -1,10 +1,10 @@
 #include "graph/KivGstBaseGraph.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
-#include "core/KivGstPipelineStop.h"
-#include "core/KivGstQWidgetRenderer.h"
-#include "core/KivGstWindowDisplay.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/KivGstPipelineStop.h"
+#include "core/display/KivGstQWidgetRenderer.h"
+#include "core/display/KivGstWindowDisplay.h"
 #include "graph/parts/KivGstGraphFrontChecks.h"
 
 #include <malloc.h>

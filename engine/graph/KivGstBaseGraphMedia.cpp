@@ -1,8 +1,8 @@
 #include "graph/KivGstBaseGraph.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
-#include "core/KivPermit.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/KivPermit.h"
 #include "graph/parts/KivGstGraphFrontChecks.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"

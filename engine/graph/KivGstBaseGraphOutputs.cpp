@@ -1,6 +1,6 @@
 #include "graph/KivGstBaseGraph.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "graph/parts/outputs/KivGstGraphEncoders.h"
 #include "graph/parts/KivGstGraphFrontChecks.h"
 #include "graph/parts/outputs/KivGstGraphServedOutputs.h"

@@ -1,8 +1,8 @@
 #include "graph/KivGstBaseGraph.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
-#include "core/KivGstSourceInfo.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
+#include "core/types/KivGstSourceInfo.h"
 
 #define KIV_LOG_MODULE "BaseGraph"
 

@@ -1,7 +1,7 @@
 #include "graph/KivGstBaseGraph.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
 #include "source/Source.h"
 #include "source/media/FilmSource.h"
 

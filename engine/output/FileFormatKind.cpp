@@ -1,6 +1,6 @@
 #include "output/FileFormatKind.h"
 
-#include "core/KindTable.h"
+#include "core/helpers/KindTable.h"
 
 namespace {
 

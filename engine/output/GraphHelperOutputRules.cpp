@@ -1,8 +1,8 @@
 #include "output/GraphHelperOutputRules.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
 #include "core/param/KivGstStreamParam.h"
 #include "output/FileFormatKind.h"
 #include "output/StreamTypeKind.h"

@@ -1,7 +1,7 @@
 #include "output/StreamTypeKind.h"
 
-#include "core/KindTable.h"
-#include "core/KivGstBitrateSampler.h"
+#include "core/helpers/KindTable.h"
+#include "core/helpers/KivGstBitrateSampler.h"
 #include "core/param/KivGstFtlStreamParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "core/param/KivGstRtpStreamParam.h"

@@ -1,7 +1,7 @@
 #include "platform/KivAiDetectors.h"
 
-#include "core/KivGstLog.h"
-#include "core/KivVisionModule.h"
+#include "core/logging/KivGstLog.h"
+#include "core/system/KivVisionModule.h"
 
 #define KIV_LOG_MODULE "AiDetectors"
 

@@ -2,7 +2,7 @@
 
 #include "platform/KivVulkanTransformation.h"
 
-#include "core/KivVulkanFrameHold.h"
+#include "core/display/KivVulkanFrameHold.h"
 #include "platform/KivAlphaWatch.h"
 #include "platform/KivCanvasConvert.h"
 #include "platform/KivCanvasGrid.h"

@@ -1,7 +1,7 @@
 #include "platform/KivPlatformElements.h"
 
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
 #include "platform/KivAvfVideoSrc.h"
 #include "platform/KivCanvasConvert.h"
 #include "platform/KivCanvasMixer.h"

@@ -1,7 +1,7 @@
 #include "platform/KivPreviewSinkElements.h"
 
-#include "core/KivGstLog.h"
-#include "core/KivStartPhases.h"
+#include "core/logging/KivGstLog.h"
+#include "core/logging/KivStartPhases.h"
 #include "platform/KivPlatformElements.h"
 
 #include <gst/video/gstvideosink.h>

@@ -1,6 +1,6 @@
 #include "platform/KivRtmpSink.h"
 
-#include "core/KivGstBitrateSampler.h"
+#include "core/helpers/KivGstBitrateSampler.h"
 
 #include <gst/gst.h>
 

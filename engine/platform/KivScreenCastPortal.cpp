@@ -1,6 +1,6 @@
 #include "platform/KivScreenCastPortal.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "platform/KivScreenCastAnswers.h"
 
 #include <QDBusArgument>

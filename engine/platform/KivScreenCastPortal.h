@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KivPipeWireRemote.h"
+#include "core/handles/KivPipeWireRemote.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

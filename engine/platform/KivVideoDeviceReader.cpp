@@ -1,6 +1,6 @@
 #include "platform/KivVideoDeviceReader.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <atomic>
 

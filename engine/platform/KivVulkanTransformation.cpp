@@ -2,7 +2,7 @@
 
 #include "platform/KivTransformationProperties.h"
 
-#include "core/KivVulkanFrameHold.h"
+#include "core/display/KivVulkanFrameHold.h"
 
 #include <gst/base/gstbasetransform.h>
 #include <gst/video/video.h>

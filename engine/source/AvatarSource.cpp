@@ -1,7 +1,7 @@
 #include "source/AvatarSource.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "source/TransformationBin.h"
 

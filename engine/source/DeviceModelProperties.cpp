@@ -1,6 +1,6 @@
 #include "source/DeviceModelProperties.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "device/controllers/KivGstLB2XDeviceController.h"
 #include "device/controllers/KivGstRD48DeviceController.h"
 #include "device/controllers/KivGstRM22DeviceController.h"

@@ -1,11 +1,11 @@
 #include "source/KivGstImageSource.h"
 
-#include "core/ElementDescriptor.h"
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
-#include "core/KivThread.h"
+#include "core/helpers/ElementDescriptor.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/KivThread.h"
 #include "source/MediaTypeParser.h"
-#include "core/MediaFileGuard.h"
+#include "core/handles/MediaFileGuard.h"
 
 #include <QFile>
 #include <QUrl>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ElementDescriptor.h"
-#include "core/KivGstFrameRate.h"
-#include "core/KivGstHandle.h"
+#include "core/helpers/ElementDescriptor.h"
+#include "core/types/KivGstFrameRate.h"
+#include "core/handles/KivGstHandle.h"
 #include "source/Source.h"
 
 #include <QList>

@@ -1,9 +1,9 @@
 #include "source/MediaTypeParser.h"
 
-#include "core/ElementDescriptor.h"
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
-#include "core/MediaFileGuard.h"
+#include "core/helpers/ElementDescriptor.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/MediaFileGuard.h"
 
 #include <QFileInfo>
 #include <QMetaType>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/KivGstHandle.h"
-#include "core/KivGstTypes.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/types/KivGstTypes.h"
 
 #include <QObject>
 #include <QRecursiveMutex>

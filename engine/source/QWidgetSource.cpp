@@ -1,8 +1,8 @@
 #include "source/QWidgetSource.h"
 
-#include "core/ElementDescriptor.h"
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/ElementDescriptor.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
 
 #include <QImage>
 #include <QMutexLocker>

@@ -1,11 +1,11 @@
 #include "source/ScreenCaptureSource.h"
 
-#include "core/ElementDescriptor.h"
-#include "core/GraphHelper.h"
-#include "core/KivGstHandle.h"
-#include "core/GstPadProber.h"
-#include "core/KivGstLog.h"
-#include "core/KivThread.h"
+#include "core/helpers/ElementDescriptor.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/handles/GstPadProber.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/KivThread.h"
 #include "core/types/ScreenCaptureRecords.h"
 #include "source/SampleRelay.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/KivGstHandle.h"
-#include "core/KivGstScreen.h"
-#include "core/KivStopFlag.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/types/KivGstScreen.h"
+#include "core/handles/KivStopFlag.h"
 #include "source/Source.h"
 
 #include <QList>

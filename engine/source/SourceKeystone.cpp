@@ -1,6 +1,6 @@
 #include "source/Source.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "effects/PerspectiveTransform.h"
 #include "effects/QuadPointsDetector.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/KivGstFrameRate.h"
-#include "core/KivGstHandle.h"
+#include "core/types/KivGstFrameRate.h"
+#include "core/handles/KivGstHandle.h"
 #include "core/param/KivGstTextParam.h"
 #include "source/Source.h"
 

@@ -1,8 +1,8 @@
 #include "source/VideoAudioCaptureSource.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
 #include "platform/KivVideoDeviceReader.h"
 #include "source/TransportStreamProbe.h"
 

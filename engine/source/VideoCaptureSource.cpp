@@ -1,13 +1,13 @@
 #include "source/VideoCaptureSource.h"
 
-#include "core/CpuArchitectureDetector.h"
-#include "core/GraphHelper.h"
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
+#include "core/system/CpuArchitectureDetector.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
 #include "device/GraphHelperDevice.h"
 #include "device/controllers/KivGstDeviceController.h"
-#include "core/KivThread.h"
-#include "core/OperatingSystemVersion.h"
+#include "core/handles/KivThread.h"
+#include "core/system/OperatingSystemVersion.h"
 
 #define KIV_LOG_MODULE "VideoCaptureSource"
 

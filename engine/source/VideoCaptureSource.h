@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/KivGstFaceLandmark.h"
-#include "core/KivGstFrameRate.h"
-#include "core/KivGstHandle.h"
-#include "core/KivGstTypes.h"
-#include "core/KivThread.h"
+#include "core/types/KivGstFaceLandmark.h"
+#include "core/types/KivGstFrameRate.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/types/KivGstTypes.h"
+#include "core/handles/KivThread.h"
 #include "core/param/KivGstAvatarParam.h"
 #include "core/param/KivGstBeautyFaceParam.h"
 #include "core/param/KivGstBackground.h"

@@ -1,7 +1,7 @@
 #include "source/VideoCaptureSource.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
 #include "effects/IntelVaDedIraSdk.h"
 #include "effects/RemoveBackground.h"
 

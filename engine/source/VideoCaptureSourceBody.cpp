@@ -1,9 +1,9 @@
 #include "source/VideoCaptureSource.h"
 
-#include "core/ElementDescriptor.h"
-#include "core/GraphHelper.h"
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/ElementDescriptor.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
 #include "platform/KivAiDetectors.h"
 
 #include <QDateTime>

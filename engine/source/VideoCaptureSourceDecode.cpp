@@ -1,9 +1,9 @@
 // The decode stage of a video capture source: decoders, colour range, end of stream, snapshot.
 #include "source/VideoCaptureSource.h"
 
-#include "core/GraphHelper.h"
-#include "core/ImageHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/helpers/ImageHelper.h"
+#include "core/logging/KivGstLog.h"
 #include "effects/YuvRepack.h"
 
 #include <gst/video/video.h>

@@ -1,6 +1,6 @@
 #include "source/VideoCaptureSource.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "device/controllers/KivGstDeviceController.h"
 #include "device/controllers/KivGstDeviceControllerFactory.h"
 #include "source/DeviceModelProperties.h"

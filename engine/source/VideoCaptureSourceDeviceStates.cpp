@@ -1,6 +1,6 @@
 #include "source/VideoCaptureSource.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "device/controllers/KivGstLB24DeviceController.h"
 #include "device/controllers/KivGstLB25DeviceController.h"
 #include "device/controllers/KivGstLB27DeviceController.h"

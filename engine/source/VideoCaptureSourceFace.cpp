@@ -1,6 +1,6 @@
 #include "source/VideoCaptureSource.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "source/EffectElementProperty.h"
 
 #define KIV_LOG_MODULE "VideoCaptureSource"

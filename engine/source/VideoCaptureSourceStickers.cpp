@@ -1,6 +1,6 @@
 #include "source/VideoCaptureSource.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "effects/StickerEffectCfgParser.h"
 #include "effects/StickerEffectParam.h"
 #include "source/EffectElementProperty.h"

@@ -2,10 +2,10 @@
 
 #include "source/TransformationBin.h"
 
-#include "core/ElementDescriptor.h"
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
-#include "core/KivGstSourceInfo.h"
+#include "core/helpers/ElementDescriptor.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
+#include "core/types/KivGstSourceInfo.h"
 
 #define KIV_LOG_MODULE "VideoCaptureSource"
 

@@ -1,10 +1,10 @@
 #include "source/WindowCaptureSource.h"
 
-#include "core/ElementDescriptor.h"
-#include "core/GraphHelper.h"
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
-#include "core/KivThread.h"
+#include "core/helpers/ElementDescriptor.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/KivThread.h"
 #include "core/types/ScreenCaptureRecords.h"
 #include "source/WindowManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/KivGstWindow.h"
-#include "core/KivStopFlag.h"
+#include "core/types/KivGstWindow.h"
+#include "core/handles/KivStopFlag.h"
 #include "source/Source.h"
 
 #include <QList>

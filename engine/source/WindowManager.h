@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KivGstWindow.h"
+#include "core/types/KivGstWindow.h"
 
 #include <QList>
 #include <QMutex>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/KivGstScreen.h"
-#include "core/KivGstWindow.h"
+#include "core/types/KivGstScreen.h"
+#include "core/types/KivGstWindow.h"
 #include "models/AVSource.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 // The add buttons under the source list: each opens the dialog of its kind of source.
 #include "capture/page/MainPage.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "capture/page/ChangingStateScope.h"
 #include "capture/dialogs/DialogAddCapture.h"
 #include "capture/dialogs/DialogAddImage.h"

@@ -4,7 +4,7 @@
 
 #include "capture/dialogs/DialogVoiceMixer.h"
 #include "capture/parts/scene/SourceMenus.h"
-#include "core/KivGstSourceInfo.h"
+#include "core/types/KivGstSourceInfo.h"
 
 #include <QMenu>
 

@@ -4,7 +4,7 @@
 #include "capture/parts/scene/SceneSourceChanges.h"
 #include "controls/RecordStreamPanel.h"
 #include "capture/parts/preview/WidgetVideo.h"
-#include "core/KivGstQWidgetRenderer.h"
+#include "core/display/KivGstQWidgetRenderer.h"
 #include "capture/page/PageWindow.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // panel, each handed to the RecordStreamPanel.
 #include "capture/page/MainPage.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "capture/page/PageWindow.h"
 #include "capture/parts/preview/WidgetVideo.h"
 #include "controls/RecordStreamPanel.h"

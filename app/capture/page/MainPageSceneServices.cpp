@@ -2,7 +2,7 @@
 
 #include "capture/parts/preview/PreviewModeSwitch.h"
 #include "capture/parts/preview/WidgetVideo.h"
-#include "core/KivGstQWidgetRenderer.h"
+#include "core/display/KivGstQWidgetRenderer.h"
 #include "core/param/KivGstVideoMixerParam.h"
 #include "foundation/SettingFiles.h"
 #include "foundation/SettingsFileMark.h"

@@ -1,7 +1,7 @@
 // The capture page's form: its widgets found by name, its connections and its preview surface.
 #include "capture/page/MainPage.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "capture/parts/preview/CaptureControlStates.h"
 #include "capture/parts/preview/CapturePageWiring.h"
 #include "capture/parts/preview/PageLayout.h"

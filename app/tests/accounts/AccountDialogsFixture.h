@@ -1,9 +1,9 @@
 #pragma once
 
-#include "accounts/CdnAccountPage.h"
-#include "accounts/CdnAccountRemoval.h"
-#include "accounts/CdnStreamingManager.h"
-#include "accounts/KIVCdnSettings.h"
+#include "accounts/dialogs/CdnAccountPage.h"
+#include "accounts/dialogs/CdnAccountRemoval.h"
+#include "accounts/store/CdnStreamingManager.h"
+#include "accounts/signin/KIVCdnSettings.h"
 #include "devices/QtLogCapture.h"
 #include "foundation/SettingFiles.h"
 #include "perftest/WidgetTestPhase3.h"

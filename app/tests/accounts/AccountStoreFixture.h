@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accounts/CdnSecretStore.h"
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnSecretStore.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "support/AppTestEnvironment.h"
 
 #include <QFile>

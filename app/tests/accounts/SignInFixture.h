@@ -1,8 +1,8 @@
 #pragma once
 
-#include "accounts/KIVCdnClient.h"
-#include "accounts/KIVCdnSettings.h"
-#include "accounts/OauthSession.h"
+#include "accounts/clients/KIVCdnClient.h"
+#include "accounts/signin/KIVCdnSettings.h"
+#include "accounts/signin/OauthSession.h"
 #include "devices/QtLogCapture.h"
 #include "foundation/SettingFiles.h"
 #include "support/AppTestEnvironment.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "capture/page/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "window/Ui_mainWindow.h"

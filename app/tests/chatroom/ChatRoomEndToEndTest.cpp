@@ -1,7 +1,7 @@
 // The chat-room source the user's way: the real main window on a private X server with openbox, a
 // chat page served on loopback in a colour per theme, and its theme changed with the edit dialog by
 // the pointer of xdotool; what the preview shows is read from the screen.
-#include "accounts/KIVCdnController.h"
+#include "accounts/clients/KIVCdnController.h"
 #include "capture/page/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "chatroom/DialogAddChatRoom.h"

@@ -2,7 +2,7 @@
 // whose chat socket is a loopback server, and snapshots of the canvas before and after a chat
 // message holding a keyword.
 #include "KivTestRegistry.h"
-#include "accounts/KIVCdnSettings.h"
+#include "accounts/signin/KIVCdnSettings.h"
 #include "capture/page/MainPage.h"
 #include "chatroom/ChatKeywordEffects.h"
 #include "chatroom/KeywordEffectParam.h"

@@ -1,8 +1,8 @@
 #include "capture/CapturePageFixture.h"
-#include "accounts/KIVCdnController.h"
-#include "accounts/KIVCdnRestream.h"
+#include "accounts/clients/KIVCdnController.h"
+#include "accounts/clients/KIVCdnRestream.h"
 #include "chatroom/ChatKeywordEffects.h"
-#include "core/KivSoftwareGl.h"
+#include "core/display/KivSoftwareGl.h"
 #include "KivoFakeService.h"
 
 #include <QCheckBox>

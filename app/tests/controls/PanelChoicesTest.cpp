@@ -1,9 +1,9 @@
 #include "controls/RecordStreamPanelFixture.h"
 
-#include "accounts/CdnStreamingManager.h"
-#include "accounts/KIVCdnController.h"
-#include "accounts/KIVCdnTwitch.h"
-#include "accounts/KIVCdnSettings.h"
+#include "accounts/store/CdnStreamingManager.h"
+#include "accounts/clients/KIVCdnController.h"
+#include "accounts/clients/KIVCdnTwitch.h"
+#include "accounts/signin/KIVCdnSettings.h"
 #include "foundation/SettingFiles.h"
 
 #include <QComboBox>

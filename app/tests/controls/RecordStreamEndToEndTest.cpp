@@ -1,5 +1,5 @@
-#include "accounts/CdnStreamingManager.h"
-#include "accounts/KIVCdnSettings.h"
+#include "accounts/store/CdnStreamingManager.h"
+#include "accounts/signin/KIVCdnSettings.h"
 #include "capture/page/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "devices/QtLogCapture.h"

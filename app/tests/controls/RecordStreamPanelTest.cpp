@@ -1,6 +1,6 @@
 #include "controls/RecordStreamPanelFixture.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "controls/OutputButtonLooks.h"
 #include "controls/RecordSpace.h"
 #include "support/TestFilms.h"

@@ -1,7 +1,7 @@
 #include "controls/RecordStreamPanelFixture.h"
 
-#include "accounts/CdnStreamingManager.h"
-#include "accounts/KIVCdnSettings.h"
+#include "accounts/store/CdnStreamingManager.h"
+#include "accounts/signin/KIVCdnSettings.h"
 #include "foundation/SettingFiles.h"
 #include "ui/KivMessageDialog.h"
 #include "ui/WidgetLedTimer_macOS1013.h"

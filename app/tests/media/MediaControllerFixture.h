@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/KIVCdnController.h"
+#include "accounts/clients/KIVCdnController.h"
 #include "media/KivMediaController.h"
 #include "support/AppTestEnvironment.h"
 #include "support/FakeMediaGraph.h"

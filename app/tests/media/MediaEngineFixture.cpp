@@ -1,6 +1,6 @@
 #include "media/MediaEngineFixture.h"
 
-#include "core/KivGstQWidgetRenderer.h"
+#include "core/display/KivGstQWidgetRenderer.h"
 #include "media/KivMediaGraph.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "media/MediaControllerFixture.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "graph/variants/KivGstPipGraph.h"
 #include "media/KivEngineMediaGraph.h"
 #include "media/RecordSettingManager.h"

@@ -1,9 +1,9 @@
 #include "media/MediaControllerFixture.h"
 
-#include "accounts/CdnStreamingManager.h"
-#include "accounts/KIVCdnController.h"
-#include "accounts/KIVCdnMixer.h"
-#include "accounts/KIVCdnYoutube.h"
+#include "accounts/store/CdnStreamingManager.h"
+#include "accounts/clients/KIVCdnController.h"
+#include "accounts/clients/KIVCdnMixer.h"
+#include "accounts/clients/KIVCdnYoutube.h"
 #include "core/param/KivGstFtlStreamParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "devices/QtLogCapture.h"

@@ -3,7 +3,7 @@
 #include "media/MediaEngineFixture.h"
 
 #include "capture/parts/scene/CaptureScene.h"
-#include "core/KivGstQWidgetRenderer.h"
+#include "core/display/KivGstQWidgetRenderer.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "devices/QtLogCapture.h"

@@ -2,7 +2,7 @@
 // carries and the parameter built from the account's server and key.
 #include "KivTestEngine.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "core/param/KivGstFtlStreamParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "media/StreamAccountAccess.h"

@@ -4,7 +4,7 @@
 #include "devices/QtLogCapture.h"
 #include "models/PlaybackListManager.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "telemetry/UserExperienceCollection.h"
 #include "support/TestAccounts.h"
 

@@ -2,7 +2,7 @@
 
 #include "postediting/DelegateEditingGraph.h"
 
-#include "core/KivGstQWidgetRenderer.h"
+#include "core/display/KivGstQWidgetRenderer.h"
 #include "core/param/KivGstMediaInfo.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "postediting/PostEditingSettings.h"
 #include "postediting/PostEditingText.h"
 
-#include "core/KivGstFrameRate.h"
+#include "core/types/KivGstFrameRate.h"
 #include "foundation/SettingFiles.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "support/AppTestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "media/RecordSettingManager.h"
 #include "settings/DialogEditRecordQuality.h"
 #include "settings/DialogEditStreamingQuality.h"

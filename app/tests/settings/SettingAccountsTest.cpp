@@ -1,8 +1,8 @@
 #include "SettingPageFixture.h"
 
-#include "accounts/CdnStreamingManager.h"
-#include "accounts/DialogCdnLogin.h"
-#include "accounts/KIVCdnYoutube.h"
+#include "accounts/store/CdnStreamingManager.h"
+#include "accounts/signin/DialogCdnLogin.h"
+#include "accounts/clients/KIVCdnYoutube.h"
 #include "support/TestAccounts.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "support/FakeMediaGraph.h"
 
-#include "core/KivGstSourceInfo.h"
+#include "core/types/KivGstSourceInfo.h"
 #include "effects/KivGstBgRemovalChromaKeyParam.h"
 
 #include <QMetaMethod>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/KIVCdnRestream.h"
+#include "accounts/clients/KIVCdnRestream.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "support/TestAccounts.h"
 
-#include "accounts/CdnSecretStore.h"
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnSecretStore.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "models/StreamingConstants.h"
 
 #include <QFile>

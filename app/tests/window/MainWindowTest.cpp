@@ -5,7 +5,7 @@
 #include "support/FakeMediaGraph.h"
 #include "support/KeepScreenshot.h"
 #include "support/TestAccounts.h"
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "device/KivGstDeviceMonitor.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "core/param/KivGstOverlayParam.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #define KIV_LOG_MODULE "OverlayParam"
 

@@ -1,6 +1,6 @@
 #include "core/param/KivGstSrtStreamParam.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #define KIV_LOG_MODULE "SrtStreamParam"
 

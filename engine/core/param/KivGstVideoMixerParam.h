@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KivGstFrameRate.h"
+#include "core/types/KivGstFrameRate.h"
 #include "core/param/KivGstBackground.h"
 
 namespace ZuririVEV::Graph {

@@ -1,6 +1,6 @@
 #include "core/param/KivGstWebrtcParam.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "core/param/ParamDescription.h"
 
 #define KIV_LOG_MODULE "WebrtcParam"

@@ -1,6 +1,6 @@
 #include "core/types/GraphHelperNames.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "core/param/KivGstOverlayParam.h"
 
 #include <QColor>

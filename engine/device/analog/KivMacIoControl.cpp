@@ -1,6 +1,6 @@
 #include "device/analog/KivMacIoControl.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "device/analog/KivWC07PropertiesService.h"
 
 #include <cstring>

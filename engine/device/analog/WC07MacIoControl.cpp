@@ -1,6 +1,6 @@
 #include "device/analog/WC07MacIoControl.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "device/KivMacKextManager.h"
 #include "device/analog/KivInputSourceSelector.h"
 #include "device/analog/KivWC07PropertiesService.h"

@@ -1,6 +1,6 @@
 #include "device/audio/AudioDeviceUnit.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "device/audio/PulseAudioConnection.h"
 
 #include <pulse/stream.h>

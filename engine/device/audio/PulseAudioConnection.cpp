@@ -1,6 +1,6 @@
 #include "device/audio/PulseAudioConnection.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <pulse/error.h>
 

@@ -1,7 +1,7 @@
 #include "device/controllers/KivGstDeviceController.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
 #include "device/GraphHelperDevice.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "device/uvc/KivUvcControl.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "device/kivo/KivoDriverClient.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "device/kivo/KivoTransport.h"
 
 #include <QHash>

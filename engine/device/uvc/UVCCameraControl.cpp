@@ -1,6 +1,6 @@
 #include "device/uvc/UVCCameraControl.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "device/uvc/UvcDescriptors.h"
 #include "device/uvc/UvcTransportFactory.h"
 

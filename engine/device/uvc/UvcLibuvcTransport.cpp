@@ -1,6 +1,6 @@
 #include "device/uvc/UvcLibuvcTransport.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <libusb.h>
 #include <libuvc/libuvc.h>

@@ -1,6 +1,6 @@
 #include "device/uvc/UvcTransport.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <QHash>
 #include <QMutexLocker>

@@ -1,6 +1,6 @@
 #include "device/uvc/UvcTransportFactory.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "device/uvc/UvcDeviceLocator.h"
 #include "device/uvc/UvcLibuvcTransport.h"
 #include "device/uvc/UvcV4l2Transport.h"

@@ -1,6 +1,6 @@
 #include "device/uvc/UvcV4l2Transport.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "device/KivDeviceIoctl.h"
 
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 #include "graph/editing/EditingFilmInfo.h"
 
-#include "core/KivGstLog.h"
-#include "core/KivThread.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/KivThread.h"
 #include "graph/editing/KivGesApi.h"
 
 #define KIV_LOG_MODULE "EditingFilmInfo"

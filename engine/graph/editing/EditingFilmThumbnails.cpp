@@ -1,6 +1,6 @@
 #include "graph/editing/EditingFilmInfo.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "graph/editing/KivGesApi.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "graph/editing/GesHelper.h"
 
-#include "core/CpuArchitectureDetector.h"
-#include "core/KivGstLog.h"
+#include "core/system/CpuArchitectureDetector.h"
+#include "core/logging/KivGstLog.h"
 #include "graph/editing/KivGesApi.h"
 
 #define KIV_LOG_MODULE "GesHelper"

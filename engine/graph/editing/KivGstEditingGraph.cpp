@@ -1,8 +1,8 @@
 #include "graph/editing/KivGstEditingGraph.h"
 
-#include "core/KivGstLog.h"
-#include "core/KivGstRenderer.h"
-#include "core/KivThread.h"
+#include "core/logging/KivGstLog.h"
+#include "core/display/KivGstRenderer.h"
+#include "core/handles/KivThread.h"
 #include "graph/editing/EditingFilmInfo.h"
 #include "graph/editing/KivGesRuntime.h"
 

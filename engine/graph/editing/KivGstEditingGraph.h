@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KivGstTypes.h"
+#include "core/types/KivGstTypes.h"
 #include "graph/KivGstGraph.h"
 #include "core/param/KivGstMediaInfo.h"
 #include "effects/KivGstEditingEffect.h"

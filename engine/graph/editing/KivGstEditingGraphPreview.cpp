@@ -1,10 +1,10 @@
 #include "graph/editing/KivGstEditingGraph.h"
 
-#include "core/GraphHelper.h"
-#include "core/ImageHelper.h"
-#include "core/KivGstLog.h"
-#include "core/KivGstQWidgetRenderer.h"
-#include "core/KivThread.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/helpers/ImageHelper.h"
+#include "core/logging/KivGstLog.h"
+#include "core/display/KivGstQWidgetRenderer.h"
+#include "core/handles/KivThread.h"
 #include "graph/editing/EditingFilmInfo.h"
 #include "graph/editing/KivGesApi.h"
 

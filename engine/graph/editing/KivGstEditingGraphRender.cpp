@@ -1,7 +1,7 @@
 #include "graph/editing/KivGstEditingGraph.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
 #include "core/param/KivGstRecordParam.h"
 #include "graph/editing/KivGesApi.h"
 #include "output/FileFormatKind.h"

@@ -1,6 +1,6 @@
 #include "graph/editing/KivGstEditingGraph.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "graph/editing/EditingFilmInfo.h"
 #include "graph/editing/GesHelper.h"
 #include "graph/editing/KivGesApi.h"

@@ -1,6 +1,6 @@
 #include "graph/parts/KivGstAudioMixerLateSound.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <gst/base/gstaggregator.h>
 

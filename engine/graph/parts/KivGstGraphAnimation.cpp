@@ -1,6 +1,6 @@
 #include "graph/parts/KivGstGraphEffects.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "graph/parts/KivGstGraphElementChanges.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "graph/parts/KivGstGraphAudioMixer.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "graph/parts/KivGstGraphElementChanges.h"
 #include "graph/parts/sources/KivGstSourceTable.h"
 #include "source/Source.h"

@@ -1,7 +1,7 @@
 #include "graph/parts/KivGstGraphAudioMixer.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
 #include "source/Source.h"
 #include "source/VideoAudioCaptureSource.h"
 #include "source/audio/AudioCaptureSource.h"

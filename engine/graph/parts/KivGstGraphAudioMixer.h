@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ElementDescriptor.h"
-#include "core/KivGstHandle.h"
-#include "core/KivPermit.h"
+#include "core/helpers/ElementDescriptor.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/handles/KivPermit.h"
 
 #include <QList>
 #include <QMutex>

@@ -1,6 +1,6 @@
 #include "graph/parts/KivGstGraphAudioMixer.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "source/Source.h"
 #include "source/audio/AudioControl.h"
 #include "source/media/MediaSource.h"

@@ -4,7 +4,7 @@
 #include <QMutex>
 #include <QString>
 
-#include "core/KivGstTypes.h"
+#include "core/types/KivGstTypes.h"
 #include "effects/KivGstEffectTypes.h"
 
 #include <gst/gst.h>

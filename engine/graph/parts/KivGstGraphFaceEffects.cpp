@@ -1,6 +1,6 @@
 #include "graph/parts/KivGstGraphFaceEffects.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "core/param/KivGstBeautyFaceParam.h"
 #include "graph/parts/KivGstGraphElementChanges.h"
 #include "source/VideoCaptureSource.h"

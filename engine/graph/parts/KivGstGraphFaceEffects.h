@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KivGstFaceLandmark.h"
+#include "core/types/KivGstFaceLandmark.h"
 
 #include <QList>
 #include <QMutex>

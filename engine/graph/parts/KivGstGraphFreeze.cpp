@@ -1,7 +1,7 @@
 #include "graph/parts/KivGstGraphEffects.h"
 
-#include "core/KivGstLog.h"
-#include "core/KivPermit.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/KivPermit.h"
 #include "graph/parts/KivGstGraphElementChanges.h"
 #include "source/Source.h"
 

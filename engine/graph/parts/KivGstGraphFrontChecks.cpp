@@ -1,7 +1,7 @@
 #include "graph/parts/KivGstGraphFrontChecks.h"
 
-#include "core/KivGstFrameRate.h"
-#include "core/KivGstLog.h"
+#include "core/types/KivGstFrameRate.h"
+#include "core/logging/KivGstLog.h"
 #include "core/param/KivGstOverlayParam.h"
 #include "core/param/KivGstRtpOverUdpStreamParam.h"
 #include "core/param/KivGstSrtStreamParam.h"

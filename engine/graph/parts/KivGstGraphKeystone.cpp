@@ -1,7 +1,7 @@
 #include "graph/parts/KivGstGraphEffects.h"
 #include "graph/parts/KivGstGraphElementChanges.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "effects/GlslRepository.h"
 #include "effects/ClassDescriptionHelper.h"
 #include "effects/KivGstKeystoneCorrectionParam.h"

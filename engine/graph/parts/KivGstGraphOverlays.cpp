@@ -1,9 +1,9 @@
 #include "graph/parts/KivGstGraphOverlays.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
-#include "core/MediaFileGuard.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/MediaFileGuard.h"
 #include "effects/DrawQuad.h"
 #include "graph/parts/KivGstGraphElementChanges.h"
 #include "graph/parts/outputs/KivGstGraphPreview.h"

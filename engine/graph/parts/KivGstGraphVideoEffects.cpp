@@ -1,6 +1,6 @@
 #include "graph/parts/KivGstGraphEffects.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "effects/ClassDescriptionHelper.h"
 #include "effects/KivGstAutoFramingParam.h"
 #include "effects/KivGstBgRemovalBaseParam.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/KivGstHandle.h"
-#include "core/KivPermit.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/handles/KivPermit.h"
 
 #include <QMutex>
 #include <QReadWriteLock>

@@ -1,6 +1,6 @@
 #include "graph/variants/KivGstAvatarGraph.h"
 
-#include "core/KivGstArNotEnabledException.h"
+#include "core/logging/KivGstArNotEnabledException.h"
 
 KivGstAvatarGraph::KivGstAvatarGraph() : KivGstBaseGraph(GRAPH_TYPE_AVATAR, true)
 {

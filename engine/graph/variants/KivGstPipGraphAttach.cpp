@@ -1,8 +1,8 @@
 #include "graph/variants/KivGstPipGraph.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
-#include "core/KivThread.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/KivThread.h"
 #include "graph/parts/sources/KivGstDetachRequest.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "source/ScreenCaptureSource.h"

@@ -1,6 +1,6 @@
 #include "graph/variants/KivGstSimpleGraph.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "source/Source.h"
 #include "source/audio/AudioCaptureSource.h"
 

@@ -1,9 +1,9 @@
 #include "graph/variants/KivGstSingleGraph.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
-#include "core/KivGstSourceInfo.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
+#include "core/types/KivGstSourceInfo.h"
 #include "source/CaptureSource.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KivPermit.h"
+#include "core/handles/KivPermit.h"
 #include "graph/KivGstBaseGraph.h"
 
 class MultipleOutputSource;

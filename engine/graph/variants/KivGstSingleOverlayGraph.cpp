@@ -1,8 +1,8 @@
 #include "graph/variants/KivGstSingleOverlayGraph.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
-#include "core/KivGstSourceInfo.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
+#include "core/types/KivGstSourceInfo.h"
 #include "effects/KivGstKeystoneCorrectionParam.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"

@@ -1,7 +1,7 @@
 #include "graph/variants/KivGstSingleOverlayGraph.h"
 
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
 #include "effects/KivGstEffectTypes.h"
 #include "source/VideoCaptureSource.h"
 

@@ -1,6 +1,6 @@
 #include "output/camengine/DeviceManager.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "output/camengine/MacDeviceManager.h"
 
 #include <QMutex>

@@ -1,7 +1,7 @@
 #include "output/camengine/MacDeviceManager.h"
 
-#include "core/KivGstLog.h"
-#include "core/KivThread.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/KivThread.h"
 #include "output/camengine/MacDevice.h"
 #include "platform/KivRuntimeFolder.h"
 

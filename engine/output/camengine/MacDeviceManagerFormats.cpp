@@ -1,6 +1,6 @@
 #include "output/camengine/MacDeviceManager.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <gst/gst.h>
 

@@ -1,7 +1,7 @@
 #include "output/camengine/MacDeviceManager.h"
 
-#include "core/KivGstLog.h"
-#include "core/RunningApplicationHelper.h"
+#include "core/logging/KivGstLog.h"
+#include "core/system/RunningApplicationHelper.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/KivGstFrameRate.h"
-#include "core/KivGstTypes.h"
+#include "core/types/KivGstFrameRate.h"
+#include "core/types/KivGstTypes.h"
 
 #include <QList>
 #include <QMap>

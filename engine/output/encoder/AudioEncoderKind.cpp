@@ -1,6 +1,6 @@
 #include "output/encoder/AudioEncoderKind.h"
 
-#include "core/KindTable.h"
+#include "core/helpers/KindTable.h"
 
 #include <gst/gst.h>
 

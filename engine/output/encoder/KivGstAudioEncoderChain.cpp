@@ -1,8 +1,8 @@
 #include "output/encoder/KivGstAudioEncoderChain.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
 #include "output/encoder/AudioEncoderKind.h"
 #include "output/encoder/AudioEncodingProfile.h"
 

@@ -1,6 +1,6 @@
 #include "output/encoder/KivGstEncoderTimestamps.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #define KIV_LOG_MODULE "Encoder"
 

@@ -1,7 +1,7 @@
 #include "output/encoder/KivGstVideoEncoderChain.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
 #include "output/GraphHelperOutputRules.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/H265EncodingProfile.h"

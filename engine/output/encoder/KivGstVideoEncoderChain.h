@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ElementDescriptor.h"
-#include "core/KivGstSourceInfo.h"
-#include "core/KivGstTypes.h"
+#include "core/helpers/ElementDescriptor.h"
+#include "core/types/KivGstSourceInfo.h"
+#include "core/types/KivGstTypes.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "output/encoder/ProfileSettingRefusal.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "output/encoder/VideoEncoderKind.h"
 
-#include "core/KindTable.h"
+#include "core/helpers/KindTable.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "output/rtsp/KivGstRtspServer.h"
 
-#include "core/KivGstListenerAccess.h"
-#include "core/KivGstLog.h"
+#include "core/handles/KivGstListenerAccess.h"
+#include "core/logging/KivGstLog.h"
 
 #define KIV_LOG_MODULE "RtspServer"
 

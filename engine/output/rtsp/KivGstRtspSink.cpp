@@ -1,7 +1,7 @@
 #include "output/rtsp/KivGstRtspSink.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
 #include "core/param/KivGstRtspStreamParam.h"
 #include "output/rtsp/KivGstRtspServer.h"
 #include "platform/KivRuntimeFolder.h"

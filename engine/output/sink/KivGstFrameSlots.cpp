@@ -1,6 +1,6 @@
 #include "output/sink/KivGstFrameSlots.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <gst/video/video.h>
 

@@ -1,6 +1,6 @@
 #include "output/sink/KivGstRecordFileWatch.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <QFileInfo>
 

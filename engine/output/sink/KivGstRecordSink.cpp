@@ -1,8 +1,8 @@
 #include "output/sink/KivGstRecordSink.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
 #include "core/param/KivGstRecordParam.h"
 #include "output/FileFormatKind.h"
 #include "output/GraphHelperOutputRules.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KivGstBitrateSampler.h"
+#include "core/helpers/KivGstBitrateSampler.h"
 #include "output/sink/KivGstSink.h"
 
 #include <memory>

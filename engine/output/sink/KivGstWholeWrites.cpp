@@ -1,7 +1,7 @@
 #include "output/sink/KivGstWholeWrites.h"
 
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
 
 #define KIV_LOG_MODULE "RecordSink"
 

@@ -1,10 +1,10 @@
 #include "output/sink/PreviewSink.h"
 
-#include "core/ElementDescriptor.h"
-#include "core/GraphHelper.h"
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
-#include "core/KivGstQWidgetRenderer.h"
+#include "core/helpers/ElementDescriptor.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
+#include "core/display/KivGstQWidgetRenderer.h"
 
 #include <QWidget>
 

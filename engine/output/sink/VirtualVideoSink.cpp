@@ -1,8 +1,8 @@
 #include "output/sink/VirtualVideoSink.h"
 
-#include "core/ElementDescriptor.h"
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/ElementDescriptor.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
 #include "output/camengine/MacDevice.h"
 #include "output/camengine/MacDeviceManager.h"
 

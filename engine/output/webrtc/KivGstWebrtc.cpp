@@ -1,7 +1,7 @@
 #include "output/webrtc/KivGstWebrtc.h"
 
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
 
 #include <QJsonObject>
 

@@ -2,8 +2,8 @@
 #include "device/GraphHelperDevice.h"
 #include "source/audio/SoundServer.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
 #include "device/audio/AudioDevice.h"
 
 #define KIV_LOG_MODULE "AudioControl"

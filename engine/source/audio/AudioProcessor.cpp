@@ -2,10 +2,10 @@
 #include "device/GraphHelperDevice.h"
 #include "source/audio/SoundServer.h"
 
-#include "core/ElementDescriptor.h"
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
-#include "core/KivThread.h"
+#include "core/helpers/ElementDescriptor.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/KivThread.h"
 #include "device/audio/AudioDevice.h"
 
 #include <utility>

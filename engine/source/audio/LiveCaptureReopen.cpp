@@ -1,6 +1,6 @@
 #include "source/audio/LiveCaptureReopen.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <chrono>
 #include <condition_variable>

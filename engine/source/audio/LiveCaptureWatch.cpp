@@ -1,6 +1,6 @@
 #include "source/audio/LiveCaptureWatch.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <gst/audio/audio.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KivGstHandle.h"
+#include "core/handles/KivGstHandle.h"
 #include "source/audio/LiveAudioStamp.h"
 #include "source/audio/LiveCaptureReopen.h"
 

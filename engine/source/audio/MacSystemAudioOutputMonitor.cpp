@@ -1,6 +1,6 @@
 #include "source/audio/MacSystemAudioOutputMonitor.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "device/audio/PulseAudioConnection.h"
 
 #define KIV_LOG_MODULE "MacSystemAudioOutputMonitor"

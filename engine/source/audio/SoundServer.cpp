@@ -1,6 +1,6 @@
 #include "source/audio/SoundServer.h"
 
-#include "core/KivGstHandle.h"
+#include "core/handles/KivGstHandle.h"
 
 #include <gst/gst.h>
 

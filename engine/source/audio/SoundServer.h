@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ElementDescriptor.h"
+#include "core/helpers/ElementDescriptor.h"
 
 #include <QList>
 

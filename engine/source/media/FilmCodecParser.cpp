@@ -1,7 +1,7 @@
 #include "source/media/FilmCodecParser.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
 
 #include <utility>
 

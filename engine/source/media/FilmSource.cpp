@@ -1,8 +1,8 @@
 #include "source/media/FilmSource.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
-#include "core/KivThread.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/KivThread.h"
 #include "source/MediaTypeParser.h"
 #include "source/media/FilmCodecParser.h"
 #include "source/media/UriDecodePipeline.h"

@@ -1,7 +1,7 @@
 #include "source/media/MediaFrameProbe.h"
 
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
 
 #include <QFileInfo>
 

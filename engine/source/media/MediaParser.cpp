@@ -1,7 +1,7 @@
 #include "source/media/MediaParser.h"
 
-#include "core/KivGstLog.h"
-#include "core/MediaFileGuard.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/MediaFileGuard.h"
 
 #include <QFileInfo>
 

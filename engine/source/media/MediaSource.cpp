@@ -1,10 +1,10 @@
 #include "source/media/MediaSource.h"
 
-#include "core/ElementDescriptor.h"
-#include "core/GraphHelper.h"
-#include "core/ImageHelper.h"
-#include "core/KivGstLog.h"
-#include "core/KivThread.h"
+#include "core/helpers/ElementDescriptor.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/helpers/ImageHelper.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/KivThread.h"
 #include "core/param/KivGstMediaInfo.h"
 
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #include "source/media/ServerSource.h"
 
-#include "core/KivGstListenerAccess.h"
+#include "core/handles/KivGstListenerAccess.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "core/param/KivGstMediaInfo.h"
 
 

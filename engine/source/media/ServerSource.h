@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KivGstServerSourceType.h"
+#include "core/types/KivGstServerSourceType.h"
 #include "source/media/MediaSource.h"
 
 #include <gio/gio.h>

@@ -1,8 +1,8 @@
 #include "source/webrtc/KivGstWebrtcSource.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
 #include "source/SampleRelay.h"
 
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "source/webrtc/KivMqtt.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <MQTTAsync.h>
 

@@ -1,6 +1,6 @@
 #include "source/webrtc/KivWebrtcSignalling.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <QJsonDocument>
 

@@ -1,6 +1,6 @@
 #include "KivTestEngine.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "graph/KivGstStreamCore.h"
 
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "KivTestEngine.h"
 #include "KivTestScopedVariable.h"
 
-#include "core/CommonFrameRateList.h"
-#include "core/KivGstArNotEnabledException.h"
-#include "core/KivGstErrorCode.h"
-#include "core/KivGstLog.h"
-#include "core/RunningApplicationHelper.h"
-#include "core/StringHelper.h"
+#include "core/helpers/CommonFrameRateList.h"
+#include "core/logging/KivGstArNotEnabledException.h"
+#include "core/logging/KivGstErrorCode.h"
+#include "core/logging/KivGstLog.h"
+#include "core/system/RunningApplicationHelper.h"
+#include "core/helpers/StringHelper.h"
 #include "platform/KivRuntimeFolder.h"
 
 #include <QCoreApplication>

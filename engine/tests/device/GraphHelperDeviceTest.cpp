@@ -1,6 +1,6 @@
 #include "KivTestDeviceProvider.h"
 #include "KivTestEngine.h"
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 #include "device/GraphHelperDevice.h"
 #include "device/KivGstDeviceMonitor.h"
 

@@ -1,5 +1,5 @@
 #include "KivTestEngine.h"
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 #include "device/GraphHelperDevice.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "device/KivV4l2Node.h"

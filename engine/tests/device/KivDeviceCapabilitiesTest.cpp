@@ -1,7 +1,7 @@
 #include "FakeUvcDevice.h"
 #include "KivTestDeviceProvider.h"
 #include "KivTestEngine.h"
-#include "core/OperatingSystemVersion.h"
+#include "core/system/OperatingSystemVersion.h"
 #include "device/ExtraDeviceProperty.h"
 #include "device/KivGstDeviceMonitor.h"
 

@@ -3,7 +3,7 @@
 #include "FakeSysfs.h"
 #include "KivTestDeviceProvider.h"
 #include "KivTestEngine.h"
-#include "core/OperatingSystemVersion.h"
+#include "core/system/OperatingSystemVersion.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "device/KivMacCmioControl.h"
 #include "device/KivV4l2Node.h"

@@ -1,6 +1,6 @@
 #include "KivTestEngine.h"
 
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 #include "effects/GraphHelperSampleConversion.h"
 
 #include <QFile>

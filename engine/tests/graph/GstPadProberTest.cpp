@@ -1,6 +1,6 @@
 #include "KivTestEngine.h"
 
-#include "core/GstPadProber.h"
+#include "core/handles/GstPadProber.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 #include "KivTestEngine.h"
 #include "KivTestSoftwareGl.h"
 
-#include "core/KivGstQWidgetRenderer.h"
+#include "core/display/KivGstQWidgetRenderer.h"
 
 #include <QWidget>
 

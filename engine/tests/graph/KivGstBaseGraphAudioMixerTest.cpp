@@ -1,7 +1,7 @@
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
 
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 
 #include <gtest/gtest.h>
 

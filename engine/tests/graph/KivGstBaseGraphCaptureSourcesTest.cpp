@@ -4,7 +4,7 @@
 #include "device/GraphHelperDevice.h"
 #include "device/KivGstAudioDevice.h"
 #include "device/KivGstDeviceMonitor.h"
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 #include "source/VideoCaptureSource.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "device/audio/AudioDevice.h"

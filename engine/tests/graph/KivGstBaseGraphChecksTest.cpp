@@ -2,7 +2,7 @@
 #include "KivTestEngine.h"
 #include "PulseTestServer.h"
 
-#include "core/OperatingSystemVersion.h"
+#include "core/system/OperatingSystemVersion.h"
 #include "device/KivGstAudioDevice.h"
 #include "device/KivGstDeviceMonitor.h"
 

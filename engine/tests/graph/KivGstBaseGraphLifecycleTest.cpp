@@ -1,7 +1,7 @@
 #include "KivTestCaptureGraph.h"
 #include "KivTestEngine.h"
 
-#include "core/KivGstRenderer.h"
+#include "core/display/KivGstRenderer.h"
 #include "device/KivDeviceDetector.h"
 #include "device/KivGstDeviceMonitor.h"
 

@@ -4,7 +4,7 @@
 #include "KivTestEngine.h"
 #include "KivTestWindow.h"
 
-#include "core/KivGstQWidgetRenderer.h"
+#include "core/display/KivGstQWidgetRenderer.h"
 
 #include <QGuiApplication>
 #include <QImage>

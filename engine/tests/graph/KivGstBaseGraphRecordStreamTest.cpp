@@ -7,7 +7,7 @@
 #include "../output/MosquittoBroker.h"
 #include "../output/PrivateRuntimeFolder.h"
 
-#include "core/KivGstRenderer.h"
+#include "core/display/KivGstRenderer.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "core/param/KivGstRtspStreamParam.h"

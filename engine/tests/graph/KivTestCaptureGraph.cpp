@@ -2,8 +2,8 @@
 
 #include "KivTestSources.h"
 
-#include "core/KivGstQWidgetRenderer.h"
-#include "core/KivGstSourceInfo.h"
+#include "core/display/KivGstQWidgetRenderer.h"
+#include "core/types/KivGstSourceInfo.h"
 #include "source/Source.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "source/media/DecodedMediaSource.h"

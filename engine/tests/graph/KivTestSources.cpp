@@ -1,6 +1,6 @@
 #include "KivTestSources.h"
 
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 
 KivTestToneSource::KivTestToneSource(int id, SOURCE_TYPE type) : Source(id, type, false, true)
 {

@@ -10,7 +10,7 @@
 #include "../output/OutputTestGraph.h"
 #include "../output/OutputTestPeer.h"
 #include "../output/OutputTestSupport.h"
-#include "core/KivGstHandle.h"
+#include "core/handles/KivGstHandle.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "graph/variants/KivGstPipGraph.h"

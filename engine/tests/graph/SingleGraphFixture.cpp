@@ -1,6 +1,6 @@
 #include "SingleGraphFixture.h"
 
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 
 bool stopRecording(KivGstBaseGraph& graph, KivGstRecordSink* sink)
 {

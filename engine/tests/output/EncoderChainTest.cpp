@@ -1,7 +1,7 @@
 #include "KivTestEngine.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstHandle.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/handles/KivGstHandle.h"
 
 #include "output/encoder/KivGstVideoEncoderChain.h"
 #include "output/encoder/OmxH265EncodingProfile.h"

@@ -1,5 +1,5 @@
 #include "KivTestEngine.h"
-#include "core/ImageHelper.h"
+#include "core/helpers/ImageHelper.h"
 
 #include <QFile>
 #include <QImage>

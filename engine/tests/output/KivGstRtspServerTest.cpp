@@ -1,6 +1,6 @@
 #include "KivTestEngine.h"
 #include "output/rtsp/KivGstRtspServer.h"
-#include "core/KivGstListenerAccess.h"
+#include "core/handles/KivGstListenerAccess.h"
 
 #include "OutputTestSupport.h"
 

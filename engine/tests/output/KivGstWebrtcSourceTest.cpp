@@ -4,7 +4,7 @@
 #include "SignallingPeer.h"
 #include "WebrtcTestCaller.h"
 #include "WebrtcTestMedia.h"
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 #include "output/webrtc/KivGstWebrtc.h"
 #include "source/webrtc/KivGstWebrtcSource.h"
 #include "source/webrtc/KivMqtt.h"

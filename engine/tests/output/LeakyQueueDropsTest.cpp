@@ -1,7 +1,7 @@
 #include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
 
-#include "core/KivGstHandle.h"
+#include "core/handles/KivGstHandle.h"
 #include "output/encoder/LeakyQueueDrops.h"
 
 #include <QDeadlineTimer>

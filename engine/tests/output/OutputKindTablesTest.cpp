@@ -1,8 +1,8 @@
 #include "KivTestEngine.h"
 #include "KivTestProfiles.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstBitrateSampler.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/helpers/KivGstBitrateSampler.h"
 #include "core/param/KivGstFtlStreamParam.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"

@@ -1,7 +1,7 @@
 #include "KivTestEngine.h"
 #include "OutputTestSupport.h"
 
-#include "core/KivGstHandle.h"
+#include "core/handles/KivGstHandle.h"
 #include "platform/KivPlatformElements.h"
 #include "platform/KivRtmpSink.h"
 #include "platform/KivVulkanTransformation.h"

@@ -1,6 +1,6 @@
 #include "KivTestEngine.h"
 
-#include "core/KivGstQWidgetRenderer.h"
+#include "core/display/KivGstQWidgetRenderer.h"
 #include "output/sink/PreviewSink.h"
 
 #include <gst/gst.h>

@@ -2,7 +2,7 @@
 #include "KivTestWindow.h"
 #include "OutputTestGraph.h"
 
-#include "core/KivGstQWidgetRenderer.h"
+#include "core/display/KivGstQWidgetRenderer.h"
 #include "output/sink/PreviewSink.h"
 
 #include <QGuiApplication>

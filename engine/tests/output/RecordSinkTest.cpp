@@ -3,7 +3,7 @@
 #include "KivTestPadProbe.h"
 #include "OutputTestRig.h"
 
-#include "core/KivGstHandle.h"
+#include "core/handles/KivGstHandle.h"
 #include "core/param/KivGstRecordParam.h"
 #include "output/sink/KivGstRecordSink.h"
 

@@ -10,7 +10,7 @@
 #include "core/param/KivGstRtpOverHttpStreamParam.h"
 #include "core/param/KivGstRtpOverUdpStreamParam.h"
 #include "core/param/KivGstSrtStreamParam.h"
-#include "core/KivGstBitrateSampler.h"
+#include "core/helpers/KivGstBitrateSampler.h"
 #include "output/sink/KivGstStreamSink.h"
 
 #include <QFileInfo>

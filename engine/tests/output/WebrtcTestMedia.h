@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 #include "source/media/MultipleOutputSource.h"
 
 #include <gst/gst.h>

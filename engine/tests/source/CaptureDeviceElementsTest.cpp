@@ -2,8 +2,8 @@
 
 #include "KivTestEngine.h"
 #include "PipelineTest.h"
-#include "core/GraphHelper.h"
-#include "core/OperatingSystemVersion.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/system/OperatingSystemVersion.h"
 
 #include <gst/gst.h>
 

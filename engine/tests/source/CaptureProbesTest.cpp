@@ -3,8 +3,8 @@
 
 #include "CaptureTestElements.h"
 #include "KivTestEngine.h"
-#include "core/GraphHelper.h"
-#include "core/OperatingSystemVersion.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/system/OperatingSystemVersion.h"
 
 #include <gst/app/gstappsink.h>
 #include <gst/app/gstappsrc.h>

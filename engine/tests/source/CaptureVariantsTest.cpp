@@ -4,7 +4,7 @@
 #include "CaptureTestElements.h"
 #include "KivTestEngine.h"
 #include "PipelineTest.h"
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 #include "platform/KivVideoDeviceReader.h"
 
 #include <QSignalSpy>

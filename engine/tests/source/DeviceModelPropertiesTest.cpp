@@ -4,7 +4,7 @@
 
 #include "LendingSource.h"
 
-#include "core/OperatingSystemVersion.h"
+#include "core/system/OperatingSystemVersion.h"
 #include "device/analog/KivAnalogDevice.h"
 #include "device/controllers/KivGstRT62DeviceController.h"
 

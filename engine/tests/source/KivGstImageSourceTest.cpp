@@ -1,6 +1,6 @@
 #include "source/KivGstImageSource.h"
 
-#include "core/MediaFileGuard.h"
+#include "core/handles/MediaFileGuard.h"
 
 #include "KivTestEngine.h"
 #include "MediaTestFiles.h"

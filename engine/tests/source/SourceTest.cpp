@@ -2,7 +2,7 @@
 
 #include "KivTestEngine.h"
 #include "PipelineTest.h"
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 
 #include <gst/gst.h>
 

@@ -3,7 +3,7 @@
 #include "KivTestEngine.h"
 #include "PipelineTest.h"
 #include "TextTestSink.h"
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 
 #include <gst/video/video.h>
 

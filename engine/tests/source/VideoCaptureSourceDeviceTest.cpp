@@ -1,7 +1,7 @@
 #include "ControllerFixture.h"
 #include "FakeKivoDriver.h"
 
-#include "core/OperatingSystemVersion.h"
+#include "core/system/OperatingSystemVersion.h"
 #include "LendingSource.h"
 
 #include <QTemporaryDir>

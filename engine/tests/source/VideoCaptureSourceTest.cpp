@@ -3,9 +3,9 @@
 #include "CaptureTestElements.h"
 #include "KivTestEngine.h"
 #include "PipelineTest.h"
-#include "core/CpuArchitectureDetector.h"
-#include "core/GraphHelper.h"
-#include "core/OperatingSystemVersion.h"
+#include "core/system/CpuArchitectureDetector.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/system/OperatingSystemVersion.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "VulkanFilterRun.h"
 
 #include "KivTestEngine.h"
-#include "core/KivVulkanFrameHold.h"
+#include "core/display/KivVulkanFrameHold.h"
 
 #include <gst/app/gstappsink.h>
 #include <gst/video/video.h>

@@ -1,9 +1,9 @@
 #include "capture/devices/dialogs/DeviceDialogServices.h"
 
 #include "capture/page/MainPage.h"
-#include "core/KivGstSourceInfo.h"
+#include "core/types/KivGstSourceInfo.h"
 
-#include "core/KivGstSourceInfo.h"
+#include "core/types/KivGstSourceInfo.h"
 
 MainPageDeviceServices::MainPageDeviceServices(MainPage* page)
     : mPage(page)

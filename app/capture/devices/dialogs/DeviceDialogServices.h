@@ -2,8 +2,8 @@
 
 #include "models/AVSource.h"
 
-#include "core/KivGstFrameRate.h"
-#include "core/KivGstTypes.h"
+#include "core/types/KivGstFrameRate.h"
+#include "core/types/KivGstTypes.h"
 #include "device/KivGstVideoDevice.h"
 #include "device/controllers/KivGstKivDeviceController.h"
 #include "device/controllers/states/KivGstDeviceStates.h"

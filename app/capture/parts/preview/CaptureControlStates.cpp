@@ -3,7 +3,7 @@
 #include "capture/page/MainPage.h"
 #include "controls/RecordStreamPanel.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "capture/parts/preview/WidgetVideo.h"
 #include "models/AVSourceController.h"
 #include "models/SourceKind.h"

@@ -4,7 +4,7 @@
 #include "chatroom/ChatKeywordEffects.h"
 
 #include "capture/parts/preview/WidgetVideo.h"
-#include "core/KivGstQWidgetRenderer.h"
+#include "core/display/KivGstQWidgetRenderer.h"
 #include "core/param/KivGstVideoMixerParam.h"
 #include "foundation/SettingFiles.h"
 #include "capture/page/PageWindow.h"

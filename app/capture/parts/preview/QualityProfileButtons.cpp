@@ -1,6 +1,6 @@
 #include "capture/parts/preview/QualityProfileButtons.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "foundation/KivTestAnswers.h"
 #include "media/RecordSettingManager.h"
 #include "settings/DialogEditRecordQuality.h"

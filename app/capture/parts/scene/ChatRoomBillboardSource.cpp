@@ -1,8 +1,8 @@
 #include "capture/parts/scene/ChatRoomBillboardSource.h"
 
-#include "accounts/CdnStreamingManager.h"
-#include "accounts/KIVCdnController.h"
-#include "accounts/KIVCdnRestream.h"
+#include "accounts/store/CdnStreamingManager.h"
+#include "accounts/clients/KIVCdnController.h"
+#include "accounts/clients/KIVCdnRestream.h"
 #include "chatroom/RestreamBillboard.h"
 
 #include <QDebug>

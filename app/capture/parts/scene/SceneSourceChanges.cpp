@@ -1,6 +1,6 @@
 #include "capture/parts/scene/SceneSourceChanges.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "capture/parts/scene/CaptureScene.h"
 #include "capture/page/ChangingStateScope.h"
 #include "capture/devices/dialogs/DeviceDialogRules.h"

@@ -1,6 +1,6 @@
 #include "capture/parts/scene/SceneStore.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "capture/parts/scene/CaptureScene.h"
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"

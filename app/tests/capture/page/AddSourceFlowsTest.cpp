@@ -1,6 +1,6 @@
 #include "../SourcesTestPage.h"
 
-#include "accounts/CdnStreamingManager.h"
+#include "accounts/store/CdnStreamingManager.h"
 #include "capture/devices/dialogs/DialogAddDevice.h"
 #include "capture/dialogs/DialogAddText.h"
 #include "capture/devices/DialogListAddAudioInput.h"

@@ -1,6 +1,6 @@
 #include "capture/CapturePageFixture.h"
-#include "accounts/KIVCdnController.h"
-#include "accounts/KIVCdnRestream.h"
+#include "accounts/clients/KIVCdnController.h"
+#include "accounts/clients/KIVCdnRestream.h"
 #include "KivoFakeService.h"
 #include "support/LoopbackRestream.h"
 #include "support/TestAccounts.h"

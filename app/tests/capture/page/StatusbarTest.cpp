@@ -3,7 +3,7 @@
 #include "window/MainWindow.h"
 #include "ui/WidgetStatusbarInfo_macOS1013.h"
 
-#include "core/KivGstQWidgetRenderer.h"
+#include "core/display/KivGstQWidgetRenderer.h"
 #include "support/AppTestEnvironment.h"
 #include "support/FakeMediaGraph.h"
 

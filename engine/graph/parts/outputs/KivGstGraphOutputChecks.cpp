@@ -1,7 +1,7 @@
 #include "graph/parts/outputs/KivGstGraphOutputs.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtpStreamParam.h"
 #include "core/param/KivGstRtspStreamParam.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KivGstTypes.h"
+#include "core/types/KivGstTypes.h"
 #include "graph/parts/outputs/KivGstGraphEncoders.h"
 #include "graph/parts/outputs/KivGstGraphServedOutputs.h"
 #include "graph/parts/outputs/KivGstGraphSinks.h"

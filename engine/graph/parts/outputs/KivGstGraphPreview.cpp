@@ -1,10 +1,10 @@
 #include "graph/parts/outputs/KivGstGraphPreview.h"
 
-#include "core/ElementDescriptor.h"
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
-#include "core/KivGstQWidgetRenderer.h"
-#include "core/KivSoftwareGl.h"
+#include "core/helpers/ElementDescriptor.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
+#include "core/display/KivGstQWidgetRenderer.h"
+#include "core/display/KivSoftwareGl.h"
 #include "effects/DrawQuad.h"
 #include "effects/GlslRepository.h"
 

@@ -1,6 +1,6 @@
 #include "graph/parts/outputs/KivGstGraphSinks.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "graph/KivGstBaseGraph.h"
 #include "graph/parts/outputs/KivGstGraphEncoders.h"
 #include "graph/parts/outputs/KivGstGraphOutputHost.h"

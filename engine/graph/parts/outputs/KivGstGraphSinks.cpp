@@ -1,7 +1,7 @@
 #include "graph/parts/outputs/KivGstGraphSinks.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstStreamParam.h"
 #include "graph/KivGstBaseGraph.h"

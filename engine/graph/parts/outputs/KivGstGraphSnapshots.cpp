@@ -1,9 +1,9 @@
 #include "graph/parts/outputs/KivGstGraphSnapshots.h"
 
-#include "core/ElementDescriptor.h"
-#include "core/GraphHelper.h"
-#include "core/ImageHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/ElementDescriptor.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/helpers/ImageHelper.h"
+#include "core/logging/KivGstLog.h"
 #include "source/media/DecodedMediaSource.h"
 
 #include <QMutexLocker>

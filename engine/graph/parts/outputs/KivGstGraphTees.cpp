@@ -1,9 +1,9 @@
 #include "graph/parts/outputs/KivGstGraphTees.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
-#include "core/KivGstSourceInfo.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
+#include "core/types/KivGstSourceInfo.h"
 #include "graph/parts/outputs/KivGstGraphOutputHost.h"
 #include "graph/parts/outputs/KivGstGraphPreview.h"
 #include "graph/parts/sources/KivGstSourceTable.h"

@@ -1,6 +1,6 @@
 #include "graph/parts/sources/KivGstBranchHold.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 
 #include <QSemaphore>
 

@@ -1,7 +1,7 @@
 #include "graph/parts/sources/KivGstBranchJoin.h"
 
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/KivGstTypes.h"
-#include "core/KivPermit.h"
+#include "core/types/KivGstTypes.h"
+#include "core/handles/KivPermit.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "graph/parts/sources/KivGstGraphDeviceChecks.h"
 
-#include "core/KivGstLog.h"
-#include "core/OperatingSystemVersion.h"
+#include "core/logging/KivGstLog.h"
+#include "core/system/OperatingSystemVersion.h"
 #include "device/KivGstAudioDevice.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "device/KivGstVideoDevice.h"

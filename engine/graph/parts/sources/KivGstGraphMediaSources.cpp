@@ -1,7 +1,7 @@
 #include "graph/parts/sources/KivGstGraphMediaSources.h"
 
-#include "core/KivGstLog.h"
-#include "core/KivThread.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/KivThread.h"
 #include "core/param/KivGstAudioOutputParam.h"
 #include "core/param/KivGstMediaInfo.h"
 #include "graph/parts/KivGstGraphFrontChecks.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/KivGstServerSourceType.h"
-#include "core/KivGstTypes.h"
+#include "core/types/KivGstServerSourceType.h"
+#include "core/types/KivGstTypes.h"
 
 #include <QString>
 #include <QUrl>

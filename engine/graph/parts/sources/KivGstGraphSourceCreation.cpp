@@ -1,7 +1,7 @@
 #include "graph/parts/sources/KivGstGraphSourceCreation.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
 #include "core/param/KivGstOverlayParam.h"
 #include "core/param/KivGstWebrtcParam.h"
 #include "device/GraphHelperDevice.h"

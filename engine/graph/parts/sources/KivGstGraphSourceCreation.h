@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/KivGstFaceLandmark.h"
-#include "core/KivGstFrameRate.h"
-#include "core/KivGstScreen.h"
-#include "core/KivGstServerSourceType.h"
-#include "core/KivGstTypes.h"
-#include "core/KivGstWindow.h"
+#include "core/types/KivGstFaceLandmark.h"
+#include "core/types/KivGstFrameRate.h"
+#include "core/types/KivGstScreen.h"
+#include "core/types/KivGstServerSourceType.h"
+#include "core/types/KivGstTypes.h"
+#include "core/types/KivGstWindow.h"
 #include "core/param/KivGstMarqueeParam.h"
 #include "core/param/KivGstTextParam.h"
 #include "graph/parts/sources/KivGstGraphMediaSources.h"

@@ -1,6 +1,6 @@
 #include "graph/parts/sources/KivGstGraphSourceCreation.h"
 
-#include "core/KivGstLog.h"
+#include "core/logging/KivGstLog.h"
 #include "graph/parts/KivGstGraphSyncCalls.h"
 #include "graph/parts/sources/KivGstSourceTable.h"
 #include "source/KivGstImageSource.h"

@@ -1,8 +1,8 @@
 #include "graph/parts/sources/KivGstGraphSources.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstLog.h"
-#include "core/KivThread.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/KivThread.h"
 #include "graph/parts/KivGstGraphSyncCalls.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"

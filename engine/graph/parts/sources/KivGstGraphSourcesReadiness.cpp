@@ -1,9 +1,9 @@
 #include "graph/parts/sources/KivGstGraphSources.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstHandle.h"
-#include "core/KivGstLog.h"
-#include "core/KivThread.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/handles/KivGstHandle.h"
+#include "core/logging/KivGstLog.h"
+#include "core/handles/KivThread.h"
 #include "device/GraphHelperDevice.h"
 #include "device/audio/AudioDevice.h"
 #include "graph/parts/sources/KivGstBranchJoin.h"

@@ -1,6 +1,6 @@
 #include "graph/parts/sources/KivGstSourceTable.h"
 
-#include "core/KindTable.h"
+#include "core/helpers/KindTable.h"
 #include "source/Source.h"
 
 #include <QMutexLocker>

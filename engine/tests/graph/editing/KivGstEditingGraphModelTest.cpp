@@ -1,7 +1,7 @@
 #include "../EditingGraphFixture.h"
 #include "KivTestChildScratch.h"
 
-#include "core/CpuArchitectureDetector.h"
+#include "core/system/CpuArchitectureDetector.h"
 #include "core/param/KivGstRecordParam.h"
 #include "graph/editing/GesHelper.h"
 #include "graph/editing/KivGesRuntime.h"

@@ -1,7 +1,7 @@
 #include "../EditingGraphFixture.h"
 #include "KivTestWindow.h"
 
-#include "core/KivGstQWidgetRenderer.h"
+#include "core/display/KivGstQWidgetRenderer.h"
 #include "core/param/KivGstRecordParam.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/SoftwareH264EncodingProfile.h"

@@ -1,7 +1,7 @@
 #include "KivTestEngine.h"
 
-#include "core/GraphHelper.h"
-#include "core/KivGstArNotEnabledException.h"
+#include "core/helpers/GraphHelper.h"
+#include "core/logging/KivGstArNotEnabledException.h"
 #include "effects/KivGstArAvatarParam.h"
 #include "effects/KivGstArFeature.h"
 #include "graph/variants/KivGstAvatarGraph.h"

@@ -9,7 +9,7 @@
 #include "media/TestFilms.h"
 #include "../../output/OutputTestGraph.h"
 
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 #include "core/param/KivGstAudioOutputParam.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstSrtStreamParam.h"

@@ -1,7 +1,7 @@
 #include "KivTestEngine.h"
 #include "KivTestWindow.h"
 
-#include "core/KivGstQWidgetRenderer.h"
+#include "core/display/KivGstQWidgetRenderer.h"
 #include "graph/variants/KivGstPipGraph.h"
 
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 #include "MosquittoBroker.h"
 #include "OutputTestGraph.h"
 #include "WebrtcTestMedia.h"
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 #include "device/GraphHelperDevice.h"
 #include "graph/variants/KivGstSimpleGraph.h"
 #include "device/KivGstDeviceMonitor.h"

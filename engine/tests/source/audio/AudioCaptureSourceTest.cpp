@@ -4,7 +4,7 @@
 #include "KivTestEngine.h"
 #include "../PipelineTest.h"
 #include "PulseTestServer.h"
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
 #include "source/media/FilmSource.h"
 
 #include "FilmFixture.h"
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 
 #include <QImage>
 #include <QThread>

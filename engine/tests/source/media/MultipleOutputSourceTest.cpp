@@ -1,7 +1,7 @@
 #include "source/media/MultipleOutputSource.h"
 
 #include "../PipelineTest.h"
-#include "core/GraphHelper.h"
+#include "core/helpers/GraphHelper.h"
 
 #include <gst/gst.h>
 

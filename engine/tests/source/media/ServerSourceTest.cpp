@@ -3,7 +3,7 @@
 #include "MediaTrackFixture.h"
 #include "SrtTestCaller.h"
 #include "core/param/KivGstMediaInfo.h"
-#include "core/KivGstListenerAccess.h"
+#include "core/handles/KivGstListenerAccess.h"
 
 #include <QFile>
 #include <QThread>
