@@ -5,6 +5,7 @@
 
 #include "capture/page/ChangingStateScope.h"
 #include "models/AVSourceController.h"
+#include "models/SourceKind.h"
 
 #include <QDebug>
 #include <QListWidget>
@@ -41,7 +42,7 @@ SourceEditing::SourceEditing(MainPage& page, SourceEditingHost& host)
 void SourceEditing::editAVSource(AVSource& source)
 {
     qDebug() << Q_FUNC_INFO << "entry, id:" << source.srcId << "title:" << source.title;
-    const bool restoreAudio = source.type == AVSource::VIDEO_DEVICE && source.srcId == -1;
+    const bool restoreAudio = isVideoDeviceKind(source.type) && source.srcId == -1;
     if (!m_host.hasGraph() && !startEmptyCanvas())
         return;
     if (m_host.windowClosing()) {
@@ -155,9 +156,9 @@ bool SourceEditing::recreateDeviceSource(int index, int oldId, AVSource& source)
 // move or an opacity step of the dialog's sliders keeps the page and asks the account nothing.
 void SourceEditing::refreshChatRoomPage(const AVSource& old, const AVSource& source)
 {
-    if (!m_page.chatRoomPage() || source.type != AVSource::CHAT_ROOM)
+    if (!m_page.chatRoomPage() || !isStreamChatKind(source.type))
         return;
-    const bool sameTheme = old.type == AVSource::CHAT_ROOM && old.chatRoomThemeIndex == source.chatRoomThemeIndex;
+    const bool sameTheme = isStreamChatKind(old.type) && old.chatRoomThemeIndex == source.chatRoomThemeIndex;
     m_host.chatRoomEdited(source, !sameTheme);
 }
 
