@@ -1,6 +1,6 @@
 // The screen capture dialog and the canvas's screen shares on a Wayland session: the desktop's
 // picker through the tests' ScreenCast portal on a private bus, the monitor a PipeWire stream node.
-#include "SourceDialogsFixture.h"
+#include "../SourceDialogsFixture.h"
 
 #include "PipeWireTestDesktop.h"
 #include "capture/dialogs/DialogAddCapture.h"
