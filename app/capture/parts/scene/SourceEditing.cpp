@@ -52,20 +52,20 @@ void SourceEditing::editAVSource(AVSource& source)
     // A record without engine source is told apart by its creation time, never by the shared -1.
     const int oldIndex = AVSourceController::findIndexbySrcId(m_page.scene().sources(), source.srcId, source.createdTime);
     const AVSource old = oldIndex >= 0 ? m_page.scene().sources().at(oldIndex) : AVSource();
-    switch (source.type) {
-    case AVSource::IMAGE:
-    case AVSource::FILM:
+    // What the source is shown from decides which change of the record remakes its engine source.
+    switch (sourceNeedOf(source.type)) {
+    case SourceNeed::File:
         if (source.filePath != old.filePath && !recreateMediaSource(oldIndex, old.srcId, source))
             return;
         applyInPlace(source, oldIndex);
         break;
-    case AVSource::VIDEO_DEVICE:
+    case SourceNeed::VideoDevice:
         if (sameDeviceFormat(source, old))
             applyInPlace(source, oldIndex);
         else if (!recreateDeviceSource(oldIndex, old.srcId, source))
             return;
         break;
-    case AVSource::SCREEN_CAPTURE:
+    case SourceNeed::DesktopShare:
         if (sameCaptureTarget(source, old))
             applyInPlace(source, oldIndex);
         else if (!recreateMediaSource(oldIndex, old.srcId, source))
