@@ -5,6 +5,7 @@
 
 #include "accounts/store/CdnStreamingManager.h"
 #include "media/RecordSettingManager.h"
+#include "models/SourceKind.h"
 #include "output/encoder/H264EncodingProfile.h"
 #include "output/encoder/H265EncodingProfile.h"
 #include "telemetry/UserExperienceCollection.h"
@@ -47,6 +48,28 @@ QString CaptureUsageReports::usageDeviceName(const QString& deviceId)
     return model.isEmpty() ? device.name : model;
 }
 
+// A source adds one to the tally its kind counts for; a device also names itself.
+void CaptureUsageReports::countUsage(UsageFacts& facts, const AVSource& source)
+{
+    switch (usageTallyOf(source.type)) {
+    case UsageTally::Device:
+        ++facts.deviceCount;
+        facts.devices.append(usageDeviceName(source.deviceId));
+        break;
+    case UsageTally::Video:
+        ++facts.videos;
+        break;
+    case UsageTally::Image:
+        ++facts.images;
+        break;
+    case UsageTally::Text:
+        ++facts.texts;
+        break;
+    case UsageTally::None:
+        break;
+    }
+}
+
 CaptureUsageReports::UsageFacts CaptureUsageReports::usageFacts(int previewMode, const QString& deviceId,
                                                               const QList<AVSource>& sources)
 {
@@ -55,18 +78,8 @@ CaptureUsageReports::UsageFacts CaptureUsageReports::usageFacts(int previewMode,
         facts.devices.append(usageDeviceName(deviceId));
         return facts;
     }
-    for (const AVSource& source : sources) {
-        if (source.type == AVSource::VIDEO_DEVICE) {
-            ++facts.deviceCount;
-            facts.devices.append(usageDeviceName(source.deviceId));
-        } else if (source.type == AVSource::FILM) {
-            ++facts.videos;
-        } else if (source.type == AVSource::IMAGE) {
-            ++facts.images;
-        } else if (source.type == AVSource::TEXT) {
-            ++facts.texts;
-        }
-    }
+    for (const AVSource& source : sources)
+        countUsage(facts, source);
     return facts;
 }
 

@@ -3,6 +3,7 @@
 #include "media/MediaDeviceHost.h"
 #include "models/AVSource.h"
 #include "models/QualityInfo.h"
+#include "models/SourceKind.h"
 
 #include <QList>
 #include <QString>
@@ -48,6 +49,7 @@ private:
     };
     QString usageDeviceName(const QString& deviceId);
     UsageFacts usageFacts(int previewMode, const QString& deviceId, const QList<AVSource>& sources);
+    void countUsage(UsageFacts& facts, const AVSource& source);
     RecordUsage streamRecordUsage();
     RecordUsage deviceRecordUsage(const QString& deviceId, const RecordQualityRd4xInfo& rd4x,
                                   const RecordQualityRm22Info& rm22);

@@ -5,6 +5,7 @@
 #include "media/KivMediaGraph.h"
 #include "media/KivMediaGraphFactory.h"
 #include "media/MediaCallChecks.h"
+#include "models/SourceKind.h"
 
 #include <atomic>
 #include <QCoreApplication>
@@ -145,7 +146,7 @@ void KivMediaController::waitForFilmsReady()
 {
     for (int i = 0; i < sceneRecords().size(); ++i) {
         const AVSource& film = sceneRecords()[i];
-        if (film.type != AVSource::FILM || film.srcId <= 0 || film.isMediaReady)
+        if (!isFilmKind(film.type) || film.srcId <= 0 || film.isMediaReady)
             continue;
         qDebug() << Q_FUNC_INFO << "wait for deleting graph!";
         const int id = film.srcId;

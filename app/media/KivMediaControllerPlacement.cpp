@@ -75,9 +75,9 @@ void KivMediaController::editSourceContent(const AVSource& source)
         qCritical() << Q_FUNC_INFO << "leave, graph is not exist!";
         return;
     }
-    if (source.type == AVSource::TEXT)
+    if (isStyledTextKind(source.type))
         sendTextStyle(*m_graph, source);
-    if (source.type == AVSource::FILM)
+    if (isFilmKind(source.type))
         m_graph->setFilmPlayMode(source.srcId, FILM_PLAY_MODE(source.playbackMode));
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/SystemInfo4Macos.h"
 #include "media/KivMediaGraph.h"
 #include "output/encoder/KivGstEncodingProfile.h"
+#include "models/SourceKind.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -213,7 +214,7 @@ void RecordPerformanceMeasurement::findMeasurementSource()
     for (int i = 0; i < m_controller.m_avSources.size(); ++i) {
         const AVSource& source = m_controller.m_avSources[i];
         qDebug() << Q_FUNC_INFO << "m_avSources[" << i << "] title:" << source.title;
-        if (source.type == AVSource::VIDEO_DEVICE && m_controller.isKivDevice(source.deviceId)) {
+        if (isVideoDeviceKind(source.type) && m_controller.isKivDevice(source.deviceId)) {
             m_measurementSourceId = source.srcId;
             qDebug() << Q_FUNC_INFO << "find measurement device:" << source.title;
             return;

@@ -1,4 +1,5 @@
 #include "media/ScreenShares.h"
+#include "models/SourceKind.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -53,7 +54,7 @@ KivScreenCastPortal::SourceType ScreenShares::typeOf(const AVSource& source)
 
 bool ScreenShares::isShared(const AVSource& source)
 {
-    return source.type == AVSource::SCREEN_CAPTURE && (source.screenShareKey != 0 || !source.screenCaptureRestoreToken.isEmpty());
+    return isDesktopShareKind(source.type) && (source.screenShareKey != 0 || !source.screenCaptureRestoreToken.isEmpty());
 }
 
 KivScreenCastShare ScreenShares::pick(AVSource& source)

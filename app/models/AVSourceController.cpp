@@ -167,11 +167,11 @@ AVSource readSource(const QSettings& settings, bool version1)
 void deriveAudioSubtypes(QList<AVSource>& sources)
 {
     for (AVSource& source : sources) {
-        if (source.type == AVSource::FILM) {
+        if (isFilmKind(source.type)) {
             source.audioSubtype = AVSource::AUDIO_SUBTYPE_INTERNAL;
             continue;
         }
-        if (source.type != AVSource::AUDIO_DEVICE)
+        if (!isAudioInputKind(source.type))
             continue;
         const bool ownsVideo = AVSourceController::findIndexByDeviceID(sources, source.deviceId, true) >= 0;
         source.audioSubtype = ownsVideo ? AVSource::AUDIO_SUBTYPE_INTERNAL : AVSource::AUDIO_SUBTYPE_EXTERNAL;
@@ -197,7 +197,7 @@ void writeScene(QSettings& settings, const QString& name, const QList<AVSource>&
 
 bool isVisual(const AVSource& source)
 {
-    return source.type != AVSource::AUDIO_DEVICE;
+    return !isAudioInputKind(source.type);
 }
 
 bool isDeviceOfKind(const AVSource& source, const QString& deviceId, bool isVideo)
@@ -401,7 +401,7 @@ bool AVSourceController::hasExternalAudioSource(const QList<AVSource>& sources)
 bool AVSourceController::markFilmReady(QList<AVSource>& sources, int srcId)
 {
     for (AVSource& source : sources) {
-        if (source.type == AVSource::FILM && source.srcId == srcId) {
+        if (isFilmKind(source.type) && source.srcId == srcId) {
             source.isMediaReady = true;
             return true;
         }

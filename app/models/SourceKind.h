@@ -7,6 +7,9 @@
 // A screen capture needs its desktop share running where the desktop's picker started one.
 enum class SourceNeed { Nothing, VideoDevice, AudioDevice, File, DesktopShare };
 
+// Which tally of the usage report a source of the kind adds one to.
+enum class UsageTally { None, Device, Video, Image, Text };
+
 // What each kind of source is, one row a kind: whether it has a place on the canvas, what its
 // placement carries beyond position, size and order, what its menu offers, and what it needs.
 struct SourceKind {
@@ -30,6 +33,13 @@ struct SourceKind {
     bool madeFromContent;
     // How many of the kind one canvas holds; 0 for a kind whose add button does not count them.
     int limit;
+    // A film: played from its file, with a playing state, a position and a play mode of its own.
+    bool film;
+    // Its content is a text the engine draws in the record's text style.
+    bool styledText;
+    // Shows the live stream's chat: it needs the streaming account and a chat page of its own.
+    bool streamChat;
+    UsageTally usage;
 };
 
 // Every kind's row, in the order of the types.
@@ -48,3 +58,17 @@ SourceNeed sourceNeedOf(int type);
 bool isDeviceKind(int type);
 // How many sources of a kind one canvas holds; 0 for a type its add buttons do not count.
 int canvasLimitOf(int type);
+// A kind shown from a plugged camera or capture card.
+bool isVideoDeviceKind(int type);
+// A kind heard from a plugged sound input.
+bool isAudioInputKind(int type);
+// A kind that shows what the desktop's share reads.
+bool isDesktopShareKind(int type);
+// A kind played from a film file.
+bool isFilmKind(int type);
+// A kind whose content is drawn in a text style.
+bool isStyledTextKind(int type);
+// A kind showing the live stream's chat.
+bool isStreamChatKind(int type);
+// The usage report's tally a kind counts for; none for a type that is no kind.
+UsageTally usageTallyOf(int type);

@@ -7,6 +7,7 @@
 #include "foundation/SoftwareInfoParserUtility.h"
 #include "media/KivMediaController.h"
 #include "media/RecordSettingManager.h"
+#include "models/SourceKind.h"
 
 #include <QDebug>
 #include <QIcon>
@@ -85,7 +86,7 @@ void CaptureDeviceList::addDeviceItem(QListWidgetItem* item)
 QString CaptureDeviceList::rowName(const KivGstVideoDevice& device)
 {
     for (const AVSource& source : m_scene.sources()) {
-        if (source.type == AVSource::VIDEO_DEVICE && source.deviceId == device.id && !source.title.isEmpty())
+        if (isVideoDeviceKind(source.type) && source.deviceId == device.id && !source.title.isEmpty())
             return source.title;
     }
     return m_devices.getDeviceProductName(device);
@@ -147,7 +148,7 @@ bool CaptureDeviceList::isAudioDeviceUsing(const QString& deviceId)
     if (mode != PREVIEW_MODE_MULTIPLE && mode != PREVIEW_MODE_SINGLE)
         return false;
     for (const AVSource& source : m_scene.sources()) {
-        if (source.type == AVSource::AUDIO_DEVICE && source.deviceId == deviceId)
+        if (isAudioInputKind(source.type) && source.deviceId == deviceId)
             return source.srcId >= 0 && m_host.hasGraph() && m_devices.isPreviewing();
     }
     return false;
@@ -159,7 +160,7 @@ bool CaptureDeviceList::isVideoDeviceUsing(const QString& deviceId)
     if (current.deviceId == deviceId && current.srcId >= 0)
         return true;
     for (const AVSource& source : m_scene.sources()) {
-        if (source.type == AVSource::VIDEO_DEVICE && source.deviceId == deviceId && source.srcId >= 0)
+        if (isVideoDeviceKind(source.type) && source.deviceId == deviceId && source.srcId >= 0)
             return true;
     }
     return false;

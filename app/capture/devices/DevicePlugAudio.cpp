@@ -6,6 +6,7 @@
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
+#include "models/SourceKind.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -123,7 +124,7 @@ void DevicePlugHandling::onAudioDeviceUnplugged(const QString& deviceId)
     }
     for (int i = 0; i < m_scene.sources().size(); ++i) {
         AVSource entry = m_scene.sources()[i];
-        if (entry.type != AVSource::AUDIO_DEVICE || entry.deviceId != deviceId)
+        if (!isAudioInputKind(entry.type) || entry.deviceId != deviceId)
             continue;
         qDebug() << Q_FUNC_INFO << "index" << i;
         if (entry.srcId == -1)

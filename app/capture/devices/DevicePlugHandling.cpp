@@ -9,6 +9,7 @@
 #include "media/KivMediaController.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
+#include "models/SourceKind.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -71,12 +72,12 @@ void DevicePlugHandling::onDevicePlugged(const QString& masterDeviceId)
     for (const AVSource::SourceType type : {AVSource::VIDEO_DEVICE, AVSource::AUDIO_DEVICE}) {
         for (int i = 0; i < m_scene.sources().size(); ++i) {
             const AVSource source = m_scene.sources().at(i);
-            if (type == AVSource::VIDEO_DEVICE)
+            if (isVideoDeviceKind(type))
                 qDebug() << Q_FUNC_INFO << i << "AVSource master device id:" << source.masterDeviceId
                          << "type:" << source.type << "name:" << source.title << "source id:" << source.srcId;
             if (source.masterDeviceId != masterDeviceId || source.type != type || source.srcId >= 0)
                 continue;
-            if (type == AVSource::VIDEO_DEVICE)
+            if (isVideoDeviceKind(type))
                 onVideoDevicePlugged(source.deviceId);
             else
                 onAudioDevicePlugged(source.deviceId);
@@ -93,7 +94,7 @@ void DevicePlugHandling::onDeviceUnplugged(const QString& masterDeviceId, bool i
             const AVSource source = m_scene.sources().at(i);
             if (source.masterDeviceId != masterDeviceId || source.type != type)
                 continue;
-            if (type == AVSource::VIDEO_DEVICE)
+            if (isVideoDeviceKind(type))
                 onVideoDeviceUnplugged(source.deviceId, isUsingNextDevice);
             else
                 onAudioDeviceUnplugged(source.deviceId);
@@ -147,7 +148,7 @@ void DevicePlugHandling::replugCanvasSource(const QString& deviceId)
     const AVSource entry = m_scene.sources().at(now);
     relinkListItem(entry);
     const AVSource current = m_host.currentSource();
-    if (current.type == AVSource::VIDEO_DEVICE && current.deviceId == deviceId) {
+    if (isVideoDeviceKind(current.type) && current.deviceId == deviceId) {
         qDebug() << Q_FUNC_INFO << "update current source";
         m_host.setCurrentSource(entry);
     }
@@ -192,7 +193,7 @@ void DevicePlugHandling::onVideoDeviceUnplugged(const QString& deviceId, bool is
     }
     for (int i = 0; i < m_scene.sources().size(); ++i) {
         const AVSource& source = m_scene.sources().at(i);
-        if (source.deviceId != deviceId || source.type != AVSource::VIDEO_DEVICE)
+        if (source.deviceId != deviceId || !isVideoDeviceKind(source.type))
             continue;
         if (!unplugCanvasSource(i))
             return;

@@ -94,7 +94,7 @@ void DeviceSourceEdits::editSkinFilter(AVSource& source)
 void DeviceSourceEdits::initVideoEffect()
 {
     for (int i = 0; i < m_scene.sources().size(); ++i) {
-        if (m_scene.sources().at(i).type != AVSource::VIDEO_DEVICE)
+        if (!isVideoDeviceKind(m_scene.sources().at(i).type))
             continue;
         AVSource entry = m_scene.sources().at(i);
         editFaceEffect(entry);

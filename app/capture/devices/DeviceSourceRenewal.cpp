@@ -4,6 +4,7 @@
 #include "capture/parts/scene/CaptureScene.h"
 #include "media/KivMediaController.h"
 #include "models/AVSourceController.h"
+#include "models/SourceKind.h"
 
 #include <QDebug>
 
@@ -31,7 +32,7 @@ void DevicePlugHandling::resetDeviceSource(AVSource source)
 {
     qDebug() << Q_FUNC_INFO << "entry";
     ChangingScope changing(m_host);
-    if (source.type == AVSource::VIDEO_DEVICE && !recreateReturnedDevice(source))
+    if (isVideoDeviceKind(source.type) && !recreateReturnedDevice(source))
         return;
     m_host.restoreAllAudioSettings();
 }

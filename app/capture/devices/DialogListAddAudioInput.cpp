@@ -1,6 +1,7 @@
 #include "capture/devices/DialogListAddAudioInput.h"
 
 #include "capture/page/MainPage.h"
+#include "models/SourceKind.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -55,7 +56,7 @@ void DialogListAddAudioInput::setController(MainPage* page, AVSource::AudioSourc
         const QString name = page->getDeviceProductName(device);
         qDebug() << Q_FUNC_INFO << "check device :" << i << name;
         const bool used = std::any_of(sources.cbegin(), sources.cend(), [&device](const AVSource& source) {
-            return source.type == AVSource::AUDIO_DEVICE && source.deviceId == device.id;
+            return isAudioInputKind(source.type) && source.deviceId == device.id;
         });
         if (used || (showAudioOnly && !page->isAudioOnlyDevice(device.id)))
             continue;

@@ -1,6 +1,7 @@
 #include "capture/devices/DialogListAddVideoDevice.h"
 
 #include "capture/page/MainPage.h"
+#include "models/SourceKind.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -47,7 +48,7 @@ void DialogListAddVideoDevice::setController(MainPage* page)
         qDebug() << Q_FUNC_INFO << "check video device :" << name;
         qDebug() << Q_FUNC_INFO << "if exist at source list";
         const bool used = std::any_of(sources.cbegin(), sources.cend(), [&device](const AVSource& source) {
-            return source.type == AVSource::VIDEO_DEVICE && source.deviceId == device.id;
+            return isVideoDeviceKind(source.type) && source.deviceId == device.id;
         });
         if (used)
             continue;

@@ -1,6 +1,7 @@
 #include "capture/devices/InputSignalPoll.h"
 
 #include "models/AVSourceController.h"
+#include "models/SourceKind.h"
 
 #include <QDebug>
 #include <QDeadlineTimer>
@@ -14,7 +15,7 @@ const QSize kDefault4kSize(1920, 1080);
 
 bool isVideoSource(const AVSource& source)
 {
-    return source.type == AVSource::VIDEO_DEVICE;
+    return isVideoDeviceKind(source.type);
 }
 
 CaptureTarget targetOf(const AVSource& source)
@@ -29,7 +30,7 @@ bool isInUse(const InputSignalPageState& page, const QString& id)
     if (page.mode != PREVIEW_MODE_MULTIPLE && page.mode != PREVIEW_MODE_SINGLE)
         return false;
     for (const AVSource& source : page.sources) {
-        if (source.type == AVSource::VIDEO_DEVICE && source.deviceId == id)
+        if (isVideoDeviceKind(source.type) && source.deviceId == id)
             return source.srcId >= 0;
     }
     return false;
@@ -208,7 +209,7 @@ void InputSignalPoll::followRt62Audio(const Input& input)
         return;
     const QList<KivGstAudioDevice> halves = m_port.audioDevicesOfMaster(input.device.masterId);
     for (const AVSource& source : m_page.sources) {
-        if (source.type != AVSource::AUDIO_DEVICE)
+        if (!isAudioInputKind(source.type))
             continue;
         for (const KivGstAudioDevice& audio : halves) {
             if (audio.id != source.deviceId || !audio.supportToDetectSourceSinal())

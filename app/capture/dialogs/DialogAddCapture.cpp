@@ -4,6 +4,7 @@
 #include "capture/dialogs/SourceDialogLooks.h"
 #include "media/ScreenShares.h"
 #include "ui_DialogAddCapture.h"
+#include "models/SourceKind.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -58,7 +59,7 @@ void DialogAddCapture::initData()
         return;
     }
     for (const AVSource& other : m_mainPage->getAVSources()) {
-        if (other.type == AVSource::SCREEN_CAPTURE && other.title == kDesktopCapture)
+        if (isDesktopShareKind(other.type) && other.title == kDesktopCapture)
             m_ui->edCaptureName->setText(kDesktopCapture + QStringLiteral(" 2"));
     }
     takeDesktopRoad();

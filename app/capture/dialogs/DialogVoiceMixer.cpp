@@ -117,7 +117,7 @@ DialogVoiceMixer::StripKind DialogVoiceMixer::kindOf(const AVSource& source, int
         return Common;
     if (kMixerRd4xProducts.contains(product))
         return Rd4x;
-    return source.type == AVSource::FILM ? Film : Other;
+    return isFilmKind(source.type) ? Film : Other;
 }
 
 void DialogVoiceMixer::volumeValueChange(AVSource source, int volume)
@@ -328,7 +328,7 @@ void DialogVoiceMixer::focusAudioSourceWidgetByAVSource(AVSource source)
     }
     const bool lower = source.audioSubtype == AVSource::AUDIO_SUBTYPE_EXTERNAL;
     setSelectionButtons(!lower, lower);
-    if (source.type == AVSource::AUDIO_DEVICE)
+    if (isAudioInputKind(source.type))
         disableDeleteForBuiltIn(source, lower);
 }
 
@@ -358,7 +358,7 @@ void DialogVoiceMixer::mousePressEvent(QMouseEvent* event)
     const bool lower = position.y() > ui->widgetExternalAudioSourceTitle->y();
     setSelectionButtons(!lower, lower);
     const AVSource source = stripSource(selectedKind, m_selectedWidget, false);
-    if (selectedKind == Other && source.type == AVSource::AUDIO_DEVICE)
+    if (selectedKind == Other && isAudioInputKind(source.type))
         disableDeleteForBuiltIn(source, lower);
 }
 

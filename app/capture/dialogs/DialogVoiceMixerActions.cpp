@@ -140,7 +140,7 @@ void DialogVoiceMixer::removeSelectedAudioSource()
 // film through the page's film removal, which takes it out of the graph and the scene.
 bool DialogVoiceMixer::removeFromScene(const AVSource& key)
 {
-    if (key.type == AVSource::FILM)
+    if (isFilmKind(key.type))
         return m_mainPage->removeFilmSource(key);
     for (int i = 0; i < m_mainPage->getAVSources().size(); ++i) {
         const AVSource entry = m_mainPage->getAVSources().at(i);

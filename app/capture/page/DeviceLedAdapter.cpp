@@ -1,4 +1,5 @@
 #include "capture/page/DeviceLedAdapter.h"
+#include "models/SourceKind.h"
 
 
 #include <QDebug>
@@ -32,7 +33,7 @@ QList<DeviceLedPort::Device> MainPage::DeviceLedAdapter::breathingDevices()
         devices.append(ledDevice(m_page.getVideoDeviceById(m_page.m_videoSource.deviceId)));
     } else if (m_page.getPreviewMode() == PREVIEW_MODE_MULTIPLE) {
         for (const AVSource& source : m_page.getAVSources()) {
-            if (source.type == AVSource::VIDEO_DEVICE)
+            if (isVideoDeviceKind(source.type))
                 devices.append(ledDevice(m_page.getVideoDeviceById(source.deviceId)));
         }
     }

@@ -10,6 +10,7 @@
 #include "capture/parts/preview/WidgetVideo.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
+#include "models/SourceKind.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -105,7 +106,7 @@ std::unique_ptr<SceneChangeHost> MainPage::makeSceneChangeHost() { return std::m
 bool MainPage::createAVSource(AVSource* source)
 {
     qInfo() << "Create AVSource:<type> " << source->type;
-    if (source->type == AVSource::CHAT_ROOM)
+    if (isStreamChatKind(source->type))
         m_chatRoom->prepare(*source, m_videoWidget);
     if (createSource(source))
         return true;

@@ -5,6 +5,7 @@
 #include "capture/page/ChangingStateScope.h"
 #include "capture/dialogs/DialogVoiceMixer.h"
 #include "models/AVSourceController.h"
+#include "models/SourceKind.h"
 
 #include <QDebug>
 
@@ -93,9 +94,9 @@ bool MainPage::removeFilmSource(AVSource source)
     qDebug() << Q_FUNC_INFO << "entry, film:" << source.filePath;
     const auto& records = m_scene->sources();
     const auto found = std::find_if(records.cbegin(), records.cend(), [&](const AVSource& entry) {
-        return entry.type == AVSource::FILM && entry.filePath == source.filePath;
+        return isFilmKind(entry.type) && entry.filePath == source.filePath;
     });
-    if (source.type != AVSource::FILM || source.filePath.isEmpty() || found == records.cend()) {
+    if (!isFilmKind(source.type) || source.filePath.isEmpty() || found == records.cend()) {
         qCritical() << Q_FUNC_INFO << "no film" << source.filePath << "in the scene";
         return false;
     }

@@ -5,6 +5,7 @@
 #include "capture/parts/scene/SceneStore.h"
 
 #include "media/KivMediaGraph.h"
+#include "models/SourceKind.h"
 
 #include <QDebug>
 
@@ -51,7 +52,7 @@ bool MainPage::isAVSourceExist(AVSource& source) { return m_sceneStore->sourceEx
 
 int MainPage::getCurrentFilmStatus()
 {
-    if (!m_graph || m_videoSource.type != AVSource::FILM || !m_videoSource.isMediaReady)
+    if (!m_graph || !isFilmKind(m_videoSource.type) || !m_videoSource.isMediaReady)
         return FILM_STATE_STOPPED;
     FILM_STATE state = FILM_STATE_STOPPED;
     return m_graph->getFilmState(m_videoSource.srcId, state) ? state : FILM_STATE_STOPPED;

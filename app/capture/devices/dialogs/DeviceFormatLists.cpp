@@ -4,6 +4,7 @@
 #include "foundation/SettingFiles.h"
 #include "foundation/SettingsFileMark.h"
 #include "models/AVSource.h"
+#include "models/SourceKind.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -306,7 +307,7 @@ QList<QSize> DeviceFormatLists::withBandwidthRule(const KivGstVideoDevice& devic
     if (other.id.isEmpty())
         return sizes;
     for (const AVSource& source : mServices->sources()) {
-        if (source.type != AVSource::VIDEO_DEVICE || source.deviceId != other.id || source.srcId < 0)
+        if (!isVideoDeviceKind(source.type) || source.deviceId != other.id || source.srcId < 0)
             continue;
         if (!kBandwidthTriggerWidths.contains(source.deviceSourceWidth))
             return sizes;

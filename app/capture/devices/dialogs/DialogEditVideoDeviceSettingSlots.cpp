@@ -4,6 +4,7 @@
 #include "capture/devices/dialogs/DeviceDialogRules.h"
 
 #include "ui_DialogEditVideoDeviceSetting.h"
+#include "models/SourceKind.h"
 
 #include <QDebug>
 
@@ -42,7 +43,7 @@ void DialogEditVideoDeviceSetting::switchToSavedSource(const QString& deviceId)
     for (int i = 0; i < sources.size(); ++i) {
         const AVSource& source = sources.at(i);
         qDebug() << Q_FUNC_INFO << "index:" << i << "device id:" << source.deviceId << "device type:" << source.type;
-        if (source.type != AVSource::VIDEO_DEVICE || source.deviceId != deviceId)
+        if (!isVideoDeviceKind(source.type) || source.deviceId != deviceId)
             continue;
         m_editedSource = source;
         qDebug() << Q_FUNC_INFO << "device format:" << source.deviceSourceFormat << "device width:"

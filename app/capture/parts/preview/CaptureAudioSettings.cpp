@@ -131,9 +131,9 @@ bool CaptureAudioSettings::selectedForVolume(Group group, const AVSource& source
 {
     if (source.srcId < 0 || source.audioSubtype != kAudioMasters[group].subtype)
         return false;
-    if (source.type == AVSource::FILM)
+    if (isFilmKind(source.type))
         return source.isMediaReady;
-    if (source.type != AVSource::AUDIO_DEVICE)
+    if (!isAudioInputKind(source.type))
         return false;
     return group == Main || devicePresent(source.deviceId);
 }
@@ -142,18 +142,18 @@ bool CaptureAudioSettings::selectedForMute(Group group, const AVSource& source)
 {
     if (source.srcId < 0 || source.audioSubtype != kAudioMasters[group].subtype)
         return false;
-    if (source.type == AVSource::FILM) {
+    if (isFilmKind(source.type)) {
         FILM_STATE state = FILM_STATE_STOPPED;
         return m_graph()->getFilmState(source.srcId, state);
     }
-    if (source.type != AVSource::AUDIO_DEVICE)
+    if (!isAudioInputKind(source.type))
         return false;
     return group == Main || devicePresent(source.deviceId);
 }
 
 bool CaptureAudioSettings::ownMute(const AVSource& source)
 {
-    if (source.type == AVSource::FILM)
+    if (isFilmKind(source.type))
         return source.isMute != 0;
     return muteOf(source.srcId);
 }
@@ -333,7 +333,7 @@ void CaptureAudioSettings::restoreDelays()
         qDebug() << Q_FUNC_INFO << "source title" << source.title << "source id" << source.srcId << "audio delay"
                  << source.audioDelay;
         FILM_STATE state = FILM_STATE_STOPPED;
-        if (source.type == AVSource::FILM && !m_graph()->getFilmState(source.srcId, state))
+        if (isFilmKind(source.type) && !m_graph()->getFilmState(source.srcId, state))
             continue;
         m_page.setAudioDelay(source.srcId, source.audioDelay);
     }

@@ -5,6 +5,7 @@
 #include "capture/page/MainPage.h"
 #include "media/KivMediaGraph.h"
 #include "ui/WidgetAudioLevel.h"
+#include "models/SourceKind.h"
 
 #include <QDebug>
 #include <QSlider>
@@ -66,7 +67,7 @@ void CaptureAudioSettings::setVolume(int sourceId, int volume)
             continue;
         Group group = Main;
         // A film's level goes to the graph by record (setVolumeOf); here only its record changes.
-        const bool send = source.type == AVSource::AUDIO_DEVICE && masterOfDevice(source, group);
+        const bool send = isAudioInputKind(source.type) && masterOfDevice(source, group);
         if (send && !sendVolume(source, group, volume)) {
             qWarning() << Q_FUNC_INFO << "the graph refused volume" << volume << "for source" << sourceId;
             continue;
@@ -84,7 +85,7 @@ int CaptureAudioSettings::graphVolumeOf(const AVSource& source)
     qDebug("source id:%d, get volume", source.srcId);
     if (!hasGraph(Q_FUNC_INFO))
         return 0;
-    if (source.type != AVSource::AUDIO_DEVICE) {
+    if (!isAudioInputKind(source.type)) {
         qDebug("source id:%d, type :%d is wrong", source.srcId, source.type);
         return 0;
     }
@@ -105,11 +106,11 @@ void CaptureAudioSettings::setVolumeOf(const AVSource& source, int volume)
     }
     Group group = Main;
     bool accepted = true;
-    if (source.type == AVSource::FILM)
+    if (isFilmKind(source.type))
         accepted = sendVolume(source, Main, volume);
-    else if (source.type == AVSource::AUDIO_DEVICE && masterOfDevice(source, group))
+    else if (isAudioInputKind(source.type) && masterOfDevice(source, group))
         accepted = sendVolume(source, group, volume);
-    else if (source.type != AVSource::AUDIO_DEVICE)
+    else if (!isAudioInputKind(source.type))
         return;
     const AVSource* record = recordOf(source.srcId);
     if (!accepted || !record) {
@@ -133,13 +134,13 @@ bool CaptureAudioSettings::muteOf(int sourceId)
         return false;
     qDebug() << Q_FUNC_INFO << "get mute(" << source->isMute << ") from source id" << sourceId << "source type:"
              << source->type;
-    if (source->isMute == -1 && source->type == AVSource::AUDIO_DEVICE) {
+    if (source->isMute == -1 && isAudioInputKind(source->type)) {
         if (m_page.isAudioOnlyDevice(source->deviceId))
             return false;
         const bool running = m_graph() && m_graph()->isGraphRunning();
         return !(running && videoOfSoundShown(source->deviceId));
     }
-    if (source->isMute == -1 && source->type == AVSource::FILM)
+    if (source->isMute == -1 && isFilmKind(source->type))
         return false;
     return source->isMute != 0;
 }
@@ -154,7 +155,7 @@ bool CaptureAudioSettings::videoOfSoundShown(const QString& audioDeviceId)
     if (master.isEmpty())
         return false;
     for (const AVSource& source : std::as_const(m_page.scene().sources())) {
-        if (source.type == AVSource::VIDEO_DEVICE && source.srcId >= 0 &&
+        if (isVideoDeviceKind(source.type) && source.srcId >= 0 &&
             m_page.getVideoDeviceById(source.deviceId).masterId == master)
             return true;
     }
@@ -174,7 +175,7 @@ bool CaptureAudioSettings::setMute(int sourceId, bool mute)
             continue;
         found = true;
         Group group = Main;
-        if (source.type == AVSource::AUDIO_DEVICE && !masterOfDevice(source, group))
+        if (isAudioInputKind(source.type) && !masterOfDevice(source, group))
             continue;
         const bool effective = mute || storedMute(group);
         qDebug() << Q_FUNC_INFO << source.title << "change mute to " << effective << "by source id" << sourceId;
@@ -270,7 +271,7 @@ void CaptureAudioSettings::restoreSource(int sourceId)
 void CaptureAudioSettings::restoreSourceDelayAndMonitor(const AVSource& source)
 {
     FILM_STATE state = FILM_STATE_STOPPED;
-    if (source.type == AVSource::FILM && !m_graph()->getFilmState(source.srcId, state))
+    if (isFilmKind(source.type) && !m_graph()->getFilmState(source.srcId, state))
         return;
     if (!carriesSound(source))
         return;
@@ -303,11 +304,11 @@ bool CaptureAudioSettings::setFaceDetectionPerformance(int sourceId, int perform
 int CaptureAudioSettings::currentSoundId()
 {
     const AVSource current = m_page.currentVideoSource();
-    if (current.type != AVSource::VIDEO_DEVICE)
+    if (!isVideoDeviceKind(current.type))
         return current.srcId;
     int id = 0;
     for (const AVSource& source : std::as_const(m_page.scene().sources())) {
-        if (source.type == AVSource::AUDIO_DEVICE && source.deviceId == current.deviceId)
+        if (isAudioInputKind(source.type) && source.deviceId == current.deviceId)
             id = source.srcId;
     }
     return id;
@@ -331,7 +332,7 @@ void CaptureAudioSettings::updateMeters()
         return;
     const QList<AVSource>& records = m_page.scene().sources();
     const bool inputs = std::any_of(records.cbegin(), records.cend(), [](const AVSource& source) {
-        return source.type == AVSource::AUDIO_DEVICE && source.srcId >= 0;
+        return isAudioInputKind(source.type) && source.srcId >= 0;
     });
     if (!inputs)
         return;

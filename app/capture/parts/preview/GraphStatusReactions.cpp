@@ -84,7 +84,7 @@ void GraphStatusReactions::onSourceJoined(ADD_SOURCE_STATUS status, int id)
         return;
     const QList<AVSource>& records = m_scene.sources();
     const auto record = std::find_if(records.cbegin(), records.cend(), [id](const AVSource& source) {
-        return source.srcId == id && source.type == AVSource::AUDIO_DEVICE;
+        return source.srcId == id && isAudioInputKind(source.type);
     });
     if (record == records.cend())
         return;

@@ -3,6 +3,7 @@
 #include "capture/parts/scene/CaptureScene.h"
 #include "capture/parts/scene/SourceWarning.h"
 #include "media/KivMediaController.h"
+#include "models/SourceKind.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -54,7 +55,7 @@ QString InputServerLoss::deviceOf(int sourceId) const
     if (sourceId < 0)
         return {};
     for (const AVSource& source : m_scene.sources()) {
-        if (source.type == AVSource::AUDIO_DEVICE && source.srcId == sourceId)
+        if (isAudioInputKind(source.type) && source.srcId == sourceId)
             return source.deviceId;
     }
     return m_joinedDevices.value(sourceId);
@@ -110,7 +111,7 @@ QString InputServerLoss::notice() const
 {
     QStringList titles;
     for (const AVSource& source : m_scene.sources()) {
-        if (source.type == AVSource::AUDIO_DEVICE && m_lostDevices.contains(source.deviceId))
+        if (isAudioInputKind(source.type) && m_lostDevices.contains(source.deviceId))
             titles << source.title;
     }
     if (titles.isEmpty())

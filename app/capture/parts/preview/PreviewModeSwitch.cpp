@@ -33,7 +33,7 @@ const char* const kMultipleRecordDevice = "DeviceMulti";
 bool hasReadyFilm(const QList<AVSource>& sources)
 {
     for (const AVSource& source : sources) {
-        if (source.type == AVSource::FILM && source.isMediaReady)
+        if (isFilmKind(source.type) && source.isMediaReady)
             return true;
     }
     return false;
@@ -42,7 +42,7 @@ bool hasReadyFilm(const QList<AVSource>& sources)
 bool hasFilm(const QList<AVSource>& sources)
 {
     for (const AVSource& source : sources) {
-        if (source.type == AVSource::FILM)
+        if (isFilmKind(source.type))
             return true;
     }
     return false;
@@ -233,7 +233,7 @@ int PreviewModeSwitch::takeFirstSourceIndex()
         AVSource& source = m_host.pendingSources()[i];
         qDebug() << kSwitch << "get type" << source.type << "by index" << i << "name:" << source.title;
         const bool deviceSource = isDeviceKind(source.type);
-        const KivGstDevice::TYPE kind = source.type == AVSource::VIDEO_DEVICE ? KivGstDevice::TYPE_VIDEO_SOURCE
+        const KivGstDevice::TYPE kind = isVideoDeviceKind(source.type) ? KivGstDevice::TYPE_VIDEO_SOURCE
                                                                                 : KivGstDevice::TYPE_AUDIO_SOURCE;
         if (!m_page.isAVSourceExist(source)) {
             qDebug() << kSwitch << "source not exist!";
@@ -245,7 +245,7 @@ int PreviewModeSwitch::takeFirstSourceIndex()
             m_page.scene().append(m_host.pendingSources().takeAt(i));
             continue;
         }
-        if (source.type == AVSource::VIDEO_DEVICE) {
+        if (isVideoDeviceKind(source.type)) {
             qDebug() << kSwitch << "get z order" << source.zOrder << "by index" << i;
             const int candidateZ = candidate < 0 ? -1 : m_host.pendingSources()[candidate].zOrder;
             if (candidateZ == -1 || (source.zOrder != -1 && source.zOrder < candidateZ)) {
@@ -320,7 +320,7 @@ PreviewModeSwitch::SwitchEnd PreviewModeSwitch::waitForFilmReady()
 
 void PreviewModeSwitch::finishMultipleRun()
 {
-    if (m_host.videoSource().type == AVSource::VIDEO_DEVICE) {
+    if (isVideoDeviceKind(m_host.videoSource().type)) {
         const KivGstVideoDevice device = m_page.getVideoDeviceById(m_host.videoSource().deviceId);
         KivDeviceController::COLOR_RANGE_FORMULA formula{};
         const bool colorRanged = device.product == KivGstDevice::PRODUCT_RT62 || device.product == KivGstDevice::PRODUCT_RT61;

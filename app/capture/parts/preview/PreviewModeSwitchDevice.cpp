@@ -4,6 +4,7 @@
 #include "foundation/SettingFiles.h"
 #include "foundation/SettingsFileMark.h"
 #include "media/KivMediaGraph.h"
+#include "models/SourceKind.h"
 
 #include <QDebug>
 #include <QListWidget>
@@ -82,7 +83,7 @@ void PreviewModeSwitch::prepareSingleScene(const QString& deviceId, const KivGst
     m_host.pendingSources() = m_page.scene().takeAll();
     qDebug() << Q_FUNC_INFO << "remove all video device before start preview";
     for (int i = m_host.pendingSources().size() - 1; i >= 0; --i) {
-        if (m_host.pendingSources()[i].type != AVSource::VIDEO_DEVICE)
+        if (!isVideoDeviceKind(m_host.pendingSources()[i].type))
             continue;
         qDebug() << Q_FUNC_INFO << "remove video device:" << m_host.pendingSources()[i].title;
         m_host.pendingSources().removeAt(i);
@@ -91,7 +92,7 @@ void PreviewModeSwitch::prepareSingleScene(const QString& deviceId, const KivGst
     for (int i = m_host.pendingSources().size() - 1; i >= 0; --i) {
         const AVSource& source = m_host.pendingSources()[i];
         const bool otherDevice = m_page.getAudioDeviceById(source.deviceId).masterId != device.masterId;
-        if (otherDevice && source.type == AVSource::AUDIO_DEVICE && source.isAutomaticAdd) {
+        if (otherDevice && isAudioInputKind(source.type) && source.isAutomaticAdd) {
             qDebug() << Q_FUNC_INFO << "remove audio device:" << source.title;
             m_host.pendingSources().removeAt(i);
         }
@@ -104,7 +105,7 @@ void PreviewModeSwitch::addDeviceAudio(const KivGstVideoDevice& device)
 {
     for (const KivGstAudioDevice& audio : m_page.getAudioDeviceByMasterId(device.masterId)) {
         const bool listed = std::any_of(m_host.pendingSources().cbegin(), m_host.pendingSources().cend(), [&](const AVSource& s) {
-            return s.type == AVSource::AUDIO_DEVICE && s.deviceId == audio.id;
+            return isAudioInputKind(s.type) && s.deviceId == audio.id;
         });
         if (listed) {
             qDebug() << Q_FUNC_INFO << "audio device has in avsource list";

@@ -7,6 +7,7 @@
 #include "capture/page/PageWindow.h"
 #include "foundation/SettingsFileMark.h"
 #include "models/AVSourceController.h"
+#include "models/SourceKind.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -135,7 +136,7 @@ bool PreviewModeSwitch::findSavedSingleSource(const QString& rememberedId)
     for (int i = 0; i < m_host.pendingSources().size(); ++i) {
         const AVSource& entry = m_host.pendingSources()[i];
         qDebug() << kRestoreSwitch << "index:" << i << "device id:" << entry.deviceId << "device type:" << entry.type;
-        if (entry.type != AVSource::VIDEO_DEVICE || entry.deviceId != rememberedId)
+        if (!isVideoDeviceKind(entry.type) || entry.deviceId != rememberedId)
             continue;
         qDebug() << kRestoreSwitch << "change to video device" << entry.title;
         m_host.videoSource() = m_host.pendingSources().takeAt(i);
@@ -231,7 +232,7 @@ void PreviewModeSwitch::dropOtherCaptureDevices(const QString& shownId)
 {
     QStringList droppedAudio;
     for (const AVSource& entry : m_host.pendingSources()) {
-        if (entry.type != AVSource::VIDEO_DEVICE || entry.deviceId == shownId)
+        if (!isVideoDeviceKind(entry.type) || entry.deviceId == shownId)
             continue;
         const KivGstVideoDevice other = m_page.getVideoDeviceById(entry.deviceId);
         for (const KivGstAudioDevice& audio : m_page.getAudioDeviceByMasterId(other.masterId))
@@ -239,9 +240,9 @@ void PreviewModeSwitch::dropOtherCaptureDevices(const QString& shownId)
     }
     QList<AVSource> kept;
     for (const AVSource& entry : m_host.pendingSources()) {
-        const bool otherVideo = entry.type == AVSource::VIDEO_DEVICE && entry.deviceId != shownId;
+        const bool otherVideo = isVideoDeviceKind(entry.type) && entry.deviceId != shownId;
         const bool itsAudio =
-            entry.type == AVSource::AUDIO_DEVICE && entry.isAutomaticAdd && droppedAudio.contains(entry.deviceId);
+            isAudioInputKind(entry.type) && entry.isAutomaticAdd && droppedAudio.contains(entry.deviceId);
         if (!otherVideo && !itsAudio)
             kept.append(entry);
     }

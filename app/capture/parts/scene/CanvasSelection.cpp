@@ -2,6 +2,7 @@
 
 #include "capture/parts/scene/SourceWarning.h"
 #include "capture/parts/preview/WidgetVideo.h"
+#include "models/SourceKind.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -80,7 +81,7 @@ void CanvasPointer::showSourceWarning(bool checkState)
     AVSource current = m_host.currentSource();
     const bool available = m_host.sourceAvailable(current);
     if (available) {
-        const bool occupied = current.type == AVSource::VIDEO_DEVICE && current.srcId < 0 &&
+        const bool occupied = isVideoDeviceKind(current.type) && current.srcId < 0 &&
                               !(checkState && m_host.isChangingState());
         if (occupied)
             m_host.showSourceMessage(pageText("LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT"));
@@ -161,7 +162,7 @@ void CanvasPointer::showAVSourceShortcut()
     }
     const AVSource& source = m_host.scene().sources()[index];
     if (effect)
-        effect->setEnabled(source.type == AVSource::VIDEO_DEVICE && m_host.isMakerVideoDevice(source.deviceId));
+        effect->setEnabled(isVideoDeviceKind(source.type) && m_host.isMakerVideoDevice(source.deviceId));
     for (QWidget* button : {edit, remove}) {
         if (button)
             button->setEnabled(true);

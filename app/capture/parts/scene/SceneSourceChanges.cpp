@@ -86,7 +86,7 @@ bool SceneSourceChanges::addToMultipleMode(AVSource source)
     }
     scene.confirmAdded();
     const AVSource current = m_host.currentSource();
-    if (current.type == AVSource::VIDEO_DEVICE)
+    if (isVideoDeviceKind(current.type))
         m_host.reapplyColorRange(current.deviceId);
     m_host.restoreAudioSettings();
     m_host.saveScene();
@@ -98,14 +98,14 @@ bool SceneSourceChanges::addToMultipleMode(AVSource source)
 // that is in use joins the scene without an engine source.
 bool SceneSourceChanges::createCanvasRecord(AVSource& source)
 {
-    if (source.type == AVSource::CHAT_ROOM && !restreamAccountIsCurrent()) {
+    if (isStreamChatKind(source.type) && !restreamAccountIsCurrent()) {
         QMessageBox box(QMessageBox::NoIcon, QString(),
                         QCoreApplication::translate("MainPage", "The chat room need to login Restream first."),
                         QMessageBox::Ok, nullptr);
         KivTestAnswers::exec(box, "chatroom");
         return false;
     }
-    if (source.type != AVSource::VIDEO_DEVICE) {
+    if (!isVideoDeviceKind(source.type)) {
         if (m_host.createEngineSource(source))
             return true;
         qCritical() << Q_FUNC_INFO << "add source failed";
@@ -260,7 +260,7 @@ bool SceneSourceChanges::detachForRemoval(int index)
         qCritical() << Q_FUNC_INFO << "time out!!!";
         return false;
     }
-    if (source.type == AVSource::VIDEO_DEVICE)
+    if (isVideoDeviceKind(source.type))
         muteDeviceAudio(source.deviceId);
     return true;
 }
@@ -271,14 +271,14 @@ void SceneSourceChanges::muteDeviceAudio(const QString& deviceId)
     qDebug() << Q_FUNC_INFO << "find audio device by id" << deviceId;
     for (const AVSource& audio : std::as_const(m_host.scene().sources())) {
         KivMediaGraph* graph = m_host.graph();
-        if (audio.type == AVSource::AUDIO_DEVICE && audio.deviceId == deviceId && audio.isMute == -1 && graph)
+        if (isAudioInputKind(audio.type) && audio.deviceId == deviceId && audio.isMute == -1 && graph)
             graph->setMute(audio.srcId, 0, true);
     }
 }
 
 bool SceneSourceChanges::removeAudioSource(const AVSource& source)
 {
-    if (source.type != AVSource::AUDIO_DEVICE) {
+    if (!isAudioInputKind(source.type)) {
         qCritical() << Q_FUNC_INFO << "source type not audio input device.";
         return false;
     }
@@ -301,7 +301,7 @@ bool SceneSourceChanges::removeAudioSource(const AVSource& source)
     if (current != index)
         m_host.rebuildSourceList();
     const auto audioCount = std::count_if(records.cbegin(), records.cend(),
-                                          [](const AVSource& s) { return s.type == AVSource::AUDIO_DEVICE; });
+                                          [](const AVSource& s) { return isAudioInputKind(s.type); });
     if (QPushButton* button = m_host.addButton(AVSource::AUDIO_DEVICE))
         button->setEnabled(audioCount < canvasLimitOf(AVSource::AUDIO_DEVICE) && !m_host.allAudioDevicesInUse());
     m_host.saveScene();
@@ -315,7 +315,7 @@ void SceneSourceChanges::dropRefusedAudioInput(int sourceId)
     CaptureScene& scene = m_host.scene();
     const QList<AVSource>& records = scene.sources();
     const auto refused = std::find_if(records.cbegin(), records.cend(), [sourceId](const AVSource& source) {
-        return source.srcId == sourceId && source.type == AVSource::AUDIO_DEVICE;
+        return source.srcId == sourceId && isAudioInputKind(source.type);
     });
     if (refused == records.cend()) {
         qWarning() << Q_FUNC_INFO << "no audio input with source id" << sourceId;
@@ -341,10 +341,10 @@ void SceneSourceChanges::refreshAddButtons()
         if (row.limit == 0)
             continue;
         bool enabled = counts.value(row.type) < row.limit;
-        if (row.type == AVSource::VIDEO_DEVICE) {
+        if (isVideoDeviceKind(row.type)) {
             enabled = enabled && !m_host.allVideoDevicesInUse();
             qDebug() << Q_FUNC_INFO << (enabled ? "no device can be using." : "all devices is using.");
-        } else if (row.type == AVSource::AUDIO_DEVICE) {
+        } else if (isAudioInputKind(row.type)) {
             enabled = enabled && !m_host.allAudioDevicesInUse();
         }
         if (QPushButton* button = m_host.addButton(row.type))

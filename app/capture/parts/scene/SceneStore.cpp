@@ -109,7 +109,7 @@ bool SceneStore::sourceExists(const AVSource& source)
     const SourceKind* kind = sourceKindOf(source.type);
     if (!kind)
         return false;
-    if (source.type == AVSource::CHAT_ROOM &&
+    if (isStreamChatKind(source.type) &&
         CdnStreamingManager::getInstance()->getCurrentCdnType() != CdnStreamingManager::CDN_TYPE_RESTREAM)
         qInfo() << "current platform is not Restream";
     switch (kind->need) {

@@ -5,6 +5,7 @@
 
 #include "capture/page/ChangingStateScope.h"
 #include "models/AVSourceController.h"
+#include "models/SourceKind.h"
 
 #include <QDebug>
 #include <QListWidget>
@@ -41,7 +42,7 @@ SourceEditing::SourceEditing(MainPage& page, SourceEditingHost& host)
 void SourceEditing::editAVSource(AVSource& source)
 {
     qDebug() << Q_FUNC_INFO << "entry, id:" << source.srcId << "title:" << source.title;
-    const bool restoreAudio = source.type == AVSource::VIDEO_DEVICE && source.srcId == -1;
+    const bool restoreAudio = isVideoDeviceKind(source.type) && source.srcId == -1;
     if (!m_host.hasGraph() && !startEmptyCanvas())
         return;
     if (m_host.windowClosing()) {
@@ -51,20 +52,20 @@ void SourceEditing::editAVSource(AVSource& source)
     // A record without engine source is told apart by its creation time, never by the shared -1.
     const int oldIndex = AVSourceController::findIndexbySrcId(m_page.scene().sources(), source.srcId, source.createdTime);
     const AVSource old = oldIndex >= 0 ? m_page.scene().sources().at(oldIndex) : AVSource();
-    switch (source.type) {
-    case AVSource::IMAGE:
-    case AVSource::FILM:
+    // What the source is shown from decides which change of the record remakes its engine source.
+    switch (sourceNeedOf(source.type)) {
+    case SourceNeed::File:
         if (source.filePath != old.filePath && !recreateMediaSource(oldIndex, old.srcId, source))
             return;
         applyInPlace(source, oldIndex);
         break;
-    case AVSource::VIDEO_DEVICE:
+    case SourceNeed::VideoDevice:
         if (sameDeviceFormat(source, old))
             applyInPlace(source, oldIndex);
         else if (!recreateDeviceSource(oldIndex, old.srcId, source))
             return;
         break;
-    case AVSource::SCREEN_CAPTURE:
+    case SourceNeed::DesktopShare:
         if (sameCaptureTarget(source, old))
             applyInPlace(source, oldIndex);
         else if (!recreateMediaSource(oldIndex, old.srcId, source))
@@ -155,9 +156,9 @@ bool SourceEditing::recreateDeviceSource(int index, int oldId, AVSource& source)
 // move or an opacity step of the dialog's sliders keeps the page and asks the account nothing.
 void SourceEditing::refreshChatRoomPage(const AVSource& old, const AVSource& source)
 {
-    if (!m_page.chatRoomPage() || source.type != AVSource::CHAT_ROOM)
+    if (!m_page.chatRoomPage() || !isStreamChatKind(source.type))
         return;
-    const bool sameTheme = old.type == AVSource::CHAT_ROOM && old.chatRoomThemeIndex == source.chatRoomThemeIndex;
+    const bool sameTheme = isStreamChatKind(old.type) && old.chatRoomThemeIndex == source.chatRoomThemeIndex;
     m_host.chatRoomEdited(source, !sameTheme);
 }
 

@@ -277,7 +277,7 @@ void SourceListActions::editCurrent()
         return;
     }
     // The devices' add button rests while a device's dialog is open.
-    const bool device = entry.type == AVSource::VIDEO_DEVICE;
+    const bool device = isVideoDeviceKind(entry.type);
     ButtonHold hold(device ? m_host.button(SourceListHost::ADD_DEVICE_BUTTON) : nullptr);
     editor->open(entry, m_host.dialogPage(), m_host.canvasSize());
 }

@@ -77,7 +77,7 @@ void SourceMenus::addAction(QMenu* menu, const char* text, const char* icon, voi
 void SourceMenus::addFilmActions(QMenu* menu, const AVSource& source)
 {
     FILM_STATE state = FILM_STATE_STOPPED;
-    if (source.type != AVSource::FILM || !m_host.filmState(source.srcId, state))
+    if (!isFilmKind(source.type) || !m_host.filmState(source.srcId, state))
         return;
     if (state == FILM_STATE_PLAYING)
         addAction(menu, "LAB_TIP_PAUSE_PLAYBACK", "pip_btn_video_pause_n.png", &SourceMenus::pause);
@@ -106,7 +106,7 @@ std::unique_ptr<QMenu> SourceMenus::build(bool forListWidget)
     menu->addSeparator();
     addAction(menu.get(), "LAB_TIP_KEEP_ASPECTRATIO", nullptr, &SourceMenus::switchKeepAspectRatio);
     checkLastAction(menu.get(), source.keepAspectRatio);
-    const bool effects = forListWidget ? m_host.isMakerDevice(source.deviceId) : source.type == AVSource::VIDEO_DEVICE;
+    const bool effects = forListWidget ? m_host.isMakerDevice(source.deviceId) : isVideoDeviceKind(source.type);
     if (effects) {
         addAction(menu.get(), "LAB_TAB_EFFECT", nullptr, &SourceMenus::switchFaceEffect);
         checkLastAction(menu.get(), source.faceEffectIsEnable);
@@ -195,7 +195,7 @@ void SourceMenus::remove()
 KivMediaGraph* SourceMenus::filmGraph(const char* signature, const char* firstLine, AVSource& film)
 {
     film = m_host.currentSource();
-    if (isBusy(signature, firstLine) || film.type != AVSource::FILM)
+    if (isBusy(signature, firstLine) || !isFilmKind(film.type))
         return nullptr;
     KivMediaGraph* graph = m_host.graph();
     if (!graph)
