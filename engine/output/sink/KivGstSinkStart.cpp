@@ -15,6 +15,9 @@ const gint64 kLongestHold = 2 * GST_SECOND;
 const int kMostFramesBeforeKey = 300;
 // Key frames asked for again, at the most, while the sound the pad sees begins after the frame.
 const int kMostKeyFramesAsked = 10;
+// How long the first key frame waits for the output's first sound, at the most: only then is it
+// known whether the sound begins before the frame or after it.
+const auto kLongestSoundWait = std::chrono::milliseconds(500);
 
 const auto kProbeType = GstPadProbeType(GST_PAD_PROBE_TYPE_BLOCK | GST_PAD_PROBE_TYPE_BUFFER);
 
@@ -53,13 +56,16 @@ void KivGstSinkStart::askForKeyFrame(GstPad* videoPad)
 
 void KivGstSinkStart::end()
 {
-    const std::lock_guard<std::mutex> lock(mLock);
+    std::unique_lock<std::mutex> lock(mLock);
     for (Watch* watch : {&mVideo, &mAudio}) {
         if (watch->pad && watch->probe)
             gst_pad_remove_probe(watch->pad.get(), watch->probe);
         *watch = {};
     }
     mHeld.clear();
+    // A frame still waiting for the sound is let go before the watch can go.
+    mSoundHeld.notify_all();
+    mSoundHeld.wait(lock, [this] { return mWaiting == 0; });
 }
 
 // Called with the lock held.
@@ -88,6 +94,16 @@ GstPadProbeReturn KivGstSinkStart::onLeading(GstPad* pad, GstPadProbeInfo* info,
             && self->mFramesBeforeKey < kMostFramesBeforeKey) {
             ++self->mFramesBeforeKey;
             return GST_PAD_PROBE_DROP;
+        }
+        if (!self->mSoundLeads && self->mAudio.probe && self->mHeld.empty()) {
+            ++self->mWaiting;
+            self->mSoundHeld.wait_for(lock, kLongestSoundWait,
+                                      [self] { return !self->mHeld.empty() || !self->mAudio.probe; });
+            --self->mWaiting;
+            self->mSoundHeld.notify_all();
+            // The watch ended meanwhile: the frame goes on as it came.
+            if (!self->mVideo.probe)
+                return GST_PAD_PROBE_PASS;
         }
         // The sound of the key frame's moment went by before this output joined: a later key
         // frame, asked for at once, begins with sound.
@@ -172,6 +188,7 @@ void KivGstSinkStart::holdSound(gint64 runningTime, GstBuffer* buffer)
     while (!mHeld.empty() && runningTime - mHeld.front().runningTime > kLongestHold)
         mHeld.pop_front();
     mHeld.push_back({runningTime, GST_BUFFER_DURATION(buffer), KivGst::share(buffer)});
+    mSoundHeld.notify_all();
 }
 
 // On the sound's own streaming thread: the pad sends its segment with the offset before the first

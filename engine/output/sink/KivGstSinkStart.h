@@ -4,6 +4,7 @@
 
 #include <gst/gst.h>
 
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 
@@ -11,7 +12,8 @@
 // time 0 at its first video frame, and its sound starts at that same moment. The sound leaves its
 // encoder before the picture of the same moment, so the sound that comes before the first frame
 // is held rather than dropped, and its part from that frame on goes out first: both streams then
-// begin together, in a container that can state a late start as in one that cannot.
+// begin together, in a container that can state a late start as in one that cannot. On a loaded
+// machine the sound may come later than the first key frame: the frame waits for it, a while.
 class KivGstSinkStart {
 public:
     KivGstSinkStart() = default;
@@ -52,6 +54,8 @@ private:
     void watchEnded(GstPad* pad);
 
     std::mutex mLock;
+    std::condition_variable mSoundHeld; // the first sound came, the watch ended, or a wait is over
+    int mWaiting = 0;                   // frames waiting for the first sound now
     Watch mVideo;
     Watch mAudio;
     gint64 mStart = -1;
