@@ -209,6 +209,19 @@ protected:
     }
 
     // Records for the seconds through the window's record button; the file once it is closed.
+    // Whether the growing file comes to hold that many seconds of frames, within a generous bound.
+    static bool holds(const QString& file, double seconds)
+    {
+        QDeadlineTimer deadline(180000);
+        while (!deadline.hasExpired()) {
+            const QList<double> times = frameTimes(file);
+            if (times.size() > 1 && times.last() - times.first() >= seconds)
+                return true;
+            QThread::msleep(500);
+        }
+        return false;
+    }
+
     QString record(int seconds, const std::function<void()>& meanwhile = {})
     {
         if (!click("btnRecord", "record"))
@@ -216,10 +229,13 @@ protected:
         const QString file = recordingFile();
         if (file.isEmpty())
             return {};
-        QThread::msleep(unsigned(seconds) * 500);
+        // The recording's fragments are read as they come: its first half, then the whole.
+        if (!holds(file, seconds / 2.0))
+            return {};
         if (meanwhile)
             meanwhile();
-        QThread::msleep(unsigned(seconds) * 500);
+        if (!holds(file, seconds))
+            return {};
         if (!click("btnRecord", "stop"))
             return {};
         // Closed once ffprobe reads its frames.
@@ -276,7 +292,7 @@ TEST_F(ScreenCastSessionTest, AWaylandScreenIsAddedRecordedAndStartsAgainWithIts
     ASSERT_FALSE(file.isEmpty()) << said().toStdString();
     const QList<double> times = frameTimes(file);
     ASSERT_FALSE(times.isEmpty());
-    EXPECT_GE(times.last() - times.first(), 8.0);
+    EXPECT_GE(times.last() - times.first(), 10.0);
     expectBarsAt(frameAt(file, 5.0), place);
     EXPECT_EQ(closeProgram(), 0) << said().toStdString();
 
@@ -325,7 +341,7 @@ TEST_F(ScreenCastSessionTest, AShareClosedMidRecordingIsMarkedAndTheRecordingGoe
     EXPECT_TRUE(log().contains("is not drawn: \"The desktop ended the screen share")) << said().toStdString();
     const QList<double> times = frameTimes(file);
     ASSERT_FALSE(times.isEmpty());
-    EXPECT_GE(times.last() - times.first(), 8.0) << times.size() << " frames from " << times.first() << " to " << times.last();
+    EXPECT_GE(times.last() - times.first(), 10.0) << times.size() << " frames from " << times.first() << " to " << times.last();
     EXPECT_EQ(decodingErrors(file), QString());
     EXPECT_EQ(closeProgram(), 0) << said().toStdString();
 }
