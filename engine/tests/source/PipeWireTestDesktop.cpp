@@ -112,7 +112,9 @@ bool PipeWireTestDesktop::startBus()
 {
     mBus.setProcessChannelMode(QProcess::SeparateChannels);
     endWithTheTest(mBus);
-    mBus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+    // Its socket lies in the desktop's own folder, which goes with it even when the bus is killed.
+    mBus.start(QStringLiteral("dbus-daemon"),
+               {"--session", "--nofork", "--print-address=1", QStringLiteral("--address=unix:dir=") + mDir.path()});
     if (!mBus.waitForStarted(5000))
         return fail(QStringLiteral("no private session bus"));
     QDeadlineTimer deadline(10000);
