@@ -171,13 +171,16 @@ bool DecodedMediaSource::connectAudioChain(GstElement* appsrc, GstCaps* caps, Gs
     return true;
 }
 
-// The graph's appsrc stamps each buffer with its own running time as it arrives.
-bool DecodedMediaSource::pushFrame(KIV_MEDIA_TYPE type, GstBuffer* buffer)
+// Each buffer is stamped with the graph's running time at which the decode pipeline had it due.
+// Stamped as it came out of the appsrc instead, a buffer carried the delays of the threads
+// between; the mixer lays a stream's sound end to end from its first buffer on, so the first
+// one's delay stayed with all the sound after it.
+bool DecodedMediaSource::pushFrame(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTime lateness)
 {
     GstElement* appsrc = type == KIV_MEDIA_TYPE_VIDEO ? mVideoAppSrc : mAudioAppSrc;
     if (!appsrc)
         return false;
-    return pushUnstamped(appsrc, buffer) == GST_FLOW_OK;
+    return pushStampedAsDue(appsrc, buffer, lateness) == GST_FLOW_OK;
 }
 
 bool DecodedMediaSource::reconnectAudioMonitor()

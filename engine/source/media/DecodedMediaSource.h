@@ -47,8 +47,9 @@ protected:
     // A null needData gives an appsrc that takes every buffer it is given.
     bool onNewVideoType(GstCaps* caps, std::atomic<bool>* needData);
     bool onNewAudioType(GstCaps* caps, std::atomic<bool>* needData);
-    // Pushes a copy stamped by the appsrc itself on arrival; false when no appsrc takes it.
-    bool pushFrame(KIV_MEDIA_TYPE type, GstBuffer* buffer);
+    // Pushes a copy stamped with the time it was due, lateness before now; false when no appsrc
+    // takes it.
+    bool pushFrame(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTime lateness);
     // Takes every element this source put into the pipeline out again.
     bool removeBranches(GstElement* pipeline);
     // Waits for a monitor rebuild still under way; subclasses call it before they go.

@@ -84,9 +84,9 @@ bool NetworkSource::newMediaCb(KIV_MEDIA_TYPE type, GstCaps* caps, void* data)
 }
 
 // Nothing is dropped here: the appsrc queues what the graph does not take yet.
-void NetworkSource::frameCb(KIV_MEDIA_TYPE type, GstBuffer* buffer, void* data)
+void NetworkSource::frameCb(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTime lateness, void* data)
 {
-    static_cast<NetworkSource*>(data)->pushFrame(type, buffer);
+    static_cast<NetworkSource*>(data)->pushFrame(type, buffer, lateness);
 }
 
 bool NetworkSource::takeSnapshot(IMAGE_FORMAT format, QString path)

@@ -7,9 +7,12 @@
 #include "core/logging/KivGstLog.h"
 #include "core/handles/KivThread.h"
 
+#include <gst/base/gstbasesink.h>
+
 #include <QMutexLocker>
 #include <QThread>
 
+#include <algorithm>
 #include <utility>
 
 #define KIV_LOG_MODULE "UriDecodePipeline"
@@ -22,6 +25,8 @@ QMutex workerLock;
 
 // A loaded machine may take many seconds to hand over the first frame: that start is slow, not failed.
 constexpr GstClockTime kStartStateTimeout = 20 * GST_SECOND;
+
+constexpr GstClockTime kLongestLateness = 500 * GST_MSECOND;
 
 KivThread* takeWorker(KivThread** worker)
 {
@@ -247,9 +252,11 @@ bool UriDecodePipeline::connectAppSink(GstPad* pad, KIV_MEDIA_TYPE type)
     g_object_set(sink, "sync", TRUE, "emit-signals", TRUE, nullptr);
     const bool video = type == KIV_MEDIA_TYPE_VIDEO;
     g_signal_connect(sink, "new-sample", video ? G_CALLBACK(videoFrameCb) : G_CALLBACK(audioFrameCb), this);
-    if (mPrerollable)
-        g_signal_connect(sink, "new-preroll",
-                         video ? G_CALLBACK(videoPrerollCb) : G_CALLBACK(audioPrerollCb), this);
+    // A paused film shows its first frame. Its first sound is played once it plays: handed over
+    // at the preroll too, it would come twice, and the second time take the place of the sound
+    // after it.
+    if (mPrerollable && video)
+        g_signal_connect(sink, "new-preroll", G_CALLBACK(videoPrerollCb), this);
     if (video) {
         mVideoAppSink = KivGst::share(sink);
     }
@@ -381,6 +388,24 @@ void UriDecodePipeline::onBusMessage(GstMessage* message)
         KIVLOG(LOG_LEVEL_ERROR, "failed to play the media again");
 }
 
+// How long after its time on the clock a playing sink hands the sample over: the sink's thread
+// wakes late on a busy machine. Bounded, so that a pipeline stalled for long does not have its
+// buffers stamped far back.
+GstClockTime UriDecodePipeline::lateness(GstElement* sink, GstSample* sample)
+{
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    const GstSegment* segment = gst_sample_get_segment(sample);
+    KivGst::Handle<GstClock> clock = KivGst::adopt(gst_element_get_clock(sink));
+    if (!buffer || !segment || !clock || !GST_BUFFER_PTS_IS_VALID(buffer))
+        return 0;
+    const GstClockTime running = gst_segment_to_running_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
+    if (!GST_CLOCK_TIME_IS_VALID(running))
+        return 0;
+    const GstClockTime due = gst_element_get_base_time(sink) + running + gst_base_sink_get_latency(GST_BASE_SINK(sink));
+    const GstClockTime now = gst_clock_get_time(clock.get());
+    return now > due ? std::min(now - due, kLongestLateness) : 0;
+}
+
 GstFlowReturn UriDecodePipeline::deliverSample(GstElement* sink, const char* action, KIV_MEDIA_TYPE type)
 {
     GstSample* pulled = nullptr;
@@ -388,9 +413,11 @@ GstFlowReturn UriDecodePipeline::deliverSample(GstElement* sink, const char* act
     KivGst::Handle<GstSample> sample = KivGst::adopt(pulled);
     if (!sample)
         return GST_FLOW_OK;
+    const bool playing = g_str_equal(action, "pull-sample");
+    const GstClockTime late = playing ? lateness(sink, sample.get()) : 0;
     QMutexLocker lock(&mCallbackLock);
     if (mFrameCb)
-        mFrameCb(type, gst_sample_get_buffer(sample.get()), mUserData);
+        mFrameCb(type, gst_sample_get_buffer(sample.get()), late, mUserData);
     return GST_FLOW_OK;
 }
 
@@ -407,11 +434,6 @@ GstFlowReturn UriDecodePipeline::videoPrerollCb(GstElement* sink, gpointer data)
 GstFlowReturn UriDecodePipeline::audioFrameCb(GstElement* sink, gpointer data)
 {
     return static_cast<UriDecodePipeline*>(data)->deliverSample(sink, "pull-sample", KIV_MEDIA_TYPE_AUDIO);
-}
-
-GstFlowReturn UriDecodePipeline::audioPrerollCb(GstElement* sink, gpointer data)
-{
-    return static_cast<UriDecodePipeline*>(data)->deliverSample(sink, "pull-preroll", KIV_MEDIA_TYPE_AUDIO);
 }
 
 bool UriDecodePipeline::seek(qint64 ms)
@@ -479,7 +501,7 @@ void UriDecodePipeline::flushLastSample()
         return;
     }
     if (GstBuffer* buffer = gst_sample_get_buffer(sample.get()))
-        mFrameCb(KIV_MEDIA_TYPE_VIDEO, buffer, mUserData);
+        mFrameCb(KIV_MEDIA_TYPE_VIDEO, buffer, 0, mUserData);
     else
         KIVLOG(LOG_LEVEL_ERROR, "failed to get buffer");
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <optional>
@@ -22,6 +23,12 @@ struct Receiver {
     std::atomic<int> audioFrames{0};
     // How long the first video frame is held, as a machine too busy to take it at once would.
     int firstFrameDelayMs = 0;
+    // A later video frame held as long, once the pipeline plays.
+    int heldFrame = -1;
+    int heldFrameMs = 0;
+    // Each sound buffer's time in the media, and each video frame's lateness, in order.
+    std::vector<GstClockTime> soundTimes;
+    std::vector<GstClockTime> frameLateness;
     std::optional<bool> ready;
     int readyCount = 0;
     int ends = 0;
@@ -34,11 +41,20 @@ struct Receiver {
         return !self->refuse;
     }
 
-    static void onFrame(KIV_MEDIA_TYPE type, GstBuffer*, void* data)
+    static void onFrame(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTime lateness, void* data)
     {
         auto* self = static_cast<Receiver*>(data);
+        {
+            std::lock_guard lock(self->mutex);
+            if (type == KIV_MEDIA_TYPE_AUDIO)
+                self->soundTimes.push_back(GST_BUFFER_PTS(buffer));
+            else
+                self->frameLateness.push_back(lateness);
+        }
         if (type == KIV_MEDIA_TYPE_VIDEO && self->videoFrames == 0)
             QThread::msleep(self->firstFrameDelayMs);
+        if (type == KIV_MEDIA_TYPE_VIDEO && self->videoFrames == self->heldFrame)
+            QThread::msleep(self->heldFrameMs);
         ++(type == KIV_MEDIA_TYPE_VIDEO ? self->videoFrames : self->audioFrames);
     }
 
@@ -136,6 +152,31 @@ TEST_F(UriDecodePipelineTest, RepeatPlaysFromTheStartWithoutASecondReadyOrAnEnd)
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return receiver.videoFrames > 35; }));
     EXPECT_EQ(receiver.readyCount, 1);
     EXPECT_EQ(receiver.ends, 0);
+}
+
+// A film played from its first frame hands each sound over once: the sound prerolled while the
+// film waits to play is not handed over besides the same sound played. A frame that comes late,
+// behind one its receiver held, says how late it comes, so that the receiver can stamp it with
+// the time it was due.
+TEST_F(UriDecodePipelineTest, EachSoundComesOnceAndALateFrameSaysHowLate)
+{
+    UriDecodePipeline pipeline(QUrl::fromLocalFile(sFilm));
+    Receiver receiver;
+    receiver.heldFrame = 5;
+    receiver.heldFrameMs = 200;
+    receiver.attach(pipeline);
+    ASSERT_TRUE(pipeline.createPipeline());
+    ASSERT_TRUE(pipeline.runPipeline(true));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return receiver.ends == 1; }));
+    std::lock_guard lock(receiver.mutex);
+    ASSERT_GE(receiver.soundTimes.size(), 10u);
+    std::vector<GstClockTime> sorted = receiver.soundTimes;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a sound buffer came twice";
+    // The held frame came 200 ms late to its receiver, so the frame after it, due a frame
+    // (40 ms at the most) later, comes at least 160 ms after its time.
+    ASSERT_GT(receiver.frameLateness.size(), size_t(receiver.heldFrame + 1));
+    EXPECT_GE(receiver.frameLateness[receiver.heldFrame + 1], 160 * GST_MSECOND);
 }
 
 TEST_F(UriDecodePipelineTest, MediaThatCannotStartReportFailureOnce)
