@@ -195,6 +195,9 @@ const FailureCase kFailureCases[] = {
     {"AStreamWithoutSize", {"--malformed", "size"}, false, "", KivScreenCastShare::Failed},
     {"ATokenThatIsNoString", {"--malformed", "token"}, false, "", KivScreenCastShare::Failed},
     {"ASessionHandleThatIsNoPath", {"--malformed", "session"}, false, "", KivScreenCastShare::Failed},
+    {"AResponseCodeThatIsNoNumber", {"--malformed", "code"}, false, "", KivScreenCastShare::Failed},
+    {"ResponseResultsOfTextsOnly", {"--malformed", "results"}, false, "", KivScreenCastShare::Failed},
+    {"AResponseWithoutResults", {"--malformed", "short"}, false, "", KivScreenCastShare::Failed},
     {"NoAnswer", {"--silent"}, false, "", KivScreenCastShare::Failed},
 };
 
