@@ -6,8 +6,9 @@
 //
 //   kiv_screencast_test_portal --node 42 --size 320x240 --position 0,0 [--version 4]
 //       [--cancel] [--refuse-token] [--malformed streams|size|token|session|code|results|short] [--silent]
+//       [--hasty]
 // The last three send each Response with arguments of the wrong types: a code that is a string,
-// results of strings only, no results at all.
+// results of strings only, no results at all. --hasty sends each Response before the call's reply.
 // The test's own interface com.brevant.nova.TestPortal at /com/brevant/nova/TestPortal has
 // CloseSessions(), which ends every open share as a desktop does when the user stops it.
 
@@ -46,6 +47,8 @@ struct Settings {
     // code, results or length; none when empty.
     QString malformed;
     bool silent = false;
+    // Each Response goes out before the reply to its call, as a portal may send a quick answer.
+    bool hasty = false;
 };
 
 struct IntPair {
@@ -283,7 +286,7 @@ private:
     {
         const QDBusObjectPath path = requestPath(message, options);
         const QString malformed = mSettings.malformed;
-        QTimer::singleShot(0, this, [path, response, results, malformed] {
+        const auto respond = [path, response, results, malformed] {
             QDBusMessage signal = QDBusMessage::createSignal(path.path(), QStringLiteral("org.freedesktop.portal.Request"),
                                                              QStringLiteral("Response"));
             if (malformed == QLatin1String("code"))
@@ -295,7 +298,11 @@ private:
             else
                 signal << response << results;
             QDBusConnection::sessionBus().send(signal);
-        });
+        };
+        if (mSettings.hasty)
+            respond();
+        else
+            QTimer::singleShot(0, this, respond);
         return path;
     }
 
@@ -361,6 +368,8 @@ bool readSettings(const QStringList& arguments, Settings& settings)
             settings.malformed = value;
         else if (name == QLatin1String("--silent"))
             settings.silent = true;
+        else if (name == QLatin1String("--hasty"))
+            settings.hasty = true;
         else if (name == QLatin1String("--version") && ++i)
             settings.version = value.toUInt();
         else if (name == QLatin1String("--node") && ++i)
@@ -386,7 +395,8 @@ int main(int argc, char** argv)
     Settings settings;
     if (!readSettings(application.arguments(), settings)) {
         std::fprintf(stderr, "usage: %s --node N [--size WxH] [--position X,Y] [--version N] [--cancel] "
-                             "[--refuse-token] [--malformed streams|size|token|session|code|results|short] [--silent]\n", argv[0]);
+                             "[--refuse-token] [--malformed streams|size|token|session|code|results|short] [--silent] "
+                             "[--hasty]\n", argv[0]);
         return 2;
     }
     qDBusRegisterMetaType<IntPair>();
