@@ -1,9 +1,12 @@
 #include "platform/KivScreenCastPortal.h"
 
 #include "core/logging/KivGstLog.h"
+#include "platform/KivPortalRequestProxy.h"
+#include "platform/KivPortalSessionProxy.h"
 #include "platform/KivScreenCastAnswers.h"
 
 #include <QDBusArgument>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
@@ -22,7 +25,6 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.ScreenCast");
-const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 const QString kSession = QStringLiteral("org.freedesktop.portal.Session");
 // The portal keeps the share for the next run until the user takes it back.
 constexpr uint kPersistUntilRevoked = 2;
@@ -35,8 +37,6 @@ struct KivScreenCastPortal::Answer {
     QString failure;
     uint response = 2;
     QVariantMap results;
-    // The nested loop that waits for it.
-    QEventLoop* loop = nullptr;
 };
 
 KivScreenCastPortal::KivScreenCastPortal(QDBusConnection bus, QObject* parent)
@@ -123,7 +123,10 @@ bool KivScreenCastPortal::createSession(KivScreenCastShare& share)
         share.reason = QStringLiteral("the portal answered CreateSession without a session handle");
         return false;
     }
-    if (!mBus.connect(kService, mSession, kSession, QStringLiteral("Closed"), this, SLOT(onSessionClosed(QDBusMessage))))
+    mSessionObject = std::make_unique<KivPortalSessionProxy>(kService, mSession, mBus);
+    if (mSessionObject->isValid())
+        connect(mSessionObject.get(), &KivPortalSessionProxy::Closed, this, &KivScreenCastPortal::onSessionClosed);
+    else
         KIVLOG(LOG_LEVEL_WARNING, "cannot follow the end of the share");
     return true;
 }
@@ -201,60 +204,64 @@ KivScreenCastPortal::Answer KivScreenCastPortal::request(const QString& method, 
     Answer answer;
     const QString token = newToken();
     options.insert(QStringLiteral("handle_token"), token);
-    mAwaitedPath = requestPath(token);
-    mAnswer = std::make_unique<Answer>();
-    // Subscribed before the call, so that an answer sent at once is not missed.
-    if (!mBus.connect(kService, mAwaitedPath, kRequest, QStringLiteral("Response"), this, SLOT(onResponse(QDBusMessage)))) {
+    // Followed before the call, so that an answer sent at once is not missed.
+    KivPortalRequestProxy requestObject(kService, requestPath(token), mBus);
+    if (!requestObject.isValid()) {
         answer.failure = QStringLiteral("cannot follow the portal's answer to ") + method;
-        mAnswer.reset();
-        mAwaitedPath.clear();
         return answer;
     }
+    QEventLoop loop;
+    takeAnswer(requestObject, answer, loop);
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
     arguments << options;
     call.setArguments(arguments);
-    QEventLoop loop;
-    mAnswer->loop = &loop;
     QTimer bound;
     bound.setSingleShot(true);
     connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
     QDBusPendingCallWatcher watcher(mBus.asyncCall(call, timeoutMs));
     connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, [&] {
         if (watcher.isError()) {
-            mAnswer->answered = true;
-            mAnswer->failure = method + QStringLiteral(" failed: ") + watcher.error().message();
+            answer.answered = true;
+            answer.failure = method + QStringLiteral(" failed: ") + watcher.error().message();
             loop.quit();
         }
     });
     connect(this, &KivScreenCastPortal::closed, &loop, &QEventLoop::quit);
     bound.start(timeoutMs);
-    if (!mAnswer->answered)
+    if (!answer.answered)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    mBus.disconnect(kService, mAwaitedPath, kRequest, QStringLiteral("Response"), this, SLOT(onResponse(QDBusMessage)));
-    mAwaitedPath.clear();
-    answer = std::move(*mAnswer);
-    answer.loop = nullptr;
-    mAnswer.reset();
     if (!answer.answered && answer.failure.isEmpty())
         answer.failure = QStringLiteral("the portal did not answer %1 within %2 ms").arg(method).arg(timeoutMs);
     return answer;
 }
 
-void KivScreenCastPortal::onResponse(const QDBusMessage& message)
+// A Response of other types than the portal's is relayed only as it came, and refused.
+void KivScreenCastPortal::takeAnswer(KivPortalRequestProxy& requestObject, Answer& answer, QEventLoop& loop)
 {
-    if (!mAnswer || mAnswer->answered || message.path() != mAwaitedPath)
-        return;
-    mAnswer->answered = true;
-    if (!KivScreenCastAnswers::readResponse(message, mAnswer->response, mAnswer->results))
-        mAnswer->failure = QStringLiteral("the portal's Response cannot be read (signature \"%1\")").arg(message.signature());
-    if (mAnswer->loop)
-        mAnswer->loop->quit();
+    connect(&requestObject, qOverload<uint, const QVariantMap&>(&KivPortalRequestProxy::Response), &loop,
+            [&answer, &loop](uint response, const QVariantMap& results) {
+                if (answer.answered)
+                    return;
+                answer.answered = true;
+                answer.response = response;
+                answer.results = results;
+                loop.quit();
+            });
+    connect(&requestObject, qOverload<const QDBusMessage&>(&KivPortalRequestProxy::Response), &loop,
+            [&answer, &loop](const QDBusMessage& message) {
+                uint response = 0;
+                QVariantMap results;
+                if (answer.answered || KivScreenCastAnswers::readResponse(message, response, results))
+                    return;
+                answer.answered = true;
+                answer.failure =
+                    QStringLiteral("the portal's Response cannot be read (signature \"%1\")").arg(message.signature());
+                loop.quit();
+            });
 }
 
-void KivScreenCastPortal::onSessionClosed(const QDBusMessage& message)
+void KivScreenCastPortal::onSessionClosed()
 {
-    if (mSession.isEmpty() || message.path() != mSession)
-        return;
     KIVLOG(LOG_LEVEL_WARNING, "the desktop ended the screen share");
     forgetSession();
     Q_EMIT closed();
@@ -272,7 +279,7 @@ void KivScreenCastPortal::close()
 
 void KivScreenCastPortal::forgetSession()
 {
-    mBus.disconnect(kService, mSession, kSession, QStringLiteral("Closed"), this, SLOT(onSessionClosed(QDBusMessage)));
+    mSessionObject.reset();
     mSession.clear();
 }
 

@@ -3,7 +3,6 @@
 #include "core/handles/KivPipeWireRemote.h"
 
 #include <QDBusConnection>
-#include <QDBusMessage>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -12,6 +11,10 @@
 #include <QVariantMap>
 
 #include <memory>
+
+class KivPortalRequestProxy;
+class KivPortalSessionProxy;
+class QEventLoop;
 
 // One stream that the desktop's picker handed out: the PipeWire node that carries its frames,
 // and where the monitor or window lies and how large it is, as the portal tells.
@@ -85,17 +88,13 @@ Q_SIGNALS:
     // The desktop ended the open share (its session's Closed signal).
     void closed();
 
-private Q_SLOTS:
-    // Receivers of the bus's signals, whatever their arguments (each is checked); Qt D-Bus takes
-    // them by name only.
-    void onResponse(const QDBusMessage& message);
-    void onSessionClosed(const QDBusMessage& message);
-
 private:
     struct Answer;
     // Sends the call with a fresh handle_token in its options and waits for the Response of its
     // Request object; options is the call's last argument.
     Answer request(const QString& method, QList<QVariant> arguments, QVariantMap options, int timeoutMs);
+    // Fills the answer from the Request object's Response and ends the loop that waits for it.
+    static void takeAnswer(KivPortalRequestProxy& requestObject, Answer& answer, QEventLoop& loop);
     bool createSession(KivScreenCastShare& share);
     bool selectSources(KivScreenCastShare& share, SourceType type, bool showCursor, const QString& restoreToken, uint version);
     bool start(KivScreenCastShare& share, bool restoring);
@@ -103,14 +102,14 @@ private:
     uint cursorMode(bool showCursor);
     QString requestPath(const QString& token) const;
     QString newToken();
+    void onSessionClosed();
     void forgetSession();
 
     QDBusConnection mBus;
     int mAnswerTimeout = 10000;
     int mPickerTimeout = 180000;
     QString mSession;
+    // Follows the open session's Closed signal.
+    std::unique_ptr<KivPortalSessionProxy> mSessionObject;
     quint64 mTokenCount = 0;
-    // The Request object waited for, and what its Response brought.
-    QString mAwaitedPath;
-    std::unique_ptr<Answer> mAnswer;
 };

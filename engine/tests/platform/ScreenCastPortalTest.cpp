@@ -105,6 +105,17 @@ TEST_F(ScreenCastPortalTest, APickedMonitorGivesItsNodeSizePositionRemoteAndToke
     EXPECT_EQ(selectLine(), "SelectSources types=1 multiple=false cursor_mode=1 persist_mode=2 restore_token=none");
 }
 
+// A portal may send its answer before the reply to the call that asked: it is taken all the same.
+TEST_F(ScreenCastPortalTest, AnAnswerSentBeforeTheCallsReplyIsTaken)
+{
+    startPortal({"--hasty"});
+    const KivScreenCastShare share = portal().share(KivScreenCastPortal::Monitor, false);
+
+    ASSERT_EQ(share.status, KivScreenCastShare::Started) << share.reason.toStdString();
+    EXPECT_EQ(share.streams.value(0).nodeId, kNode);
+    EXPECT_TRUE(share.remote.isValid());
+}
+
 struct AskCase {
     const char* name;
     KivScreenCastPortal::SourceType type;
@@ -162,6 +173,8 @@ struct FailureCase {
     bool noPortal;
     const char* token;
     KivScreenCastShare::Status expected;
+    // Part of the reason the share gives.
+    const char* reason;
 };
 
 void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.name; }
@@ -178,7 +191,7 @@ TEST_P(ScreenCastPortalFailureTest, TheShareDoesNotStartAndSaysWhy)
     const KivScreenCastShare share = portal().share(KivScreenCastPortal::Monitor, false, QString::fromLatin1(GetParam().token));
 
     EXPECT_EQ(share.status, GetParam().expected) << share.reason.toStdString();
-    EXPECT_FALSE(share.reason.isEmpty());
+    EXPECT_TRUE(share.reason.contains(QLatin1String(GetParam().reason))) << share.reason.toStdString();
     EXPECT_FALSE(share.remote.isValid());
     EXPECT_TRUE(share.streams.isEmpty());
     EXPECT_FALSE(portal().isOpen());
@@ -187,15 +200,30 @@ TEST_P(ScreenCastPortalFailureTest, TheShareDoesNotStartAndSaysWhy)
 }
 
 const FailureCase kFailureCases[] = {
-    {"UserCancels", {"--cancel"}, false, "", KivScreenCastShare::Cancelled},
-    {"DesktopRefusesTheToken", {"--refuse-token"}, false, "kiv-test-token-7", KivScreenCastShare::TokenRefused},
-    {"NoPortal", {}, true, "", KivScreenCastShare::Missing},
-    {"PortalTooOld", {"--version", "1"}, false, "", KivScreenCastShare::TooOld},
-    {"StreamsThatAreNoList", {"--malformed", "streams"}, false, "", KivScreenCastShare::Failed},
-    {"AStreamWithoutSize", {"--malformed", "size"}, false, "", KivScreenCastShare::Failed},
-    {"ATokenThatIsNoString", {"--malformed", "token"}, false, "", KivScreenCastShare::Failed},
-    {"ASessionHandleThatIsNoPath", {"--malformed", "session"}, false, "", KivScreenCastShare::Failed},
-    {"NoAnswer", {"--silent"}, false, "", KivScreenCastShare::Failed},
+    {"UserCancels", {"--cancel"}, false, "", KivScreenCastShare::Cancelled,
+     "the user cancelled"},
+    {"DesktopRefusesTheToken", {"--refuse-token"}, false, "kiv-test-token-7", KivScreenCastShare::TokenRefused,
+     "did not restore the stored share"},
+    {"NoPortal", {}, true, "", KivScreenCastShare::Missing,
+     "no ScreenCast portal answers"},
+    {"PortalTooOld", {"--version", "1"}, false, "", KivScreenCastShare::TooOld,
+     "version 1, 2 or later is needed"},
+    {"StreamsThatAreNoList", {"--malformed", "streams"}, false, "", KivScreenCastShare::Failed,
+     "answer to Start cannot be read: no streams"},
+    {"AStreamWithoutSize", {"--malformed", "size"}, false, "", KivScreenCastShare::Failed,
+     "a stream has no size"},
+    {"ATokenThatIsNoString", {"--malformed", "token"}, false, "", KivScreenCastShare::Failed,
+     "a restore token that is not a string"},
+    {"ASessionHandleThatIsNoPath", {"--malformed", "session"}, false, "", KivScreenCastShare::Failed,
+     "without a session handle"},
+    {"AResponseCodeThatIsNoNumber", {"--malformed", "code"}, false, "", KivScreenCastShare::Failed,
+     "Response cannot be read (signature \"sa{sv}\")"},
+    {"ResponseResultsOfTextsOnly", {"--malformed", "results"}, false, "", KivScreenCastShare::Failed,
+     "Response cannot be read (signature \"ua{ss}\")"},
+    {"AResponseWithoutResults", {"--malformed", "short"}, false, "", KivScreenCastShare::Failed,
+     "Response cannot be read (signature \"u\")"},
+    {"NoAnswer", {"--silent"}, false, "", KivScreenCastShare::Failed,
+     "did not answer Start within 5000 ms"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Failures, ScreenCastPortalFailureTest, testing::ValuesIn(kFailureCases),

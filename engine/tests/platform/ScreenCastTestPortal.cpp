@@ -5,7 +5,10 @@
 // one line each, what it was asked (never a token's text), so that a test can check it.
 //
 //   kiv_screencast_test_portal --node 42 --size 320x240 --position 0,0 [--version 4]
-//       [--cancel] [--refuse-token] [--malformed streams|size|token|session] [--silent]
+//       [--cancel] [--refuse-token] [--malformed streams|size|token|session|code|results|short] [--silent]
+//       [--hasty]
+// The last three send each Response with arguments of the wrong types: a code that is a string,
+// results of strings only, no results at all. --hasty sends each Response before the call's reply.
 // The test's own interface com.brevant.nova.TestPortal at /com/brevant/nova/TestPortal has
 // CloseSessions(), which ends every open share as a desktop does when the user stops it.
 
@@ -40,9 +43,12 @@ struct Settings {
     int y = 0;
     bool cancel = false;
     bool refuseToken = false;
-    // What part of its answers comes malformed: streams, size, token or session; none when empty.
+    // What part of its answers comes malformed: streams, size, token, session, or the Response's
+    // code, results or length; none when empty.
     QString malformed;
     bool silent = false;
+    // Each Response goes out before the reply to its call, as a portal may send a quick answer.
+    bool hasty = false;
 };
 
 struct IntPair {
@@ -279,13 +285,34 @@ private:
     QDBusObjectPath answer(const QDBusMessage& message, const QVariantMap& options, uint response, const QVariantMap& results)
     {
         const QDBusObjectPath path = requestPath(message, options);
-        QTimer::singleShot(0, this, [path, response, results] {
+        const QString malformed = mSettings.malformed;
+        const auto respond = [path, response, results, malformed] {
             QDBusMessage signal = QDBusMessage::createSignal(path.path(), QStringLiteral("org.freedesktop.portal.Request"),
                                                              QStringLiteral("Response"));
-            signal << response << results;
+            if (malformed == QLatin1String("code"))
+                signal << QString::number(response) << results;
+            else if (malformed == QLatin1String("results"))
+                signal << response << QVariant::fromValue(textsOf(results));
+            else if (malformed == QLatin1String("short"))
+                signal << response;
+            else
+                signal << response << results;
             QDBusConnection::sessionBus().send(signal);
-        });
+        };
+        if (mSettings.hasty)
+            respond();
+        else
+            QTimer::singleShot(0, this, respond);
         return path;
+    }
+
+    // The results with every value as text (a{ss}).
+    static QMap<QString, QString> textsOf(const QVariantMap& results)
+    {
+        QMap<QString, QString> texts;
+        for (auto it = results.begin(); it != results.end(); ++it)
+            texts.insert(it.key(), it.value().toString());
+        return texts;
     }
 
     void forget(Session* session)
@@ -341,6 +368,8 @@ bool readSettings(const QStringList& arguments, Settings& settings)
             settings.malformed = value;
         else if (name == QLatin1String("--silent"))
             settings.silent = true;
+        else if (name == QLatin1String("--hasty"))
+            settings.hasty = true;
         else if (name == QLatin1String("--version") && ++i)
             settings.version = value.toUInt();
         else if (name == QLatin1String("--node") && ++i)
@@ -366,12 +395,14 @@ int main(int argc, char** argv)
     Settings settings;
     if (!readSettings(application.arguments(), settings)) {
         std::fprintf(stderr, "usage: %s --node N [--size WxH] [--position X,Y] [--version N] [--cancel] "
-                             "[--refuse-token] [--malformed streams|size|token|session] [--silent]\n", argv[0]);
+                             "[--refuse-token] [--malformed streams|size|token|session|code|results|short] [--silent] "
+                             "[--hasty]\n", argv[0]);
         return 2;
     }
     qDBusRegisterMetaType<IntPair>();
     qDBusRegisterMetaType<StreamEntry>();
     qDBusRegisterMetaType<QList<StreamEntry>>();
+    qDBusRegisterMetaType<QMap<QString, QString>>();
     QDBusConnection bus = QDBusConnection::sessionBus();
     ScreenCast cast(settings);
     TestControl control(cast);
