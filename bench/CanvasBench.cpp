@@ -45,8 +45,8 @@
 #include "core/param/KivGstVideoMixerParam.h"
 #include "graph/variants/KivGstPipGraph.h"
 #include "output/encoder/KivGstEncodingProfile.h"
-#include "output/encoder/SoftwareAacEncodingProfile.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/SoftwareAacEncodingProfile.h"
+#include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
 #include "platform/KivScreenCastPortal.h"
 
 #include <QDeadlineTimer>

@@ -25,8 +25,8 @@
 #include "core/handles/KivGstHandle.h"
 #include "graph/KivGstStreamCore.h"
 #include "output/encoder/KivGstEncodingProfile.h"
-#include "output/encoder/SoftwareAacEncodingProfile.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/SoftwareAacEncodingProfile.h"
+#include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
 #include "source/audio/AudioCaptureSource.h"
 
 #include <QDeadlineTimer>

@@ -15,7 +15,7 @@
 #include "graph/KivGstStreamCore.h"
 #include "core/param/KivGstRecordParam.h"
 #include "output/encoder/KivGstEncoder.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
 #include "output/sink/KivGstRecordSink.h"
 
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include "media/RecordSettingManager.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/VideoEncodingProfile.h"
-#include "output/encoder/VtencSoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/VtencSoftwareH264EncodingProfile.h"
 #include "settings/DialogAddVideoCategory.h"
 
 #include <QComboBox>

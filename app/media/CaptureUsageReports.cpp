@@ -6,8 +6,8 @@
 #include "accounts/store/CdnStreamingManager.h"
 #include "media/RecordSettingManager.h"
 #include "models/SourceKind.h"
-#include "output/encoder/H264EncodingProfile.h"
-#include "output/encoder/H265EncodingProfile.h"
+#include "output/encoder/profiles/H264EncodingProfile.h"
+#include "output/encoder/profiles/H265EncodingProfile.h"
 #include "telemetry/UserExperienceCollection.h"
 
 #include <QTime>

@@ -341,6 +341,9 @@ protected:
                            int& width, int& height, int& framerate) override;
     // Creates the first canvas source of a multiple run and writes its id into the record.
     virtual bool createMeasurementSource(AVSource* source) { return createSource(source); }
+    // Places a source that no record stands for (the snow pattern): the page's scene is the one
+    // that places, so a controller alone leaves the source where the graph made it.
+    virtual bool placeOutsideSource(int srcId, const KivGstOverlayParam& placement);
     // Sets the measurement state up and starts the one-second timer.
     void startMeasurementTimer(int runLength, double settingFramerate, const QString& singleDeviceId, int sourceId)
     { m_measurement->startMeasurementTimer(runLength, settingFramerate, singleDeviceId, sourceId); }

@@ -96,6 +96,12 @@ bool KivMediaController::placementFor(const AVSource& source, KivGstOverlayParam
     return true;
 }
 
+bool KivMediaController::placeOutsideSource(int srcId, const KivGstOverlayParam&)
+{
+    qWarning() << Q_FUNC_INFO << "no scene to place source" << srcId;
+    return false;
+}
+
 bool KivMediaController::applyKeying(const AVSource& source)
 {
     return applyKeyingTo(m_graph, source);

@@ -14,8 +14,8 @@
 #include "media/RecordSettingManager.h"
 #include "media/StreamDestinationKind.h"
 #include "models/PlaybackListManager.h"
-#include "output/encoder/H264EncodingProfile.h"
-#include "output/encoder/H265EncodingProfile.h"
+#include "output/encoder/profiles/H264EncodingProfile.h"
+#include "output/encoder/profiles/H265EncodingProfile.h"
 #include "ui/KivMessageDialog.h"
 
 #include <QCoreApplication>

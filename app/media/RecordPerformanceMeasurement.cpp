@@ -57,6 +57,11 @@ int RecordPerformanceMeasurement::addSnowSource(QSize size)
         return -1;
     }
     const int id = graph->createVideoTestSourceAsync(VIDEO_PATTERN(0), kSnowSize, kSnowRate);
+    if (id < 0) {
+        qCritical() << Q_FUNC_INFO << "the graph made no snow source";
+        return id;
+    }
+    // Its turn, flip and crop stay as the graph holds them; the page's scene sends the placement.
     KivGstOverlayParam overlay = graph->getOverlayInfo(id);
     overlay.x = 0;
     overlay.y = 0;
@@ -64,7 +69,7 @@ int RecordPerformanceMeasurement::addSnowSource(QSize size)
     overlay.height = size.height();
     overlay.alpha = 1.0;
     overlay.zOrder = 0;
-    graph->setOverlayInfo(id, overlay);
+    m_controller.placeOutsideSource(id, overlay);
     return id;
 }
 

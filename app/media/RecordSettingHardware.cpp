@@ -1,8 +1,8 @@
 #include "media/RecordSettingManager.h"
 
 #include "media/HardwareEncoderQuality.h"
-#include "output/encoder/H264EncodingProfile.h"
-#include "output/encoder/H265EncodingProfile.h"
+#include "output/encoder/profiles/H264EncodingProfile.h"
+#include "output/encoder/profiles/H265EncodingProfile.h"
 
 #include <QDebug>
 

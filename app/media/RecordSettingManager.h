@@ -6,7 +6,7 @@
 #include "device/controllers/KivGstRM22DeviceController.h"
 #include "models/QualityInfo.h"
 #include "output/encoder/AudioEncodingProfile.h"
-#include "output/encoder/H264EncodingProfile.h"
+#include "output/encoder/profiles/H264EncodingProfile.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/VideoEncodingProfile.h"
 

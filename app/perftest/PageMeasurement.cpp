@@ -6,7 +6,7 @@
 #include "media/CanvasSettings.h"
 #include "media/KivMediaController.h"
 #include "media/RecordSettingManager.h"
-#include "output/encoder/H264EncodingProfile.h"
+#include "output/encoder/profiles/H264EncodingProfile.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "perftest/MeasurementScene.h"
 

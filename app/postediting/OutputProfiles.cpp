@@ -1,7 +1,7 @@
 #include "postediting/OutputProfiles.h"
 
 #include "media/RecordSettingManager.h"
-#include "output/encoder/H264EncodingProfile.h"
+#include "output/encoder/profiles/H264EncodingProfile.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 
 #include <QDebug>

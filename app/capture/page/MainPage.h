@@ -664,6 +664,7 @@ private:
     void markMediaReady(int srcId) override { m_scene->markMediaReady(srcId); }
     // The performance test's first source is no scene record: the scene places it all the same.
     bool createMeasurementSource(AVSource* source) override;
+    bool placeOutsideSource(int srcId, const KivGstOverlayParam& placement) override;
 
     std::unique_ptr<CaptureScene> m_scene;
     // What is heard: the master and per-source audio settings.

@@ -61,6 +61,11 @@ bool MainPage::createMeasurementSource(AVSource* source)
     return true;
 }
 
+bool MainPage::placeOutsideSource(int srcId, const KivGstOverlayParam& placement)
+{
+    return m_scene->placeOutside(srcId, placement);
+}
+
 int MainPage::addSnowVideoTestSource() { return KivMediaController::addSnowVideoTestSource(getMiltiplePreviewResolution()); }
 
 bool MainPage::removeSnowVideoTestSource(int id)

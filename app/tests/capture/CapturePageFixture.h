@@ -5,7 +5,7 @@
 #include "capture/MainPageTestAccess.h"
 #include "window/Ui_mainWindow.h"
 #include "output/encoder/KivGstEncodingProfile.h"
-#include "output/encoder/VtencSoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/VtencSoftwareH264EncodingProfile.h"
 #include "support/AppTestEnvironment.h"
 #include "support/FakeMediaGraph.h"
 #include "KivTestEngine.h"

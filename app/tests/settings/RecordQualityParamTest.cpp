@@ -1,7 +1,7 @@
 #include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"
-#include "output/encoder/H264EncodingProfile.h"
-#include "output/encoder/H265EncodingProfile.h"
+#include "output/encoder/profiles/H264EncodingProfile.h"
+#include "output/encoder/profiles/H265EncodingProfile.h"
 #include "support/AppTestEnvironment.h"
 
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include "output/FileFormatKind.h"
 #include "output/GraphHelperOutputRules.h"
 #include "output/encoder/AudioEncoderKind.h"
-#include "output/encoder/H264EncodingProfile.h"
+#include "output/encoder/profiles/H264EncodingProfile.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/VideoEncoderKind.h"
 #include "platform/KivPlatformElements.h"

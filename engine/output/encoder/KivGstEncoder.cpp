@@ -3,7 +3,7 @@
 #include "core/helpers/GraphHelper.h"
 #include "core/logging/KivGstLog.h"
 #include "output/GraphHelperOutputRules.h"
-#include "output/encoder/H264EncodingProfile.h"
+#include "output/encoder/profiles/H264EncodingProfile.h"
 #include "output/encoder/KivGstAudioEncoderChain.h"
 #include "output/encoder/KivGstVideoEncoderChain.h"
 #include "output/encoder/LeakyQueueDrops.h"

@@ -3,8 +3,8 @@
 #include "core/helpers/GraphHelper.h"
 #include "core/logging/KivGstLog.h"
 #include "output/GraphHelperOutputRules.h"
-#include "output/encoder/H264EncodingProfile.h"
-#include "output/encoder/H265EncodingProfile.h"
+#include "output/encoder/profiles/H264EncodingProfile.h"
+#include "output/encoder/profiles/H265EncodingProfile.h"
 #include "output/encoder/VideoEncoderKind.h"
 #include "platform/KivPlatformElements.h"
 

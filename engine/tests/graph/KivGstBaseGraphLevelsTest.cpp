@@ -4,7 +4,7 @@
 
 #include "core/param/KivGstRecordParam.h"
 #include "output/encoder/KivGstEncodingProfile.h"
-#include "output/encoder/PassThroughVideoEncodingProfile.h"
+#include "output/encoder/profiles/PassThroughVideoEncodingProfile.h"
 #include "source/VideoCaptureSource.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "source/audio/AudioControl.h"

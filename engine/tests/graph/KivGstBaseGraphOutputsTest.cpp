@@ -11,12 +11,12 @@
 #include "core/param/KivGstRtspStreamParam.h"
 #include "core/param/KivGstSrtStreamParam.h"
 #include "output/encoder/KivGstEncoder.h"
-#include "output/encoder/MulawEncodingProfile.h"
-#include "output/encoder/OpusEncodingProfile.h"
-#include "output/encoder/PassThroughVideoEncodingProfile.h"
-#include "output/encoder/SoftwareAacEncodingProfile.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
-#include "output/encoder/VtencH265EncodingProfile.h"
+#include "output/encoder/profiles/MulawEncodingProfile.h"
+#include "output/encoder/profiles/OpusEncodingProfile.h"
+#include "output/encoder/profiles/PassThroughVideoEncodingProfile.h"
+#include "output/encoder/profiles/SoftwareAacEncodingProfile.h"
+#include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/VtencH265EncodingProfile.h"
 #include "output/sink/KivGstRecordSink.h"
 
 #include <QFileInfo>

@@ -5,9 +5,9 @@
 #include "KivTestEngine.h"
 
 #include "output/encoder/KivGstEncodingProfile.h"
-#include "output/encoder/SoftwareAacEncodingProfile.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
-#include "output/encoder/VtencH265EncodingProfile.h"
+#include "output/encoder/profiles/SoftwareAacEncodingProfile.h"
+#include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/VtencH265EncodingProfile.h"
 
 #include <QList>
 #include <QPair>

@@ -8,8 +8,8 @@
 #include "graph/variants/KivGstSingleGraph.h"
 #include "core/param/KivGstRecordParam.h"
 #include "output/encoder/KivGstEncoder.h"
-#include "output/encoder/SoftwareAacEncodingProfile.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/SoftwareAacEncodingProfile.h"
+#include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
 #include "output/sink/KivGstRecordSink.h"
 #include "source/VideoCaptureSource.h"
 

@@ -1,11 +1,11 @@
 #include "KivTestEngine.h"
 
 #include "output/encoder/KivGstEncoder.h"
-#include "output/encoder/Mp3EncodingProfile.h"
-#include "output/encoder/MulawEncodingProfile.h"
-#include "output/encoder/OpusEncodingProfile.h"
-#include "output/encoder/PassThroughAudioEncodingProfile.h"
-#include "output/encoder/SoftwareAacEncodingProfile.h"
+#include "output/encoder/profiles/Mp3EncodingProfile.h"
+#include "output/encoder/profiles/MulawEncodingProfile.h"
+#include "output/encoder/profiles/OpusEncodingProfile.h"
+#include "output/encoder/profiles/PassThroughAudioEncodingProfile.h"
+#include "output/encoder/profiles/SoftwareAacEncodingProfile.h"
 
 #include <gst/gst.h>
 #include <gtest/gtest.h>

@@ -4,13 +4,13 @@
 #include "core/handles/KivGstHandle.h"
 
 #include "output/encoder/KivGstVideoEncoderChain.h"
-#include "output/encoder/OmxH265EncodingProfile.h"
-#include "output/encoder/PassThroughVideoEncodingProfile.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
-#include "output/encoder/VaapiH264EncodingProfile.h"
-#include "output/encoder/VaapiH265EncodingProfile.h"
-#include "output/encoder/VtencH265EncodingProfile.h"
-#include "output/encoder/VtencHardwareH264EncodingProfile.h"
+#include "output/encoder/profiles/OmxH265EncodingProfile.h"
+#include "output/encoder/profiles/PassThroughVideoEncodingProfile.h"
+#include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/VaapiH264EncodingProfile.h"
+#include "output/encoder/profiles/VaapiH265EncodingProfile.h"
+#include "output/encoder/profiles/VtencH265EncodingProfile.h"
+#include "output/encoder/profiles/VtencHardwareH264EncodingProfile.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "KivTestEngine.h"
 #include "OutputTestRig.h"
 
-#include "output/encoder/AtencAacEncodingProfile.h"
+#include "output/encoder/profiles/AtencAacEncodingProfile.h"
 #include "output/encoder/KivGstEncoder.h"
-#include "output/encoder/SoftwareAacEncodingProfile.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/SoftwareAacEncodingProfile.h"
+#include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

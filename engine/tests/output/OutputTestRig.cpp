@@ -4,8 +4,8 @@
 
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstStreamParam.h"
-#include "output/encoder/SoftwareAacEncodingProfile.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/SoftwareAacEncodingProfile.h"
+#include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
 #include "output/sink/KivGstRecordSink.h"
 #include "output/sink/KivGstStreamSink.h"
 

@@ -256,18 +256,38 @@ bool CaptureScene::sendPlacement(const AVSource& record)
     if (record.srcId < 0 || !isPlacedKind(record.type) || !MediaCallChecks::placedRecord(Q_FUNC_INFO, &record))
         return false;
     holdFor(graph);
-    const KivGstOverlayParam held = m_placements.value(record.srcId);
-    const KivGstOverlayParam placement = placementFor(record, held);
+    const KivGstOverlayParam placement = placementFor(record, m_placements.value(record.srcId));
     if (isKeyedKind(record.type))
         sendKeyingTo(graph, record);
-    if (m_placements.contains(record.srcId) && sameOverlay(placement, held))
+    if (sendOverlayTo(graph, record.srcId, placement))
         return true;
-    // A refused placement is not what the graph holds: the next send tries it again.
-    if (!graph->setOverlayInfo(record.srcId, placement)) {
-        qWarning() << Q_FUNC_INFO << "the graph refused the placement of" << record.title;
+    qWarning() << Q_FUNC_INFO << "the graph refused the placement of" << record.title;
+    return false;
+}
+
+bool CaptureScene::placeOutside(int srcId, const KivGstOverlayParam& placement)
+{
+    KivMediaGraph* graph = m_graph();
+    if (!graph || srcId < 0) {
+        qWarning() << Q_FUNC_INFO << "no graph or no source" << srcId;
         return false;
     }
-    m_placements.insert(record.srcId, placement);
+    holdFor(graph);
+    if (sendOverlayTo(graph, srcId, placement))
+        return true;
+    qWarning() << Q_FUNC_INFO << "the graph refused the placement of source" << srcId;
+    return false;
+}
+
+bool CaptureScene::sendOverlayTo(KivMediaGraph* graph, int srcId, const KivGstOverlayParam& placement)
+{
+    const auto held = m_placements.constFind(srcId);
+    if (held != m_placements.constEnd() && sameOverlay(placement, *held))
+        return true;
+    // A refused placement is not what the graph holds: the next send tries it again.
+    if (!graph->setOverlayInfo(srcId, placement))
+        return false;
+    m_placements.insert(srcId, placement);
     return true;
 }
 

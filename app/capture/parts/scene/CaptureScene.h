@@ -70,6 +70,9 @@ public:
     // A source of the graph that is no record of the scene (the performance test's first one): its
     // first placement goes out when the graph confirms it.
     void placeWhenConfirmed(const AVSource& record);
+    // A source of the graph that no record stands for (the snow pattern of the bandwidth and
+    // performance tests), placed at once where its caller asks. False when nothing was sent.
+    bool placeOutside(int srcId, const KivGstOverlayParam& placement);
     bool hasUnconfirmed() const { return m_unconfirmedTime != kNone; }
     // The add failed: the record and its placement are taken away, with the engine source it got
     // when the graph never answered for it, and the file is written again when it was written
@@ -120,6 +123,8 @@ private:
     void placeIfConfirmed(const AVSource& record);
     bool hasIndex(int index, const char* caller) const;
     bool sendKeyingTo(KivMediaGraph* graph, const AVSource& record);
+    // Sends a placement unless the graph holds it already, and holds what the graph took.
+    bool sendOverlayTo(KivMediaGraph* graph, int srcId, const KivGstOverlayParam& placement);
     // The held sends are forgotten unless they went to this graph.
     void holdFor(KivMediaGraph* graph);
 

@@ -11,14 +11,14 @@
 #include "core/param/KivGstSrtStreamParam.h"
 #include "output/GraphHelperOutputRules.h"
 #include "output/encoder/KivGstEncodingProfile.h"
-#include "output/encoder/Mp3EncodingProfile.h"
-#include "output/encoder/OmxH264EncodingProfile.h"
-#include "output/encoder/OpusEncodingProfile.h"
-#include "output/encoder/PassThroughVideoEncodingProfile.h"
-#include "output/encoder/SoftwareAacEncodingProfile.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
-#include "output/encoder/VaapiH265EncodingProfile.h"
-#include "output/encoder/VtencH265EncodingProfile.h"
+#include "output/encoder/profiles/Mp3EncodingProfile.h"
+#include "output/encoder/profiles/OmxH264EncodingProfile.h"
+#include "output/encoder/profiles/OpusEncodingProfile.h"
+#include "output/encoder/profiles/PassThroughVideoEncodingProfile.h"
+#include "output/encoder/profiles/SoftwareAacEncodingProfile.h"
+#include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/VaapiH265EncodingProfile.h"
+#include "output/encoder/profiles/VtencH265EncodingProfile.h"
 
 #include <QColor>
 

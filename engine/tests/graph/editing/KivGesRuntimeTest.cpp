@@ -5,7 +5,7 @@
 #include "graph/editing/KivGesRuntime.h"
 #include "graph/editing/KivGstEditingGraph.h"
 #include "output/encoder/KivGstEncodingProfile.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
 
 #include "EditingTestFilms.h"
 #include "KivTestChildScratch.h"

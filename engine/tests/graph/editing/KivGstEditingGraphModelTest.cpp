@@ -6,8 +6,8 @@
 #include "graph/editing/GesHelper.h"
 #include "graph/editing/KivGesRuntime.h"
 #include "output/encoder/KivGstEncodingProfile.h"
-#include "output/encoder/Mp3EncodingProfile.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/Mp3EncodingProfile.h"
+#include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "core/display/KivGstQWidgetRenderer.h"
 #include "core/param/KivGstRecordParam.h"
 #include "output/encoder/KivGstEncodingProfile.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 
 #include "core/param/KivGstRecordParam.h"
 #include "output/encoder/KivGstEncodingProfile.h"
-#include "output/encoder/SoftwareAacEncodingProfile.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/SoftwareAacEncodingProfile.h"
+#include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -18,8 +18,8 @@
 #include "device/KivGstDeviceMonitor.h"
 #include "device/audio/AudioDevice.h"
 #include "graph/variants/KivGstPipGraph.h"
-#include "output/encoder/SoftwareAacEncodingProfile.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/SoftwareAacEncodingProfile.h"
+#include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -35,8 +35,8 @@
 #include "core/param/KivGstAudioOutputParam.h"
 #include "graph/variants/KivGstPipGraph.h"
 #include "output/encoder/KivGstEncodingProfile.h"
-#include "output/encoder/SoftwareAacEncodingProfile.h"
-#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/SoftwareAacEncodingProfile.h"
+#include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
 #include "source/Source.h"
 
 #include <gst/base/gstbasetransform.h>

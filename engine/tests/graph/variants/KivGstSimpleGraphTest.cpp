@@ -13,7 +13,7 @@
 #include "source/audio/AudioCaptureSource.h"
 #include "device/audio/AudioDevice.h"
 #include "core/param/KivGstWebrtcParam.h"
-#include "output/encoder/OpusEncodingProfile.h"
+#include "output/encoder/profiles/OpusEncodingProfile.h"
 #include "source/webrtc/KivGstWebrtcSource.h"
 
 #include <QTemporaryDir>

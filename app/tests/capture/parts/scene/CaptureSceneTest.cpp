@@ -1,4 +1,5 @@
 #include "capture/CapturePageFixture.h"
+#include "capture/parts/preview/CaptureAccountPage.h"
 #include "capture/parts/scene/CaptureScene.h"
 #include "capture/CaptureSceneTestAccess.h"
 #include "capture/ScriptedEngine.h"
@@ -181,6 +182,46 @@ TEST_F(CaptureSceneOfThePage, AFirstPlacementIsNoLargerThanTheCanvas)
     EXPECT_EQ(QSize(state.sources().last().width, state.sources().last().height), QSize(4000, 3000));
 }
 
+// The snow pattern of the bandwidth test and of the performance test is no record: the scene
+// places it at once over the given size from the canvas's corner, as large as asked, holds that
+// placement as sent, and the graph's later report of the source does not move it.
+TEST_F(CaptureSceneOfThePage, TheSnowPatternIsPlacedByTheSceneOverTheWholeSizeAsked)
+{
+    ScriptedEngine engine(graphs, {});
+    ASSERT_TRUE(page.addAVSourceToMultipleMode(text("running")));
+    FakeMediaGraph* canvas = graphs->last();
+    CaptureAccountPage accounts(page);
+    const struct {
+        const char* name;
+        std::function<int()> add;
+        QSize size;
+    } cases[] = {
+        {"the canvas's own size", [this] { return page.addSnowVideoTestSource(); }, kCanvas},
+        {"the bandwidth test's pattern", [&accounts] { return accounts.addSnowVideoTestSource(); }, QSize(1920, 1080)},
+    };
+    for (const auto& c : cases) {
+        const qsizetype before = canvas->calls.size();
+        const int id = c.add();
+        ASSERT_GE(id, 0) << c.name;
+        deliver(100);
+        const QStringList calls = canvas->calls.mid(before);
+        ASSERT_TRUE(calls.contains(QStringLiteral("addSourceToGraphAsync %1").arg(id)))
+            << c.name << ": the graph reported the source";
+        EXPECT_EQ(calls.filter(QRegularExpression("^setOverlayInfo ")),
+                  QStringList({QStringLiteral("setOverlayInfo %1 0,0,%2x%3 z=0 alpha=1 rotate=0 flip=0 crop=0,0,0,0")
+                                   .arg(id)
+                                   .arg(c.size.width())
+                                   .arg(c.size.height())}))
+            << c.name;
+        const QHash<int, KivGstOverlayParam>& held = CaptureSceneTestAccess::placements(page.scene());
+        ASSERT_TRUE(held.contains(id)) << c.name << ": the scene did not place it";
+        EXPECT_EQ(QRect(held[id].x, held[id].y, held[id].width, held[id].height),
+                  QRect(QPoint(0, 0), c.size)) << c.name;
+        EXPECT_EQ(sceneTexts(), QStringList({"running"})) << c.name;
+        EXPECT_TRUE(page.removeSnowVideoTestSource(id)) << c.name;
+    }
+}
+
 // A refused add and an add the graph never answers: the scene, its file and the graph agree that
 // the source is not there. One the graph never answered for is taken out of the graph too.
 TEST_F(CaptureSceneOfThePage, AFailedAddLeavesTheSceneItsFileAndTheGraphAgreeing)
@@ -334,6 +375,13 @@ TEST(CaptureScene, RemembersOnlyWhatTheLiveGraphTook)
     const std::function<bool(CaptureScene&, const AVSource&)> keying = [](CaptureScene& scene, const AVSource& r) {
         return scene.sendKeying(r);
     };
+    // A source that no record stands for, as the snow pattern is placed.
+    const std::function<bool(CaptureScene&, const AVSource&)> outside = [](CaptureScene& scene, const AVSource& r) {
+        KivGstOverlayParam whole;
+        whole.width = kCanvas.width();
+        whole.height = kCanvas.height();
+        return scene.placeOutside(r.srcId, whole);
+    };
     const struct {
         const char* name;
         std::function<bool(CaptureScene&, const AVSource&)> send;
@@ -344,6 +392,8 @@ TEST(CaptureScene, RemembersOnlyWhatTheLiveGraphTook)
         {"a chroma key to a graph in the stopped one's place", keying, "enableRemoveBackground", true},
         {"a placement the graph refused", placing, "setOverlayInfo", false},
         {"a chroma key the graph refused", keying, "enableRemoveBackground", false},
+        {"an outside placement to a graph in the stopped one's place", outside, "setOverlayInfo", true},
+        {"an outside placement the graph refused", outside, "setOverlayInfo", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

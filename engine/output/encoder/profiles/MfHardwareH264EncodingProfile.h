@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/encoder/MfH264EncodingProfile.h"
+#include "output/encoder/profiles/MfH264EncodingProfile.h"
 
 namespace ZuririVEV::Encoder {
 

@@ -1,4 +1,4 @@
-#include "output/encoder/PassThroughAudioEncodingProfile.h"
+#include "output/encoder/profiles/PassThroughAudioEncodingProfile.h"
 
 #include "output/encoder/ProfileSettingRefusal.h"
 

@@ -1,4 +1,4 @@
-#include "output/encoder/H265EncodingProfile.h"
+#include "output/encoder/profiles/H265EncodingProfile.h"
 
 namespace ZuririVEV::Encoder {
 

@@ -1,4 +1,4 @@
-#include "output/encoder/Mp3EncodingProfile.h"
+#include "output/encoder/profiles/Mp3EncodingProfile.h"
 
 #include "output/encoder/ProfileSettingRefusal.h"
 

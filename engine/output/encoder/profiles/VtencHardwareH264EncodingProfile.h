@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/encoder/VtencH264EncodingProfile.h"
+#include "output/encoder/profiles/VtencH264EncodingProfile.h"
 
 namespace ZuririVEV::Encoder {
 

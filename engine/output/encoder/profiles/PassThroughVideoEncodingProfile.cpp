@@ -1,4 +1,4 @@
-#include "output/encoder/PassThroughVideoEncodingProfile.h"
+#include "output/encoder/profiles/PassThroughVideoEncodingProfile.h"
 
 #include "output/encoder/ProfileSettingRefusal.h"
 

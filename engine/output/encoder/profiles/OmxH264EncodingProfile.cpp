@@ -1,34 +1,34 @@
-#include "output/encoder/MfH264EncodingProfile.h"
+#include "output/encoder/profiles/OmxH264EncodingProfile.h"
 
 #include "output/encoder/ProfileSettingRefusal.h"
 #include "output/encoder/VideoEncoderKind.h"
 
-#define KIV_LOG_MODULE "MfH264EncodingProfile"
+#define KIV_LOG_MODULE "OmxH264EncodingProfile"
 
 namespace ZuririVEV::Encoder {
 
-bool MfH264EncodingProfile::setProfile(H264_PROFILE profile)
+bool OmxH264EncodingProfile::setProfile(H264_PROFILE profile)
 {
     if (!kind().takesProfile(profile))
         return KIV_REFUSE_SETTING("Unsupported profile %d", int(profile));
     return H264EncodingProfile::setProfile(profile);
 }
 
-bool MfH264EncodingProfile::setRateControl(VIDEO_RATE_CONTROL rateControl)
+bool OmxH264EncodingProfile::setRateControl(VIDEO_RATE_CONTROL rateControl)
 {
     if (!kind().rateControl)
         return KIV_REFUSE_SETTING("Rate control is unsupported.");
     return H264EncodingProfile::setRateControl(rateControl);
 }
 
-bool MfH264EncodingProfile::setQp(unsigned int qp)
+bool OmxH264EncodingProfile::setQp(unsigned int qp)
 {
     if (!kind().rateControl)
         return KIV_REFUSE_SETTING("QP is unsupported.");
     return H264EncodingProfile::setQp(qp);
 }
 
-bool MfH264EncodingProfile::setHdr(bool hdr)
+bool OmxH264EncodingProfile::setHdr(bool hdr)
 {
     if (kind().hdr == VideoHdrRule::None)
         return KIV_REFUSE_SETTING("HDR is unsupported.");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/encoder/AacEncodingProfile.h"
+#include "output/encoder/profiles/AacEncodingProfile.h"
 
 namespace ZuririVEV::Encoder {
 

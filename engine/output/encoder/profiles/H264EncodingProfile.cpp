@@ -1,4 +1,4 @@
-#include "output/encoder/H264EncodingProfile.h"
+#include "output/encoder/profiles/H264EncodingProfile.h"
 
 #include "output/encoder/ProfileSettingRefusal.h"
 

@@ -1,4 +1,4 @@
-#include "output/encoder/SoftwareH264EncodingProfile.h"
+#include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
 
 #include "output/encoder/ProfileSettingRefusal.h"
 #include "output/encoder/VideoEncoderKind.h"

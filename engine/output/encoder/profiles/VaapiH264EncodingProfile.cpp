@@ -1,4 +1,4 @@
-#include "output/encoder/VaapiH264EncodingProfile.h"
+#include "output/encoder/profiles/VaapiH264EncodingProfile.h"
 
 #include "output/encoder/ProfileSettingRefusal.h"
 #include "output/encoder/VideoEncoderKind.h"

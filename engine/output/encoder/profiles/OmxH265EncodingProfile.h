@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/encoder/H265EncodingProfile.h"
+#include "output/encoder/profiles/H265EncodingProfile.h"
 
 namespace ZuririVEV::Encoder {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/encoder/H264EncodingProfile.h"
+#include "output/encoder/profiles/H264EncodingProfile.h"
 
 namespace ZuririVEV::Encoder {
 
