@@ -147,9 +147,7 @@ public:
     // ---- Canvas settings of multiple mode
     QSize getMiltiplePreviewResolution();
     KivGstFrameRate getMiltiplePreviewFrameRate();
-    QSize getPreviousMiltiplePreviewResolution();
     void setPreviousMiltiplePreviewResolution(QSize size);
-    KivGstFrameRate getPreviousMiltiplePreviewFps();
     void setPreviousMiltiplePreviewFps(KivGstFrameRate fps);
     void resizeMiltipleAVSourceBySetting();
 
@@ -205,10 +203,6 @@ public:
     // the multiple-source mode.
     void changeRecordSingleDefaultProfile(int quality) override;
     void changeRecordMultiDefaultProfile(int quality) override;
-    void changeStreamingDefaultProfile(int quality);
-    // A snow pattern over the whole canvas; its source id, -1 without a canvas.
-    int addSnowVideoTestSource();
-    using KivMediaController::addSnowVideoTestSource;
     bool removeSnowVideoTestSource(int id);
 
 private:
@@ -222,8 +216,6 @@ public:
     // ---- Neighbours in their least form until their own work lands: devices, record and
     // stream panel, preview messages.
     void deviceUpdate();
-    void addDeviceItem(QListWidgetItem* item);
-    void cleanDeviceItem();
     bool isAllVideoDevicesUsing();
     bool isAllAudioDevicesUsing();
     bool hasVideoDevices();
@@ -247,7 +239,6 @@ public:
     virtual KivGstEncodingProfile getCurrentRecordParam();
     virtual bool isUsingVrrRecord();
     void setRecordVideoEncoderStatus(PREVIEW_MODE mode);
-    void initRecordPanelContent();
     void startRecording();
     void stopStreaming();
     void restoreAllAudioSettings();
@@ -272,11 +263,9 @@ public:
     void hideWC07MacrovisionWarningForSingleMode();
     void increaseZIndexOfCurrentVideoSource();
     void decreaseZIndexOfCurrentVideoSource();
-    void swapAVSource(int lower, int higher);
     void editCurrentVideoSource();
     // The source menu for the current video source; the list menu offers Effects by device.
     std::unique_ptr<QMenu> buildSourceMenu(bool forListWidget);
-    void showPopupMenuOfNormalWindow(const QPoint& pos);
     float getVideoAspectRatio() const { return m_canvasPointer ? m_canvasPointer->state().aspectRatio : 0.0f; }
 
     bool isAudioDeviceUsing(QString deviceId);
@@ -300,10 +289,7 @@ public:
     bool setMonitorBySourceId(int sourceId, bool monitor);
     bool getAudioDelayBySourceId(int sourceId, int& delay);
     bool setAudioDelayBySourceId(int sourceId, int delay);
-    void restoreAudioSettingsBySourceId(int sourceId);
     bool setFaceDetectionPerformance(int sourceId, int performance);
-    Q_INVOKABLE int getCurrentSourceVolume();
-    Q_INVOKABLE bool getCurrentSourceMute();
     // Takes a film out of the graph and the scene, the list saved; false keeps it.
     bool removeFilmSource(AVSource source);
 
@@ -327,27 +313,19 @@ public:
     void showSourceMessage(QString text);
     void hideSourceMessage();
     void showPopupMenuOfFullScreen(const QPoint& pos);
-    QString getCommonSettingsFilePath();
     int getSeletectedIndexOfSourceListWidget();
     int findSrcIndexByListIndex(int row);
     int findListIdxBySrcId(int srcId, qint64 createdTime);
     void showBorder(QRect rect);
-    void updateBorder(QRect rect);
     void hideBorder();
     QRect getBorderRect();
-    void moveSourceBorder(int x, int y);
-    void resizeSourceBorder(int width, int height);
     void showAVSourceShortcut();
-    void showCropBorder(QRect rect);
-    void hideCropBorder();
-    QRect getCropBorderRect();
     WidgetVideo* getVideoWidget() const { return m_videoWidget; }
 
 public Q_SLOTS:
     void onPopMenuStream();
     void onPopMenuRecord();
     void onPopMenuSnapshot();
-    void onPopMenuExit();
     virtual void onShowCaptureInformation();
     virtual void widgetClosedFromVideoWidget(QCloseEvent* event);
     virtual void mousePressedFromVideoWidget(QMouseEvent* event);
@@ -374,13 +352,10 @@ public Q_SLOTS:
     void onSinkDeleted(DELETE_SINK_STATUS status, int id) override;
 
     // ---- Adding sources
-    void initChatroomSource(AVSource& source);
-    int getCurrentFilmStatus();
 
     // ---- Neighbours in their least form: the record, stream and audio panel, the chat room and
     // the device list.
     void onTimerUpdateMaxAudioLevels();
-    void onCbRecordQualityChanged(int index);
     virtual void onTabRecordClicked();
     virtual void onTabStreamingClicked();
     virtual void onBtnStreamingClicked();
@@ -424,18 +399,11 @@ public Q_SLOTS:
     // ---- Scene sources: menus, list, buttons
     virtual void onShowSourceContextMenuOfVideoWidget(const QPoint& pos);
     virtual void onShowSourceContextMenuOfListWidget(const QPoint& pos);
-    void onPopMenuOpenEditDialog();
     void onPopMenuPlaySource();
     void onPopMenuPauseSource();
     void onPopMenuStopSource();
-    void onPopMenuCropSource();
     void onPopMenuResetCropSource();
-    void onPopMenuUpperSource();
-    void onPopMenuLowerSource();
-    void onPopMenuOpenMixerDialog();
     void onPopMenuDeleteSource();
-    void onPopMenuSwitchKeepAspectRatio();
-    void onPopMenuSwitchFaceEffect();
     virtual void onListSourceClicked(QListWidgetItem* item);
     virtual void onBtnEffectAVSourceClicked();
     virtual void onBtnEditAVSourceClicked();
@@ -481,12 +449,7 @@ public:
     // ---- Chat keywords and their animations (the chat-room files)
 public:
     void loadFilteredKeyword();
-    void saveFilteredKeywords();
     void onKeywordFromChatroomDetected(const QString& keyword, int count);
-    void triggerMaxAnimationEffect(int threshold);
-    void onAnimationEffectCompeleted(int effectId);
-    KeywordEffectParam getKeywordAnimationParam(QString keyword);
-    static QString getAnimationPositionName(int positionIndex, bool isStatic);
     // Its stored rules read at the first use.
     ChatKeywordEffects& chatKeywords();
 
@@ -517,7 +480,6 @@ public:
     // ---- Full window and screen choice
 public:
     void setFullWindowMode(bool enable);
-    void restoreMainWindowAfterFullWindow();
     int getCurrentScreenIndex();
     QRect getScreenRect(int index, bool available);
     void resizeVideoWidget(int width, int height);
@@ -526,7 +488,6 @@ public:
     static QRect fitPreviewRect(QSize picture, const QRect& area);
     // A layout run of the canvas stretches the preview over it; the fit is made again after it.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void fitVideoWidgetToCanvas();
 
 public Q_SLOTS:
     void onTimerCursorStartHiding();
@@ -574,18 +535,12 @@ private:
     // choices and the streaming accounts, each handed to the RecordStreamPanel
 public:
     bool streamingWithRecord();
-    CdnStreamingQualityParam getCurrentCdnStreamingParam();
-    void refreshTimeImage(QWidget* widget, int digit);
     void startStreaming();
-    // The selected platform's web page answers within 5 s (a custom server always passes).
-    bool isServerAvailable();
     void startMeasureStreamingBandwidth();
     void stopMeasureStreamingBandwidth();
     using KivMediaController::captureVideoSource;
     // One source's picture (-1 the canvas) as PNG; waits up to 10 s for the engine.
     bool captureVideoSource(int sourceId, QString path);
-    RecordQualityRd4xInfo getRd4xRecordInfo();
-    RecordQualityRm22Info getRm22RecordInfo();
     // The record profile of the next recording; from another thread it reads the locked copies.
     RecordQualityParam getCurrentRecordQualityParam();
     void addCustomRecordQualityCallback(RecordQualityInfo info);
@@ -611,10 +566,6 @@ public:
     RecordStreamPanel& recordStreamPanel() { return *m_recordStream; }
 
 public Q_SLOTS:
-    void onTimerRecordVideoSizeUpdated();
-    void onTimerSnapshotAnimationProcessing();
-    void onCbRecordVideoEncoderChanged(int index);
-    void onCbVideoCategoryChanged(int index);
 
 private:
     class RecordStreamHost;
@@ -728,20 +679,16 @@ private:
     // range and update prompts (MainPageDevice*.cpp, MainPageSignalReactions.cpp)
 public:
     void onDeviceUpdate(DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) override;
-    void onTimerWaitingDeviceUpdateChange();
     void onDevicePlugged(QString masterDeviceId);
     void onDeviceUnplugged(QString masterDeviceId, bool isUsingNextDevice);
-    void onVideoDevicePlugged(QString deviceId);
     void onVideoDeviceUnplugged(QString deviceId, bool isUsingNextDevice);
     void onAudioDevicePlugged(QString deviceId);
     void onAudioDeviceUnplugged(QString deviceId);
-    void onTimerDeviceLedBreathing();
     // The RT61 and RT62 answer from the page's memory; other models from the card.
     bool getColorRange(QString path, KivGstDevice::PRODUCT product, COLOR_RANGE_FORMULA& range);
     bool setColorRange(QString path, KivGstDevice::PRODUCT product, COLOR_RANGE_FORMULA range);
     void onQueryDeviceFirmwareFinish();
     DeviceChangeIntake& deviceChanges() { return *m_deviceChanges; }
-    DeviceLedControl& deviceLeds() { return *m_deviceLeds; }
     // The local time that device clocks are set to; tests give a fixed one.
     void useDeviceClock(std::function<QDateTime()> clock);
     // How long the device handlers wait for the graph's reports; tests shorten them.

@@ -78,16 +78,10 @@ bool MainPage::getAudioDelayBySourceId(int sourceId, int& delay) { return m_audi
 
 bool MainPage::setAudioDelayBySourceId(int sourceId, int delay) { return m_audio.setDelay(sourceId, delay); }
 
-void MainPage::restoreAudioSettingsBySourceId(int sourceId) { m_audio.restoreSource(sourceId); }
-
 bool MainPage::setFaceDetectionPerformance(int sourceId, int performance)
 {
     return m_audio.setFaceDetectionPerformance(sourceId, performance);
 }
-
-int MainPage::getCurrentSourceVolume() { return m_audio.currentSourceVolume(); }
-
-bool MainPage::getCurrentSourceMute() { return m_audio.currentSourceMute(); }
 
 bool MainPage::removeFilmSource(AVSource source)
 {

@@ -10,16 +10,12 @@ void MainPage::onDeviceUpdate(DEVICE_EVENT event, KivGstDevice::TYPE type, QStri
     m_deviceChanges->report(event, type, id);
 }
 
-void MainPage::onTimerWaitingDeviceUpdateChange() { m_deviceChanges->drain(); }
-
 void MainPage::onDevicePlugged(QString masterDeviceId) { m_devicePlug->onDevicePlugged(masterDeviceId); }
 
 void MainPage::onDeviceUnplugged(QString masterDeviceId, bool isUsingNextDevice)
 {
     m_devicePlug->onDeviceUnplugged(masterDeviceId, isUsingNextDevice);
 }
-
-void MainPage::onVideoDevicePlugged(QString deviceId) { m_devicePlug->onVideoDevicePlugged(deviceId); }
 
 void MainPage::onVideoDeviceUnplugged(QString deviceId, bool isUsingNextDevice)
 {

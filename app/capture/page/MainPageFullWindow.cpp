@@ -63,8 +63,6 @@ bool MainPage::isFullWindowMode() const { return m_fullWindow && m_fullWindow->i
 
 void MainPage::setFullWindowMode(bool enable) { m_fullWindow->setOn(enable); }
 
-void MainPage::restoreMainWindowAfterFullWindow() { m_fullWindow->restoreMainWindow(); }
-
 void MainPage::restartCursorHideTimer() { m_fullWindow->restartCursorHiding(); }
 
 void MainPage::onTimerCursorStartHiding() { m_fullWindow->hideCursor(); }
@@ -74,8 +72,6 @@ int MainPage::getCurrentScreenIndex() { return FullWindowPreview::currentScreenI
 QRect MainPage::getScreenRect(int index, bool available) { return FullWindowPreview::screenRect(index, available); }
 
 void MainPage::resizeVideoWidget(int width, int height) { m_fullWindow->resizePreview(width, height); }
-
-void MainPage::fitVideoWidgetToCanvas() { m_fullWindow->fitToCanvas(); }
 
 bool MainPage::eventFilter(QObject* watched, QEvent* event)
 {

@@ -46,7 +46,6 @@ void MainPage::stopRecordPerformanceMeasurement() { m_measurement->stopRecordPer
 bool MainPage::getEncodeProfileForMeasureProformance(int width, int height, int fpsN, int fpsD, KivGstEncodingProfile& profile) { return PageMeasurement::getEncodeProfileForMeasureProformance(width, height, fpsN, fpsD, profile); }
 void MainPage::changeRecordSingleDefaultProfile(int quality) { m_measurement->changeRecordSingleDefaultProfile(quality); }
 void MainPage::changeRecordMultiDefaultProfile(int quality) { m_measurement->changeRecordMultiDefaultProfile(quality); }
-void MainPage::changeStreamingDefaultProfile(int quality) { m_measurement->changeStreamingDefaultProfile(quality); }
 
 QMetaObject::Connection MainPage::connectMeasurementResult(QObject* receiver, MeasurementResult onResult)
 {
@@ -60,8 +59,6 @@ bool MainPage::createMeasurementSource(AVSource* source)
     m_scene->placeWhenConfirmed(*source);
     return true;
 }
-
-int MainPage::addSnowVideoTestSource() { return KivMediaController::addSnowVideoTestSource(getMiltiplePreviewResolution()); }
 
 bool MainPage::removeSnowVideoTestSource(int id)
 {

@@ -75,15 +75,7 @@ std::unique_ptr<QMenu> MainPage::buildSourceMenu(bool forListWidget) { return m_
 
 void MainPage::onShowSourceContextMenuOfVideoWidget(const QPoint& pos) { m_sourceMenus->showOnPreview(pos); }
 
-void MainPage::showPopupMenuOfNormalWindow(const QPoint& pos) { m_sourceMenus->showOnNormalWindow(pos); }
-
 void MainPage::onShowSourceContextMenuOfListWidget(const QPoint& pos) { m_sourceMenus->showOnList(pos); }
-
-void MainPage::onPopMenuOpenEditDialog() { m_sourceMenus->openEditDialog(); }
-
-void MainPage::onPopMenuUpperSource() { m_sourceMenus->raise(); }
-
-void MainPage::onPopMenuLowerSource() { m_sourceMenus->lower(); }
 
 void MainPage::onPopMenuDeleteSource() { m_sourceMenus->remove(); }
 
@@ -93,12 +85,4 @@ void MainPage::onPopMenuPauseSource() { m_sourceMenus->pause(); }
 
 void MainPage::onPopMenuStopSource() { m_sourceMenus->stop(); }
 
-void MainPage::onPopMenuCropSource() { m_sourceMenus->crop(); }
-
 void MainPage::onPopMenuResetCropSource() { m_sourceMenus->resetCrop(); }
-
-void MainPage::onPopMenuOpenMixerDialog() { m_sourceMenus->openMixer(); }
-
-void MainPage::onPopMenuSwitchKeepAspectRatio() { m_sourceMenus->switchKeepAspectRatio(); }
-
-void MainPage::onPopMenuSwitchFaceEffect() { m_sourceMenus->switchFaceEffect(); }

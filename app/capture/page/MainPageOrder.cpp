@@ -65,8 +65,6 @@ void MainPage::increaseZIndexOfCurrentVideoSource() { m_sourceList->raise(); }
 
 void MainPage::decreaseZIndexOfCurrentVideoSource() { m_sourceList->lower(); }
 
-void MainPage::swapAVSource(int lower, int higher) { m_sourceList->swap(lower, higher); }
-
 void MainPage::editCurrentVideoSource() { m_sourceList->editCurrent(); }
 
 void MainPage::onBtnEditAVSourceClicked() { m_sourceList->editButtonClicked(); }

@@ -76,7 +76,6 @@ int MainPage::getRecordReaminMin() { return m_recordStream->getRecordReaminMin()
 KivGstEncodingProfile MainPage::getCurrentRecordParam() { return m_recordStream->choices().getCurrentRecordParam(); }
 bool MainPage::isUsingVrrRecord() { return m_recordStream->choices().isUsingVrrRecord(); }
 void MainPage::setRecordVideoEncoderStatus(PREVIEW_MODE mode) { m_recordStream->choices().setRecordVideoEncoderStatus(mode); }
-void MainPage::initRecordPanelContent() { m_recordStream->choices().initRecordPanelContent(); }
 void MainPage::startRecording() { m_recordStream->startRecording(); }
 void MainPage::stopRecording() { m_recordStream->stopRecording(); }
 void MainPage::startStreaming() { m_recordStream->startStreaming(); }
@@ -87,13 +86,8 @@ int MainPage::getStreamingStatus() { return m_recordStream->getStreamingStatus()
 void MainPage::refreshRecordingRunTime() { m_recordStream->refreshRecordingRunTime(); }
 void MainPage::refreshStreamingRunTime() { m_recordStream->refreshStreamingRunTime(); }
 bool MainPage::streamingWithRecord() { return m_recordStream->streamingWithRecord(); }
-CdnStreamingQualityParam MainPage::getCurrentCdnStreamingParam() { return m_recordStream->getCurrentCdnStreamingParam(); }
-void MainPage::refreshTimeImage(QWidget* widget, int digit) { RecordStreamPanel::refreshTimeImage(widget, digit); }
-bool MainPage::isServerAvailable() { return m_recordStream->isServerAvailable(); }
 void MainPage::startMeasureStreamingBandwidth() { m_recordStream->startMeasureStreamingBandwidth(); }
 void MainPage::stopMeasureStreamingBandwidth() { m_recordStream->stopMeasureStreamingBandwidth(); }
-RecordQualityRd4xInfo MainPage::getRd4xRecordInfo() { return m_recordStream->choices().getRd4xRecordInfo(); }
-RecordQualityRm22Info MainPage::getRm22RecordInfo() { return m_recordStream->choices().getRm22RecordInfo(); }
 RecordQualityParam MainPage::getCurrentRecordQualityParam() { return m_recordStream->choices().getCurrentRecordQualityParam(); }
 void MainPage::addCustomRecordQualityCallback(RecordQualityInfo info) { m_recordStream->choices().addCustomRecordQualityCallback(info); }
 void MainPage::editCustomRecordQualityCallback(RecordQualityInfo info) { m_recordStream->choices().editCustomRecordQualityCallback(info); }
@@ -110,11 +104,6 @@ void MainPage::onCdnLoginResult(int platform, int result, const QJsonObject& pay
 void MainPage::selectStreamQuality(int index) { m_recordStream->destinations().selectStreamQuality(index); }
 
 // ---- The panel's slots, wired to the page by the form
-void MainPage::onTimerRecordVideoSizeUpdated() { m_recordStream->onTimerRecordVideoSizeUpdated(); }
-void MainPage::onTimerSnapshotAnimationProcessing() { m_recordStream->onTimerSnapshotAnimationProcessing(); }
-void MainPage::onCbRecordVideoEncoderChanged(int index) { m_recordStream->choices().onCbRecordVideoEncoderChanged(index); }
-void MainPage::onCbVideoCategoryChanged(int index) { m_recordStream->choices().onCbVideoCategoryChanged(index); }
-void MainPage::onCbRecordQualityChanged(int index) { m_recordStream->choices().onCbRecordQualityChanged(index); }
 void MainPage::onTabRecordClicked() { m_recordStream->onTabRecordClicked(); }
 void MainPage::onTabStreamingClicked() { m_recordStream->onTabStreamingClicked(); }
 void MainPage::onBtnStreamingClicked() { m_recordStream->onBtnStreamingClicked(); }
