@@ -227,11 +227,6 @@ public:
     void onDeviceAvailable(CheckedDeviceInfo device) override;
     void showChatRoom(bool show);
     bool isKeyWordEffectReady();
-    void refreshRecordBtn(bool recording);
-    void refreshStreamBtn(bool streaming);
-    void refreshMainMuteBtn(bool mute);
-    void refreshExternalMuteBtn(bool mute);
-    void refreshMainMonitorBtn(bool monitor);
     bool getMainMuteFromSetting();
     bool getExternalMuteFormSetting();
     bool getMainMonitorFromSetting();
@@ -239,7 +234,6 @@ public:
     virtual KivGstEncodingProfile getCurrentRecordParam();
     virtual bool isUsingVrrRecord();
     void setRecordVideoEncoderStatus(PREVIEW_MODE mode);
-    void startRecording();
     void stopStreaming();
     void restoreAllAudioSettings();
     // ---- Scene sources: editing, removing, device effects, order and the source menus
@@ -274,22 +268,8 @@ public:
     // audio mixer (MainPageAudio.cpp; the work is CaptureAudioSettings').
     int getMainVolumeFromSetting();
     int getExternalVolumeFromSetting();
-    void setMainVolumeToDevice(int value);
-    void setExternalVolumeToDevice(int value);
-    bool setMainMuteToDevice(bool mute);
-    bool setExternalMuteToDevice(bool mute);
-    bool setMainMonitorToDevice(bool isMonitor);
-    int getVolumeBySourceId(int sourceId);
-    void setVolumeBySourceId(int sourceId, int volume);
-    int getVolumeByAVSource(AVSource source);
-    void setVolumeByAVSource(AVSource source, int volume);
-    bool getMuteBySourceId(int sourceId);
-    bool setMuteBySourceId(int sourceId, bool mute);
-    bool getMonitorBySourceId(int sourceId);
-    bool setMonitorBySourceId(int sourceId, bool monitor);
-    bool getAudioDelayBySourceId(int sourceId, int& delay);
-    bool setAudioDelayBySourceId(int sourceId, int delay);
-    bool setFaceDetectionPerformance(int sourceId, int performance);
+    // The master controls and each source's volume, mute, monitor and delay.
+    CaptureAudioSettings& audio() { return m_audio; }
     // Takes a film out of the graph and the scene, the list saved; false keeps it.
     bool removeFilmSource(AVSource source);
 
@@ -467,12 +447,6 @@ public:
 public:
     bool isRecording() const;
     bool isStreaming() const;
-    // The folder the current record profile writes to.
-    QString getRecordFolder() const;
-    double getStreamingUploadBitrate();
-    int getStreamingStatus();
-    void refreshRecordingRunTime();
-    void refreshStreamingRunTime();
     bool isVideoDeviceUsing(QString id);
     int getRd4xHotkeyPressOnceAction(QString id);
     bool getRd4xHotkeyPressLongAction(QString id);
@@ -534,35 +508,13 @@ private:
     // ---- Record and stream panel: the tabs, the record, stream and snapshot buttons, their
     // choices and the streaming accounts, each handed to the RecordStreamPanel
 public:
-    bool streamingWithRecord();
-    void startStreaming();
-    void startMeasureStreamingBandwidth();
-    void stopMeasureStreamingBandwidth();
     using KivMediaController::captureVideoSource;
     // One source's picture (-1 the canvas) as PNG; waits up to 10 s for the engine.
     bool captureVideoSource(int sourceId, QString path);
-    // The record profile of the next recording; from another thread it reads the locked copies.
-    RecordQualityParam getCurrentRecordQualityParam();
-    void addCustomRecordQualityCallback(RecordQualityInfo info);
-    void editCustomRecordQualityCallback(RecordQualityInfo info);
-    void removeCurrentRecordQuality();
     void addNewVideoCategory(QString name) override;
-    void removeCurrentVideoCategory();
-    void addCustomStreamingQualityCallback(CdnStreamingQualityInfo info);
-    void editCustomStreamingQualityCallback(CdnStreamingQualityInfo info);
-    void removeCurrentStreamingQuality();
     void addCdnItemCallback(QString name);
-    void renameCdnItemCallback(QString name);
-    void onRemoveCdnCallback();
-    // The sign-in's outcome for a platform of the picker (1 YouTube, 2 Facebook, 3 Twitch, 4 Restream).
-    void onCdnLoginResult(int platform, int result, const QJsonObject& payload);
     // What the account dialogs see of the page.
     CdnAccountPage* accountPage();
-    void selectStreamQuality(int index);
-    // The free space of the recording volume; tests hand in their own.
-    RecordSpace& recordSpace();
-    // Whether the machine is an Arm one, which offers no device encoding; tests answer it.
-    void setArmCpuCheck(std::function<bool()> check);
     RecordStreamPanel& recordStreamPanel() { return *m_recordStream; }
 
 public Q_SLOTS:
