@@ -87,6 +87,7 @@ class QTimer;
 class QWidget;
 class SourceEditing;
 class SourceEditingHost;
+class SourceAddButtons;
 class KivGstEncodingProfile;
 class QJsonObject;
 struct CdnStreamingQualityParam;
@@ -482,6 +483,7 @@ private:
     std::unique_ptr<SourceListHost> makeListHost();
     std::unique_ptr<SourceListHost> m_listHost;
     std::unique_ptr<SourceListActions> m_sourceList;
+    std::unique_ptr<SourceAddButtons> m_addButtons;
     std::unique_ptr<InputServerLoss> m_inputServerLoss;
     class PageSceneChangeHost;
     std::unique_ptr<SceneChangeHost> makeSceneChangeHost();
@@ -540,7 +542,6 @@ protected:
     void makeSourceEditing();
     std::unique_ptr<SourceEditingHost> m_editingHost;
     std::unique_ptr<SourceEditing> m_sourceEditing;
-    void addDeviceAudioInputs(const QString& masterId);
     bool detachSourceForRemoval(int index);
 
 private:
