@@ -132,9 +132,6 @@ public:
     void updateVideoWidgetPosition();
     void mousePressFromWindow(QMouseEvent* event);
 
-    void addCdnItem(const QString& name);
-    void removeCdnItem(int index);
-    void setCurrentIndexOfCdnItem(int index);
 
     bool isAppLastestVersion() const;
     void showAppUpgradeList();
@@ -155,7 +152,6 @@ public:
 
     // ---- Canvas rescaling of the source list
     void resizeAVSourcebyCanvas(QSize storedCanvas);
-    void resizeMiltipleAVSource(QList<AVSource>* sources, QSize currentResolution, QSize newResolution);
 
     // ---- Scene source list
     void loadAVSources();
@@ -198,8 +194,6 @@ public:
     bool measureRecordPerformance(PREVIEW_MODE mode, int width, int height, int fpsN, int fpsD) override;
     void stopRecordPerformanceMeasurement() override;
     QMetaObject::Connection connectMeasurementResult(QObject* receiver, MeasurementResult onResult) override;
-    bool getEncodeProfileForMeasureProformance(int width, int height, int fpsN, int fpsD,
-                                               KivGstEncodingProfile& profile);
     // Quality 0 optimal, 1 good, 2 normal: the selected record preset of every listed card, or of
     // the multiple-source mode.
     void changeRecordSingleDefaultProfile(int quality) override;
@@ -227,7 +221,6 @@ public:
     // A watched device can be opened again: it comes back into the preview.
     void onDeviceAvailable(CheckedDeviceInfo device) override;
     void showChatRoom(bool show);
-    bool isKeyWordEffectReady();
     bool getMainMuteFromSetting();
     bool getExternalMuteFormSetting();
     bool getMainMonitorFromSetting();
@@ -242,7 +235,6 @@ public:
     virtual void editAVSource(AVSource& source);
     void deleteCurrentVideoSource();
     bool removeAudioSource(AVSource source);
-    void resetAVSource4Device(AVSource source);
     bool setOverlay(AVSource* source);
     // A live record's placement, and its keying when that changed, sent by the scene; false when
     // the capture source's device is gone or no graph exists.
@@ -256,11 +248,10 @@ public:
     void initVideoEffect();
     void showWC07MacrovisionWarningForSingleMode(QString tip);
     void hideWC07MacrovisionWarningForSingleMode();
-    void increaseZIndexOfCurrentVideoSource();
-    void decreaseZIndexOfCurrentVideoSource();
-    void editCurrentVideoSource();
-    // The source menu for the current video source; the list menu offers Effects by device.
-    std::unique_ptr<QMenu> buildSourceMenu(bool forListWidget);
+    // The order, editing and removal of the listed sources.
+    SourceListActions& sourceList() { return *m_sourceList; }
+    // The source menus of the current video source and their actions.
+    SourceMenus& sourceMenus() { return *m_sourceMenus; }
     float getVideoAspectRatio() const { return m_canvasPointer ? m_canvasPointer->state().aspectRatio : 0.0f; }
 
     bool isAudioDeviceUsing(QString deviceId);
@@ -380,11 +371,6 @@ public Q_SLOTS:
     // ---- Scene sources: menus, list, buttons
     virtual void onShowSourceContextMenuOfVideoWidget(const QPoint& pos);
     virtual void onShowSourceContextMenuOfListWidget(const QPoint& pos);
-    void onPopMenuPlaySource();
-    void onPopMenuPauseSource();
-    void onPopMenuStopSource();
-    void onPopMenuResetCropSource();
-    void onPopMenuDeleteSource();
     virtual void onListSourceClicked(QListWidgetItem* item);
     virtual void onBtnEffectAVSourceClicked();
     virtual void onBtnEditAVSourceClicked();
@@ -429,8 +415,6 @@ public:
 
     // ---- Chat keywords and their animations (the chat-room files)
 public:
-    void loadFilteredKeyword();
-    void onKeywordFromChatroomDetected(const QString& keyword, int count);
     // Its stored rules read at the first use.
     ChatKeywordEffects& chatKeywords();
 
@@ -455,12 +439,8 @@ public:
     // ---- Full window and screen choice
 public:
     void setFullWindowMode(bool enable);
-    int getCurrentScreenIndex();
-    QRect getScreenRect(int index, bool available);
     void resizeVideoWidget(int width, int height);
     bool isFullWindowMode() const;
-    // The largest rectangle of the picture's aspect inside area, centred (16:9 for an empty picture).
-    static QRect fitPreviewRect(QSize picture, const QRect& area);
     // A layout run of the canvas stretches the preview over it; the fit is made again after it.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -634,7 +614,6 @@ public:
     void onDeviceUpdate(DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) override;
     void onDevicePlugged(QString masterDeviceId);
     void onDeviceUnplugged(QString masterDeviceId, bool isUsingNextDevice);
-    void onVideoDeviceUnplugged(QString deviceId, bool isUsingNextDevice);
     void onAudioDevicePlugged(QString deviceId);
     void onAudioDeviceUnplugged(QString deviceId);
     // The RT61 and RT62 answer from the page's memory; other models from the card.
@@ -642,10 +621,9 @@ public:
     bool setColorRange(QString path, KivGstDevice::PRODUCT product, COLOR_RANGE_FORMULA range);
     void onQueryDeviceFirmwareFinish();
     DeviceChangeIntake& deviceChanges() { return *m_deviceChanges; }
-    // The local time that device clocks are set to; tests give a fixed one.
-    void useDeviceClock(std::function<QDateTime()> clock);
-    // How long the device handlers wait for the graph's reports; tests shorten them.
-    void setDeviceWaitLimits(int creationMs, int removalMs);
+    // The plug and unplug handling and the device list (with the clock set on devices).
+    DevicePlugHandling& devicePlug() { return *m_devicePlug; }
+    CaptureDeviceList& deviceList() { return *m_deviceList; }
 
 private:
     class DeviceChangeAdapter;

@@ -17,11 +17,6 @@ void MainPage::onDeviceUnplugged(QString masterDeviceId, bool isUsingNextDevice)
     m_devicePlug->onDeviceUnplugged(masterDeviceId, isUsingNextDevice);
 }
 
-void MainPage::onVideoDeviceUnplugged(QString deviceId, bool isUsingNextDevice)
-{
-    m_devicePlug->onVideoDeviceUnplugged(deviceId, isUsingNextDevice);
-}
-
 void MainPage::onAudioDevicePlugged(QString deviceId) { m_devicePlug->onAudioDevicePlugged(deviceId); }
 
 void MainPage::onAudioDeviceUnplugged(QString deviceId) { m_devicePlug->onAudioDeviceUnplugged(deviceId); }
@@ -29,7 +24,3 @@ void MainPage::onAudioDeviceUnplugged(QString deviceId) { m_devicePlug->onAudioD
 void MainPage::onDeviceAvailable(CheckedDeviceInfo device) { m_devicePlug->onDeviceAvailable(device); }
 
 void MainPage::restartPreviewMode(PREVIEW_MODE mode) { m_devicePlug->restartPreviewMode(mode); }
-
-void MainPage::setDeviceWaitLimits(int creationMs, int removalMs) { m_devicePlug->setWaitLimits(creationMs, removalMs); }
-
-void MainPage::useDeviceClock(std::function<QDateTime()> clock) { m_deviceList->useDeviceClock(std::move(clock)); }

@@ -57,8 +57,6 @@ private:
 
 std::unique_ptr<FullWindowHost> MainPage::makeFullWindowHost() { return std::make_unique<PageFullWindowHost>(*this); }
 
-QRect MainPage::fitPreviewRect(QSize picture, const QRect& area) { return FullWindowPreview::fitPreviewRect(picture, area); }
-
 bool MainPage::isFullWindowMode() const { return m_fullWindow && m_fullWindow->isOn(); }
 
 void MainPage::setFullWindowMode(bool enable) { m_fullWindow->setOn(enable); }
@@ -66,10 +64,6 @@ void MainPage::setFullWindowMode(bool enable) { m_fullWindow->setOn(enable); }
 void MainPage::restartCursorHideTimer() { m_fullWindow->restartCursorHiding(); }
 
 void MainPage::onTimerCursorStartHiding() { m_fullWindow->hideCursor(); }
-
-int MainPage::getCurrentScreenIndex() { return FullWindowPreview::currentScreenIndex(); }
-
-QRect MainPage::getScreenRect(int index, bool available) { return FullWindowPreview::screenRect(index, available); }
 
 void MainPage::resizeVideoWidget(int width, int height) { m_fullWindow->resizePreview(width, height); }
 
