@@ -132,7 +132,6 @@ public:
     void updateVideoWidgetPosition();
     void mousePressFromWindow(QMouseEvent* event);
 
-
     bool isAppLastestVersion() const;
     void showAppUpgradeList();
     void showDeviceFirmwareUpgradeList();
