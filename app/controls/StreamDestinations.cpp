@@ -408,6 +408,24 @@ void StreamDestinations::reapplyPreviewState()
     }
 }
 
+void StreamDestinations::addCdnItem(const QString& name)
+{
+    if (m_form.cbCdnSelect)
+        m_form.cbCdnSelect->addItem(name);
+}
+
+void StreamDestinations::removeCdnItem(int index)
+{
+    if (m_form.cbCdnSelect)
+        m_form.cbCdnSelect->removeItem(index);
+}
+
+void StreamDestinations::setCurrentIndexOfCdnItem(int index)
+{
+    if (m_form.cbCdnSelect)
+        m_form.cbCdnSelect->setCurrentIndex(index);
+}
+
 void StreamDestinations::addCdnItemCallback(QString name)
 {
     if (!m_form.cbCdnSelect)

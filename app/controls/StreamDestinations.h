@@ -39,6 +39,10 @@ public:
     void onBtnEditCdnClicked();
     void onBtnRemoveCdnClicked();
     void onRemoveCdnCallback();
+    // The account combo's items, as the window's account list changes.
+    void addCdnItem(const QString& name);
+    void removeCdnItem(int index);
+    void setCurrentIndexOfCdnItem(int index);
     void addCdnItemCallback(QString name);
     void renameCdnItemCallback(QString name);
     void onCbCdnChanged(int index);

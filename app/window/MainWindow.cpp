@@ -1,5 +1,6 @@
 #include "window/MainWindow.h"
 #include "accounts/store/CdnStreamingManager.h"
+#include "controls/RecordStreamPanel.h"
 
 #include "foundation/SettingsFileMark.h"
 #include "media/RecordSettingManager.h"
@@ -503,15 +504,15 @@ void MainWindow::nudgeWidth()
 
 void MainWindow::removeMainPageCdnItem(int index)
 {
-    mainPage.removeCdnItem(index);
-    mainPage.setCurrentIndexOfCdnItem(0);
+    mainPage.recordStreamPanel().destinations().removeCdnItem(index);
+    mainPage.recordStreamPanel().destinations().setCurrentIndexOfCdnItem(0);
     // The combo reports -1 once its last entry is gone; the stored selection is the first entry.
     CdnStreamingManager::getInstance()->updateCurrentLoginCdnIndex(0);
 }
 
 void MainWindow::addMainPageCdnItem(QString name)
 {
-    mainPage.addCdnItem(name);
+    mainPage.recordStreamPanel().destinations().addCdnItem(name);
 }
 
 void MainWindow::updateAppUpgardeBtnState()

@@ -1,5 +1,6 @@
 #include "window/MainWindow.h"
 
+#include "controls/RecordStreamPanel.h"
 #include "foundation/KivTestAnswers.h"
 #include "window/Ui_mainWindow.h"
 #include "ui/KivMessageDialog.h"
@@ -88,7 +89,7 @@ void MainWindow::onTimerUpdateStatusbar()
     const double cpu = mainPage.getCpuUsage();
     const int memory = mainPage.getMemoryPressure();
     const int minutes = mainPage.getRecordReaminMin();
-    const QStorageInfo volume(QDir(mainPage.getRecordFolder()).absolutePath());
+    const QStorageInfo volume(QDir(mainPage.recordStreamPanel().getRecordFolder()).absolutePath());
     const qint64 available = volume.isValid() ? volume.bytesAvailable() : -1;
     const bool active = mainPage.isPreviewing() || mainPage.isRecording() || mainPage.isStreaming();
     // A silent input outweighs the word on the last snapshot.
@@ -101,8 +102,8 @@ void MainWindow::onTimerUpdateStatusbar()
         float speed = -1;
         QColor speedColor = kGrey;
         if (mainPage.isStreaming()) {
-            speed = float(mainPage.getStreamingUploadBitrate());
-            const int status = mainPage.getStreamingStatus();
+            speed = float(mainPage.recordStreamPanel().getStreamingUploadBitrate());
+            const int status = mainPage.recordStreamPanel().getStreamingStatus();
             for (int error : kStreamErrors)
                 speedColor = status == error ? kRed : speedColor;
         }
@@ -111,8 +112,8 @@ void MainWindow::onTimerUpdateStatusbar()
                                          frameRateColor(fps, statusbarFrameRateTarget()));
         handleDiskAndLed(available);
     }
-    mainPage.refreshRecordingRunTime();
-    mainPage.refreshStreamingRunTime();
+    mainPage.recordStreamPanel().refreshRecordingRunTime();
+    mainPage.recordStreamPanel().refreshStreamingRunTime();
 }
 
 bool MainWindow::isKivMessageDialogActive()
@@ -145,13 +146,13 @@ void MainWindow::handleDiskAndLed(qint64 bytesAvailable)
                 mainPage.changeDeviceLed(kLedStreaming);
             } else {
                 mainPage.changeDeviceLed(kLedDiskFull);
-                mainPage.refreshStreamBtn(mainPage.isStreaming());
+                mainPage.recordStreamPanel().refreshStreamBtn(mainPage.isStreaming());
             }
         }
     }
     if (!mainPage.isStreaming())
         return;
-    if (mainPage.getStreamingStatus() != kStreamNoError) {
+    if (mainPage.recordStreamPanel().getStreamingStatus() != kStreamNoError) {
         mainPage.changeDeviceLed(kLedStreamError);
         return;
     }

@@ -123,7 +123,7 @@ DialogVoiceMixer::StripKind DialogVoiceMixer::kindOf(const AVSource& source, int
 void DialogVoiceMixer::volumeValueChange(AVSource source, int volume)
 {
     if (m_mainPage)
-        m_mainPage->setVolumeByAVSource(source, volume);
+        m_mainPage->audio().setVolumeOf(source, volume);
 }
 
 // ---- Building

@@ -156,22 +156,22 @@ bool DialogVoiceMixer::removeFromScene(const AVSource& key)
 // The button shows the state that the operation reached: the stored flag, read again.
 void DialogVoiceMixer::on_btnMuteDefaultAudioSource_clicked()
 {
-    m_mainPage->setMainMuteToDevice(!m_mainPage->getMainMuteFromSetting());
+    m_mainPage->audio().setMasterMute(CaptureAudioSettings::Main, !m_mainPage->getMainMuteFromSetting());
     showMasterLooks();
 }
 
 void DialogVoiceMixer::on_btnMuteExternalAudioSource_clicked()
 {
-    m_mainPage->setExternalMuteToDevice(!m_mainPage->getExternalMuteFormSetting());
+    m_mainPage->audio().setMasterMute(CaptureAudioSettings::External, !m_mainPage->getExternalMuteFormSetting());
     showMasterLooks();
 }
 
 void DialogVoiceMixer::onMainVolumeValueChanged(int value)
 {
-    m_mainPage->setMainVolumeToDevice(value);
+    m_mainPage->audio().setMasterVolume(CaptureAudioSettings::Main, value);
 }
 
 void DialogVoiceMixer::onExternalVolumeValueChanged(int value)
 {
-    m_mainPage->setExternalVolumeToDevice(value);
+    m_mainPage->audio().setMasterVolume(CaptureAudioSettings::External, value);
 }

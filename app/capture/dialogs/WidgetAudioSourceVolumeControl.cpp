@@ -49,13 +49,13 @@ void WidgetAudioSourceVolumeControl::setAudioSource(AVSource& source)
     const int id = getAudioSourceId();
     if (id < 0)
         return;
-    ui->sliderAudioSourceVolume->setValue(page->getVolumeBySourceId(id));
+    ui->sliderAudioSourceVolume->setValue(page->audio().volumeOf(id));
     VolumeStripLooks::setUpMeter(ui->widgetAudioLevel);
-    showMute(page->getMuteBySourceId(id));
-    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, page->getMonitorBySourceId(id), kInputStripContext);
+    showMute(page->audio().muteOf(id));
+    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, page->audio().monitorOf(id), kInputStripContext);
     ui->btnMonitorVideoVolume->setEnabled(page->getMainMonitorFromSetting());
     int delay = 0;
-    page->getAudioDelayBySourceId(id, delay);
+    page->audio().delayOf(id, delay);
     qDebug() << Q_FUNC_INFO << "get audio delay" << delay;
     ui->spinBoxAudioSourceBuffering->setValue(delay);
 }
@@ -73,7 +73,7 @@ void WidgetAudioSourceVolumeControl::onVolumeValueChanged(int value)
     if (id < 0)
         return;
     qDebug() << "volume change!!";
-    page->setVolumeBySourceId(id, value);
+    page->audio().setVolume(id, value);
 }
 
 void WidgetAudioSourceVolumeControl::on_btnMuteAudioSourceVolume_clicked()
@@ -83,10 +83,10 @@ void WidgetAudioSourceVolumeControl::on_btnMuteAudioSourceVolume_clicked()
     if (id < 0)
         return;
     qDebug() << Q_FUNC_INFO << " change mute status!!";
-    const bool mute = !page->getMuteBySourceId(id);
+    const bool mute = !page->audio().muteOf(id);
     // The look shows what the page holds after the change, refused or not.
-    page->setMuteBySourceId(id, mute);
-    showMute(page->getMuteBySourceId(id));
+    page->audio().setMute(id, mute);
+    showMute(page->audio().muteOf(id));
 }
 
 void WidgetAudioSourceVolumeControl::on_btnMonitorVideoVolume_clicked()
@@ -96,8 +96,8 @@ void WidgetAudioSourceVolumeControl::on_btnMonitorVideoVolume_clicked()
     if (id < 0)
         return;
     qDebug() << Q_FUNC_INFO << " change monitor status!!";
-    page->setMonitorBySourceId(id, !page->getMonitorBySourceId(id));
-    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, page->getMonitorBySourceId(id), kInputStripContext);
+    page->audio().setMonitor(id, !page->audio().monitorOf(id));
+    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, page->audio().monitorOf(id), kInputStripContext);
 }
 
 void WidgetAudioSourceVolumeControl::onSpinBoxAudioSourceBuffingerChanged(int value)
@@ -109,7 +109,7 @@ void WidgetAudioSourceVolumeControl::onSpinBoxAudioSourceBuffingerChanged(int va
         qCritical() << Q_FUNC_INFO << "srcId" << id;
         return;
     }
-    page->setAudioDelayBySourceId(id, value);
+    page->audio().setDelay(id, value);
 }
 
 void WidgetAudioSourceVolumeControl::updateAudioLevel(double level)

@@ -42,14 +42,14 @@ void WidgetRD47VolumeControl::setAudioDeviceId(QString id)
     const int sourceId = getAudioSourceId();
     if (page->getAVSources().isEmpty() || sourceId < 0)
         return;
-    ui->sliderVolumeRD47Volume->setValue(page->getVolumeBySourceId(sourceId));
+    ui->sliderVolumeRD47Volume->setValue(page->audio().volumeOf(sourceId));
     qDebug() << Q_FUNC_INFO << "volume:" << ui->sliderVolumeRD47Volume->value();
     VolumeStripLooks::setUpMeter(ui->widgetAudioLevel);
-    showMute(page->getMuteBySourceId(sourceId));
-    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, page->getMonitorBySourceId(sourceId), kRd47StripContext);
+    showMute(page->audio().muteOf(sourceId));
+    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, page->audio().monitorOf(sourceId), kRd47StripContext);
     ui->btnMonitorVideoVolume->setEnabled(page->getMainMonitorFromSetting());
     int delay = 0;
-    page->getAudioDelayBySourceId(sourceId, delay);
+    page->audio().delayOf(sourceId, delay);
     qDebug() << Q_FUNC_INFO << "get audio delay" << delay;
     ui->spinBoxRD47AudioBuffering->setValue(delay);
     connect(ui->sliderVolumeRD47Volume, &QSlider::valueChanged, this, &WidgetRD47VolumeControl::onVolumeValueChanged,
@@ -71,7 +71,7 @@ void WidgetRD47VolumeControl::onVolumeValueChanged(int value)
     if (id < 0)
         return;
     qDebug() << "volume change!!";
-    page->setVolumeBySourceId(id, value);
+    page->audio().setVolume(id, value);
 }
 
 void WidgetRD47VolumeControl::on_btnMuteRD47Volume_clicked()
@@ -81,8 +81,8 @@ void WidgetRD47VolumeControl::on_btnMuteRD47Volume_clicked()
     if (id < 0)
         return;
     qDebug() << " change mute status!!";
-    page->setMuteBySourceId(id, !page->getMuteBySourceId(id));
-    showMute(page->getMuteBySourceId(id));
+    page->audio().setMute(id, !page->audio().muteOf(id));
+    showMute(page->audio().muteOf(id));
 }
 
 void WidgetRD47VolumeControl::on_btnMonitorVideoVolume_clicked()
@@ -95,8 +95,8 @@ void WidgetRD47VolumeControl::on_btnMonitorVideoVolume_clicked()
         return;
     }
     qDebug() << " change monitor status!!";
-    page->setMonitorBySourceId(id, !page->getMonitorBySourceId(id));
-    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, page->getMonitorBySourceId(id), kRd47StripContext);
+    page->audio().setMonitor(id, !page->audio().monitorOf(id));
+    VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, page->audio().monitorOf(id), kRd47StripContext);
 }
 
 void WidgetRD47VolumeControl::onSpinBoxRD47AudioBuffingerChanged(int value)
@@ -108,7 +108,7 @@ void WidgetRD47VolumeControl::onSpinBoxRD47AudioBuffingerChanged(int value)
         qCritical() << Q_FUNC_INFO << "srcId" << id;
         return;
     }
-    page->setAudioDelayBySourceId(id, value);
+    page->audio().setDelay(id, value);
 }
 
 void WidgetRD47VolumeControl::on_btnSettingsRD47_clicked()

@@ -69,7 +69,7 @@ void WidgetVideoVolumeControl::on_btnMuteVideoVolume_clicked()
     qDebug() << " change mute status!!";
     const bool mute = m_source.isMute == 0;
     // The copy follows only a change that the page kept.
-    if (page->setMuteBySourceId(m_source.srcId, mute))
+    if (page->audio().setMute(m_source.srcId, mute))
         m_source.isMute = mute ? 1 : 0;
     showMute(m_source.isMute != 0);
 }
@@ -81,7 +81,7 @@ void WidgetVideoVolumeControl::on_btnMonitorVideoVolume_clicked()
         return;
     qDebug() << " change monitor status!!";
     const bool monitor = !m_source.isMonitor;
-    if (page->setMonitorBySourceId(m_source.srcId, monitor))
+    if (page->audio().setMonitor(m_source.srcId, monitor))
         m_source.isMonitor = monitor;
     VolumeStripLooks::showMonitor(ui->btnMonitorVideoVolume, m_source.isMonitor, kFilmStripContext);
 }
@@ -92,7 +92,7 @@ void WidgetVideoVolumeControl::onSpinBoxVideoAudioBuffingerChanged(int value)
     MainPage* page = usablePage(Q_FUNC_INFO);
     if (!page)
         return;
-    page->setAudioDelayBySourceId(m_source.srcId, value);
+    page->audio().setDelay(m_source.srcId, value);
 }
 
 void WidgetVideoVolumeControl::updateAudioLevel(double level)

@@ -16,6 +16,7 @@
 #include "capture/parts/preview/QualityProfileButtons.h"
 #include "capture/parts/scene/SceneSourceChanges.h"
 #include "capture/parts/scene/SceneStore.h"
+#include "capture/parts/scene/SourceAddButtons.h"
 #include "capture/parts/scene/SourceEditing.h"
 #include "capture/parts/scene/SourceListActions.h"
 #include "capture/parts/scene/SourceMenus.h"
@@ -74,6 +75,8 @@ MainPage::MainPage()
     makeModeSwitch();
     m_controlStates = std::make_unique<CaptureControlStates>(*this, m_uiState);
     makeSourceEditing();
+    m_addButtons = std::make_unique<SourceAddButtons>(
+        *this, [this](const KivGstAudioDevice& device) { return audioDeviceSource(device, false); });
     m_fullWindowHost = makeFullWindowHost();
     m_fullWindow = std::make_unique<FullWindowPreview>(*m_fullWindowHost, this);
     m_menuHost = makeMenuHost();
@@ -174,23 +177,5 @@ void MainPage::setVisible(bool visible)
     }
     if (QWidget* panel = m_chatKeywords->form().chatRoom)
         panel->setVisible(visible && m_chatKeywords->panelShown());
-}
-
-void MainPage::addCdnItem(const QString& name)
-{
-    if (m_recordStream->form().cbCdnSelect)
-        m_recordStream->form().cbCdnSelect->addItem(name);
-}
-
-void MainPage::removeCdnItem(int index)
-{
-    if (m_recordStream->form().cbCdnSelect)
-        m_recordStream->form().cbCdnSelect->removeItem(index);
-}
-
-void MainPage::setCurrentIndexOfCdnItem(int index)
-{
-    if (m_recordStream->form().cbCdnSelect)
-        m_recordStream->form().cbCdnSelect->setCurrentIndex(index);
 }
 

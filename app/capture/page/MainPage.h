@@ -87,6 +87,7 @@ class QTimer;
 class QWidget;
 class SourceEditing;
 class SourceEditingHost;
+class SourceAddButtons;
 class KivGstEncodingProfile;
 class QJsonObject;
 struct CdnStreamingQualityParam;
@@ -131,10 +132,6 @@ public:
     void updateVideoWidgetPosition();
     void mousePressFromWindow(QMouseEvent* event);
 
-    void addCdnItem(const QString& name);
-    void removeCdnItem(int index);
-    void setCurrentIndexOfCdnItem(int index);
-
     bool isAppLastestVersion() const;
     void showAppUpgradeList();
     void showDeviceFirmwareUpgradeList();
@@ -147,16 +144,13 @@ public:
     // ---- Canvas settings of multiple mode
     QSize getMiltiplePreviewResolution();
     KivGstFrameRate getMiltiplePreviewFrameRate();
-    QSize getPreviousMiltiplePreviewResolution();
     void setPreviousMiltiplePreviewResolution(QSize size);
-    KivGstFrameRate getPreviousMiltiplePreviewFps();
     void setPreviousMiltiplePreviewFps(KivGstFrameRate fps);
     void resizeMiltipleAVSourceBySetting();
 
 
     // ---- Canvas rescaling of the source list
     void resizeAVSourcebyCanvas(QSize storedCanvas);
-    void resizeMiltipleAVSource(QList<AVSource>* sources, QSize currentResolution, QSize newResolution);
 
     // ---- Scene source list
     void loadAVSources();
@@ -199,16 +193,10 @@ public:
     bool measureRecordPerformance(PREVIEW_MODE mode, int width, int height, int fpsN, int fpsD) override;
     void stopRecordPerformanceMeasurement() override;
     QMetaObject::Connection connectMeasurementResult(QObject* receiver, MeasurementResult onResult) override;
-    bool getEncodeProfileForMeasureProformance(int width, int height, int fpsN, int fpsD,
-                                               KivGstEncodingProfile& profile);
     // Quality 0 optimal, 1 good, 2 normal: the selected record preset of every listed card, or of
     // the multiple-source mode.
     void changeRecordSingleDefaultProfile(int quality) override;
     void changeRecordMultiDefaultProfile(int quality) override;
-    void changeStreamingDefaultProfile(int quality);
-    // A snow pattern over the whole canvas; its source id, -1 without a canvas.
-    int addSnowVideoTestSource();
-    using KivMediaController::addSnowVideoTestSource;
     bool removeSnowVideoTestSource(int id);
 
 private:
@@ -222,8 +210,6 @@ public:
     // ---- Neighbours in their least form until their own work lands: devices, record and
     // stream panel, preview messages.
     void deviceUpdate();
-    void addDeviceItem(QListWidgetItem* item);
-    void cleanDeviceItem();
     bool isAllVideoDevicesUsing();
     bool isAllAudioDevicesUsing();
     bool hasVideoDevices();
@@ -234,12 +220,6 @@ public:
     // A watched device can be opened again: it comes back into the preview.
     void onDeviceAvailable(CheckedDeviceInfo device) override;
     void showChatRoom(bool show);
-    bool isKeyWordEffectReady();
-    void refreshRecordBtn(bool recording);
-    void refreshStreamBtn(bool streaming);
-    void refreshMainMuteBtn(bool mute);
-    void refreshExternalMuteBtn(bool mute);
-    void refreshMainMonitorBtn(bool monitor);
     bool getMainMuteFromSetting();
     bool getExternalMuteFormSetting();
     bool getMainMonitorFromSetting();
@@ -247,8 +227,6 @@ public:
     virtual KivGstEncodingProfile getCurrentRecordParam();
     virtual bool isUsingVrrRecord();
     void setRecordVideoEncoderStatus(PREVIEW_MODE mode);
-    void initRecordPanelContent();
-    void startRecording();
     void stopStreaming();
     void restoreAllAudioSettings();
     // ---- Scene sources: editing, removing, device effects, order and the source menus
@@ -256,7 +234,6 @@ public:
     virtual void editAVSource(AVSource& source);
     void deleteCurrentVideoSource();
     bool removeAudioSource(AVSource source);
-    void resetAVSource4Device(AVSource source);
     bool setOverlay(AVSource* source);
     // A live record's placement, and its keying when that changed, sent by the scene; false when
     // the capture source's device is gone or no graph exists.
@@ -270,13 +247,10 @@ public:
     void initVideoEffect();
     void showWC07MacrovisionWarningForSingleMode(QString tip);
     void hideWC07MacrovisionWarningForSingleMode();
-    void increaseZIndexOfCurrentVideoSource();
-    void decreaseZIndexOfCurrentVideoSource();
-    void swapAVSource(int lower, int higher);
-    void editCurrentVideoSource();
-    // The source menu for the current video source; the list menu offers Effects by device.
-    std::unique_ptr<QMenu> buildSourceMenu(bool forListWidget);
-    void showPopupMenuOfNormalWindow(const QPoint& pos);
+    // The order, editing and removal of the listed sources.
+    SourceListActions& sourceList() { return *m_sourceList; }
+    // The source menus of the current video source and their actions.
+    SourceMenus& sourceMenus() { return *m_sourceMenus; }
     float getVideoAspectRatio() const { return m_canvasPointer ? m_canvasPointer->state().aspectRatio : 0.0f; }
 
     bool isAudioDeviceUsing(QString deviceId);
@@ -285,25 +259,8 @@ public:
     // audio mixer (MainPageAudio.cpp; the work is CaptureAudioSettings').
     int getMainVolumeFromSetting();
     int getExternalVolumeFromSetting();
-    void setMainVolumeToDevice(int value);
-    void setExternalVolumeToDevice(int value);
-    bool setMainMuteToDevice(bool mute);
-    bool setExternalMuteToDevice(bool mute);
-    bool setMainMonitorToDevice(bool isMonitor);
-    int getVolumeBySourceId(int sourceId);
-    void setVolumeBySourceId(int sourceId, int volume);
-    int getVolumeByAVSource(AVSource source);
-    void setVolumeByAVSource(AVSource source, int volume);
-    bool getMuteBySourceId(int sourceId);
-    bool setMuteBySourceId(int sourceId, bool mute);
-    bool getMonitorBySourceId(int sourceId);
-    bool setMonitorBySourceId(int sourceId, bool monitor);
-    bool getAudioDelayBySourceId(int sourceId, int& delay);
-    bool setAudioDelayBySourceId(int sourceId, int delay);
-    void restoreAudioSettingsBySourceId(int sourceId);
-    bool setFaceDetectionPerformance(int sourceId, int performance);
-    Q_INVOKABLE int getCurrentSourceVolume();
-    Q_INVOKABLE bool getCurrentSourceMute();
+    // The master controls and each source's volume, mute, monitor and delay.
+    CaptureAudioSettings& audio() { return m_audio; }
     // Takes a film out of the graph and the scene, the list saved; false keeps it.
     bool removeFilmSource(AVSource source);
 
@@ -327,27 +284,19 @@ public:
     void showSourceMessage(QString text);
     void hideSourceMessage();
     void showPopupMenuOfFullScreen(const QPoint& pos);
-    QString getCommonSettingsFilePath();
     int getSeletectedIndexOfSourceListWidget();
     int findSrcIndexByListIndex(int row);
     int findListIdxBySrcId(int srcId, qint64 createdTime);
     void showBorder(QRect rect);
-    void updateBorder(QRect rect);
     void hideBorder();
     QRect getBorderRect();
-    void moveSourceBorder(int x, int y);
-    void resizeSourceBorder(int width, int height);
     void showAVSourceShortcut();
-    void showCropBorder(QRect rect);
-    void hideCropBorder();
-    QRect getCropBorderRect();
     WidgetVideo* getVideoWidget() const { return m_videoWidget; }
 
 public Q_SLOTS:
     void onPopMenuStream();
     void onPopMenuRecord();
     void onPopMenuSnapshot();
-    void onPopMenuExit();
     virtual void onShowCaptureInformation();
     virtual void widgetClosedFromVideoWidget(QCloseEvent* event);
     virtual void mousePressedFromVideoWidget(QMouseEvent* event);
@@ -374,13 +323,10 @@ public Q_SLOTS:
     void onSinkDeleted(DELETE_SINK_STATUS status, int id) override;
 
     // ---- Adding sources
-    void initChatroomSource(AVSource& source);
-    int getCurrentFilmStatus();
 
     // ---- Neighbours in their least form: the record, stream and audio panel, the chat room and
     // the device list.
     void onTimerUpdateMaxAudioLevels();
-    void onCbRecordQualityChanged(int index);
     virtual void onTabRecordClicked();
     virtual void onTabStreamingClicked();
     virtual void onBtnStreamingClicked();
@@ -424,18 +370,6 @@ public Q_SLOTS:
     // ---- Scene sources: menus, list, buttons
     virtual void onShowSourceContextMenuOfVideoWidget(const QPoint& pos);
     virtual void onShowSourceContextMenuOfListWidget(const QPoint& pos);
-    void onPopMenuOpenEditDialog();
-    void onPopMenuPlaySource();
-    void onPopMenuPauseSource();
-    void onPopMenuStopSource();
-    void onPopMenuCropSource();
-    void onPopMenuResetCropSource();
-    void onPopMenuUpperSource();
-    void onPopMenuLowerSource();
-    void onPopMenuOpenMixerDialog();
-    void onPopMenuDeleteSource();
-    void onPopMenuSwitchKeepAspectRatio();
-    void onPopMenuSwitchFaceEffect();
     virtual void onListSourceClicked(QListWidgetItem* item);
     virtual void onBtnEffectAVSourceClicked();
     virtual void onBtnEditAVSourceClicked();
@@ -480,13 +414,6 @@ public:
 
     // ---- Chat keywords and their animations (the chat-room files)
 public:
-    void loadFilteredKeyword();
-    void saveFilteredKeywords();
-    void onKeywordFromChatroomDetected(const QString& keyword, int count);
-    void triggerMaxAnimationEffect(int threshold);
-    void onAnimationEffectCompeleted(int effectId);
-    KeywordEffectParam getKeywordAnimationParam(QString keyword);
-    static QString getAnimationPositionName(int positionIndex, bool isStatic);
     // Its stored rules read at the first use.
     ChatKeywordEffects& chatKeywords();
 
@@ -504,12 +431,6 @@ public:
 public:
     bool isRecording() const;
     bool isStreaming() const;
-    // The folder the current record profile writes to.
-    QString getRecordFolder() const;
-    double getStreamingUploadBitrate();
-    int getStreamingStatus();
-    void refreshRecordingRunTime();
-    void refreshStreamingRunTime();
     bool isVideoDeviceUsing(QString id);
     int getRd4xHotkeyPressOnceAction(QString id);
     bool getRd4xHotkeyPressLongAction(QString id);
@@ -517,16 +438,10 @@ public:
     // ---- Full window and screen choice
 public:
     void setFullWindowMode(bool enable);
-    void restoreMainWindowAfterFullWindow();
-    int getCurrentScreenIndex();
-    QRect getScreenRect(int index, bool available);
     void resizeVideoWidget(int width, int height);
     bool isFullWindowMode() const;
-    // The largest rectangle of the picture's aspect inside area, centred (16:9 for an empty picture).
-    static QRect fitPreviewRect(QSize picture, const QRect& area);
     // A layout run of the canvas stretches the preview over it; the fit is made again after it.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void fitVideoWidgetToCanvas();
 
 public Q_SLOTS:
     void onTimerCursorStartHiding();
@@ -547,6 +462,7 @@ private:
     std::unique_ptr<SourceListHost> makeListHost();
     std::unique_ptr<SourceListHost> m_listHost;
     std::unique_ptr<SourceListActions> m_sourceList;
+    std::unique_ptr<SourceAddButtons> m_addButtons;
     std::unique_ptr<InputServerLoss> m_inputServerLoss;
     class PageSceneChangeHost;
     std::unique_ptr<SceneChangeHost> makeSceneChangeHost();
@@ -573,48 +489,16 @@ private:
     // ---- Record and stream panel: the tabs, the record, stream and snapshot buttons, their
     // choices and the streaming accounts, each handed to the RecordStreamPanel
 public:
-    bool streamingWithRecord();
-    CdnStreamingQualityParam getCurrentCdnStreamingParam();
-    void refreshTimeImage(QWidget* widget, int digit);
-    void startStreaming();
-    // The selected platform's web page answers within 5 s (a custom server always passes).
-    bool isServerAvailable();
-    void startMeasureStreamingBandwidth();
-    void stopMeasureStreamingBandwidth();
     using KivMediaController::captureVideoSource;
     // One source's picture (-1 the canvas) as PNG; waits up to 10 s for the engine.
     bool captureVideoSource(int sourceId, QString path);
-    RecordQualityRd4xInfo getRd4xRecordInfo();
-    RecordQualityRm22Info getRm22RecordInfo();
-    // The record profile of the next recording; from another thread it reads the locked copies.
-    RecordQualityParam getCurrentRecordQualityParam();
-    void addCustomRecordQualityCallback(RecordQualityInfo info);
-    void editCustomRecordQualityCallback(RecordQualityInfo info);
-    void removeCurrentRecordQuality();
     void addNewVideoCategory(QString name) override;
-    void removeCurrentVideoCategory();
-    void addCustomStreamingQualityCallback(CdnStreamingQualityInfo info);
-    void editCustomStreamingQualityCallback(CdnStreamingQualityInfo info);
-    void removeCurrentStreamingQuality();
     void addCdnItemCallback(QString name);
-    void renameCdnItemCallback(QString name);
-    void onRemoveCdnCallback();
-    // The sign-in's outcome for a platform of the picker (1 YouTube, 2 Facebook, 3 Twitch, 4 Restream).
-    void onCdnLoginResult(int platform, int result, const QJsonObject& payload);
     // What the account dialogs see of the page.
     CdnAccountPage* accountPage();
-    void selectStreamQuality(int index);
-    // The free space of the recording volume; tests hand in their own.
-    RecordSpace& recordSpace();
-    // Whether the machine is an Arm one, which offers no device encoding; tests answer it.
-    void setArmCpuCheck(std::function<bool()> check);
     RecordStreamPanel& recordStreamPanel() { return *m_recordStream; }
 
 public Q_SLOTS:
-    void onTimerRecordVideoSizeUpdated();
-    void onTimerSnapshotAnimationProcessing();
-    void onCbRecordVideoEncoderChanged(int index);
-    void onCbVideoCategoryChanged(int index);
 
 private:
     class RecordStreamHost;
@@ -637,7 +521,6 @@ protected:
     void makeSourceEditing();
     std::unique_ptr<SourceEditingHost> m_editingHost;
     std::unique_ptr<SourceEditing> m_sourceEditing;
-    void addDeviceAudioInputs(const QString& masterId);
     bool detachSourceForRemoval(int index);
 
 private:
@@ -729,24 +612,18 @@ private:
     // range and update prompts (MainPageDevice*.cpp, MainPageSignalReactions.cpp)
 public:
     void onDeviceUpdate(DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) override;
-    void onTimerWaitingDeviceUpdateChange();
     void onDevicePlugged(QString masterDeviceId);
     void onDeviceUnplugged(QString masterDeviceId, bool isUsingNextDevice);
-    void onVideoDevicePlugged(QString deviceId);
-    void onVideoDeviceUnplugged(QString deviceId, bool isUsingNextDevice);
     void onAudioDevicePlugged(QString deviceId);
     void onAudioDeviceUnplugged(QString deviceId);
-    void onTimerDeviceLedBreathing();
     // The RT61 and RT62 answer from the page's memory; other models from the card.
     bool getColorRange(QString path, KivGstDevice::PRODUCT product, COLOR_RANGE_FORMULA& range);
     bool setColorRange(QString path, KivGstDevice::PRODUCT product, COLOR_RANGE_FORMULA range);
     void onQueryDeviceFirmwareFinish();
     DeviceChangeIntake& deviceChanges() { return *m_deviceChanges; }
-    DeviceLedControl& deviceLeds() { return *m_deviceLeds; }
-    // The local time that device clocks are set to; tests give a fixed one.
-    void useDeviceClock(std::function<QDateTime()> clock);
-    // How long the device handlers wait for the graph's reports; tests shorten them.
-    void setDeviceWaitLimits(int creationMs, int removalMs);
+    // The plug and unplug handling and the device list (with the clock set on devices).
+    DevicePlugHandling& devicePlug() { return *m_devicePlug; }
+    CaptureDeviceList& deviceList() { return *m_deviceList; }
 
 private:
     class DeviceChangeAdapter;

@@ -114,8 +114,6 @@ bool MainPage::createAVSource(AVSource* source)
     return false;
 }
 
-void MainPage::initChatroomSource(AVSource& source) { m_chatRoom->load(source); }
-
 RestreamBillboard* MainPage::chatRoomPage() const { return m_chatRoom->billboard(); }
 
 bool MainPage::addAVSourceToMultipleMode(AVSource source) { return m_sceneChanges->addToMultipleMode(source); }

@@ -36,11 +36,7 @@ QSize MainPage::getMiltiplePreviewResolution() { return m_canvasSettings->resolu
 
 KivGstFrameRate MainPage::getMiltiplePreviewFrameRate() { return m_canvasSettings->frameRate(); }
 
-QSize MainPage::getPreviousMiltiplePreviewResolution() { return m_canvasSettings->previousResolution(); }
-
 void MainPage::setPreviousMiltiplePreviewResolution(QSize size) { m_canvasSettings->setPreviousResolution(size); }
-
-KivGstFrameRate MainPage::getPreviousMiltiplePreviewFps() { return m_canvasSettings->previousFrameRate(); }
 
 void MainPage::setPreviousMiltiplePreviewFps(KivGstFrameRate fps) { m_canvasSettings->setPreviousFrameRate(fps); }
 

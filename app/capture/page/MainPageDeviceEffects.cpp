@@ -6,8 +6,6 @@
 #include "capture/devices/DevicePlugHandling.h"
 #include "capture/devices/DeviceSourceEdits.h"
 
-void MainPage::resetAVSource4Device(AVSource source) { m_devicePlug->resetDeviceSource(source); }
-
 bool MainPage::placeSource(const AVSource& source) { return m_deviceEdits->placeSource(source); }
 
 void MainPage::editLiveSource(const AVSource& source) { m_deviceEdits->editLiveSource(source); }

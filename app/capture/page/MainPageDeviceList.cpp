@@ -4,10 +4,6 @@
 #include "capture/devices/CaptureDeviceList.h"
 #include "capture/page/PageWindow.h"
 
-void MainPage::cleanDeviceItem() { m_deviceList->cleanDeviceItem(); }
-
-void MainPage::addDeviceItem(QListWidgetItem* item) { m_deviceList->addDeviceItem(item); }
-
 void MainPage::reloadDeviceItem() { m_deviceList->reloadDeviceItem(); }
 
 void MainPage::deviceUpdate() { m_deviceList->deviceUpdate(); }

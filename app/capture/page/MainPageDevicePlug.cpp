@@ -10,20 +10,11 @@ void MainPage::onDeviceUpdate(DEVICE_EVENT event, KivGstDevice::TYPE type, QStri
     m_deviceChanges->report(event, type, id);
 }
 
-void MainPage::onTimerWaitingDeviceUpdateChange() { m_deviceChanges->drain(); }
-
 void MainPage::onDevicePlugged(QString masterDeviceId) { m_devicePlug->onDevicePlugged(masterDeviceId); }
 
 void MainPage::onDeviceUnplugged(QString masterDeviceId, bool isUsingNextDevice)
 {
     m_devicePlug->onDeviceUnplugged(masterDeviceId, isUsingNextDevice);
-}
-
-void MainPage::onVideoDevicePlugged(QString deviceId) { m_devicePlug->onVideoDevicePlugged(deviceId); }
-
-void MainPage::onVideoDeviceUnplugged(QString deviceId, bool isUsingNextDevice)
-{
-    m_devicePlug->onVideoDeviceUnplugged(deviceId, isUsingNextDevice);
 }
 
 void MainPage::onAudioDevicePlugged(QString deviceId) { m_devicePlug->onAudioDevicePlugged(deviceId); }
@@ -33,7 +24,3 @@ void MainPage::onAudioDeviceUnplugged(QString deviceId) { m_devicePlug->onAudioD
 void MainPage::onDeviceAvailable(CheckedDeviceInfo device) { m_devicePlug->onDeviceAvailable(device); }
 
 void MainPage::restartPreviewMode(PREVIEW_MODE mode) { m_devicePlug->restartPreviewMode(mode); }
-
-void MainPage::setDeviceWaitLimits(int creationMs, int removalMs) { m_devicePlug->setWaitLimits(creationMs, removalMs); }
-
-void MainPage::useDeviceClock(std::function<QDateTime()> clock) { m_deviceList->useDeviceClock(std::move(clock)); }

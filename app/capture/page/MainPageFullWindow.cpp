@@ -57,25 +57,15 @@ private:
 
 std::unique_ptr<FullWindowHost> MainPage::makeFullWindowHost() { return std::make_unique<PageFullWindowHost>(*this); }
 
-QRect MainPage::fitPreviewRect(QSize picture, const QRect& area) { return FullWindowPreview::fitPreviewRect(picture, area); }
-
 bool MainPage::isFullWindowMode() const { return m_fullWindow && m_fullWindow->isOn(); }
 
 void MainPage::setFullWindowMode(bool enable) { m_fullWindow->setOn(enable); }
-
-void MainPage::restoreMainWindowAfterFullWindow() { m_fullWindow->restoreMainWindow(); }
 
 void MainPage::restartCursorHideTimer() { m_fullWindow->restartCursorHiding(); }
 
 void MainPage::onTimerCursorStartHiding() { m_fullWindow->hideCursor(); }
 
-int MainPage::getCurrentScreenIndex() { return FullWindowPreview::currentScreenIndex(); }
-
-QRect MainPage::getScreenRect(int index, bool available) { return FullWindowPreview::screenRect(index, available); }
-
 void MainPage::resizeVideoWidget(int width, int height) { m_fullWindow->resizePreview(width, height); }
-
-void MainPage::fitVideoWidgetToCanvas() { m_fullWindow->fitToCanvas(); }
 
 bool MainPage::eventFilter(QObject* watched, QEvent* event)
 {

@@ -49,8 +49,6 @@ void MainPage::showSourceMessage(QString text) { m_sourceList->showSourceMessage
 
 void MainPage::hideSourceMessage() { m_sourceList->hideSourceMessage(); }
 
-QString MainPage::getCommonSettingsFilePath() { return BREvantNova::getCommonSettingsFilePath(); }
-
 void MainPage::showPopupMenuOfFullScreen(const QPoint& pos)
 {
     if (m_videoWidget)
@@ -62,8 +60,6 @@ void MainPage::onPopMenuStream() { onBtnStreamingClicked(); }
 void MainPage::onPopMenuRecord() { onBtnRecordClicked(); }
 
 void MainPage::onPopMenuSnapshot() { onBtnSnapshotClicked(); }
-
-void MainPage::onPopMenuExit() { setFullWindowMode(false); }
 
 void MainPage::widgetClosedFromVideoWidget(QCloseEvent*)
 {

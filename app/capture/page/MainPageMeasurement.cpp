@@ -43,10 +43,8 @@ void MainPage::makeMeasurement()
 
 bool MainPage::measureRecordPerformance(PREVIEW_MODE mode, int width, int height, int fpsN, int fpsD) { return m_measurement->measureRecordPerformance(mode, width, height, fpsN, fpsD); }
 void MainPage::stopRecordPerformanceMeasurement() { m_measurement->stopRecordPerformanceMeasurement(); }
-bool MainPage::getEncodeProfileForMeasureProformance(int width, int height, int fpsN, int fpsD, KivGstEncodingProfile& profile) { return PageMeasurement::getEncodeProfileForMeasureProformance(width, height, fpsN, fpsD, profile); }
 void MainPage::changeRecordSingleDefaultProfile(int quality) { m_measurement->changeRecordSingleDefaultProfile(quality); }
 void MainPage::changeRecordMultiDefaultProfile(int quality) { m_measurement->changeRecordMultiDefaultProfile(quality); }
-void MainPage::changeStreamingDefaultProfile(int quality) { m_measurement->changeStreamingDefaultProfile(quality); }
 
 QMetaObject::Connection MainPage::connectMeasurementResult(QObject* receiver, MeasurementResult onResult)
 {
@@ -65,8 +63,6 @@ bool MainPage::placeOutsideSource(int srcId, const KivGstOverlayParam& placement
 {
     return m_scene->placeOutside(srcId, placement);
 }
-
-int MainPage::addSnowVideoTestSource() { return KivMediaController::addSnowVideoTestSource(getMiltiplePreviewResolution()); }
 
 bool MainPage::removeSnowVideoTestSource(int id)
 {

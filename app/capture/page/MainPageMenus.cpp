@@ -3,6 +3,7 @@
 #include "capture/page/MainPage.h"
 
 #include "capture/dialogs/DialogVoiceMixer.h"
+#include "capture/parts/scene/SourceListActions.h"
 #include "capture/parts/scene/SourceMenus.h"
 #include "core/types/KivGstSourceInfo.h"
 
@@ -47,9 +48,9 @@ public:
     }
     void selectListItem(QListWidgetItem* item) override { m_page.onListSourceClicked(item); }
     void showFullScreenMenu(const QPoint& pos) override { m_page.showPopupMenuOfFullScreen(pos); }
-    void editCurrentSource() override { m_page.editCurrentVideoSource(); }
-    void raiseCurrentSource() override { m_page.increaseZIndexOfCurrentVideoSource(); }
-    void lowerCurrentSource() override { m_page.decreaseZIndexOfCurrentVideoSource(); }
+    void editCurrentSource() override { m_page.m_sourceList->editCurrent(); }
+    void raiseCurrentSource() override { m_page.m_sourceList->raise(); }
+    void lowerCurrentSource() override { m_page.m_sourceList->lower(); }
     void deleteCurrentSource() override { m_page.deleteCurrentVideoSource(); }
     void openAudioMixer() override
     {
@@ -71,34 +72,6 @@ private:
 
 std::unique_ptr<SourceMenuHost> MainPage::makeMenuHost() { return std::make_unique<PageMenuHost>(*this); }
 
-std::unique_ptr<QMenu> MainPage::buildSourceMenu(bool forListWidget) { return m_sourceMenus->build(forListWidget); }
-
 void MainPage::onShowSourceContextMenuOfVideoWidget(const QPoint& pos) { m_sourceMenus->showOnPreview(pos); }
 
-void MainPage::showPopupMenuOfNormalWindow(const QPoint& pos) { m_sourceMenus->showOnNormalWindow(pos); }
-
 void MainPage::onShowSourceContextMenuOfListWidget(const QPoint& pos) { m_sourceMenus->showOnList(pos); }
-
-void MainPage::onPopMenuOpenEditDialog() { m_sourceMenus->openEditDialog(); }
-
-void MainPage::onPopMenuUpperSource() { m_sourceMenus->raise(); }
-
-void MainPage::onPopMenuLowerSource() { m_sourceMenus->lower(); }
-
-void MainPage::onPopMenuDeleteSource() { m_sourceMenus->remove(); }
-
-void MainPage::onPopMenuPlaySource() { m_sourceMenus->play(); }
-
-void MainPage::onPopMenuPauseSource() { m_sourceMenus->pause(); }
-
-void MainPage::onPopMenuStopSource() { m_sourceMenus->stop(); }
-
-void MainPage::onPopMenuCropSource() { m_sourceMenus->crop(); }
-
-void MainPage::onPopMenuResetCropSource() { m_sourceMenus->resetCrop(); }
-
-void MainPage::onPopMenuOpenMixerDialog() { m_sourceMenus->openMixer(); }
-
-void MainPage::onPopMenuSwitchKeepAspectRatio() { m_sourceMenus->switchKeepAspectRatio(); }
-
-void MainPage::onPopMenuSwitchFaceEffect() { m_sourceMenus->switchFaceEffect(); }

@@ -61,14 +61,6 @@ std::unique_ptr<SourceListHost> MainPage::makeListHost() { return std::make_uniq
 
 void MainPage::onListSourceClicked(QListWidgetItem* item) { m_sourceList->selectItem(item); }
 
-void MainPage::increaseZIndexOfCurrentVideoSource() { m_sourceList->raise(); }
-
-void MainPage::decreaseZIndexOfCurrentVideoSource() { m_sourceList->lower(); }
-
-void MainPage::swapAVSource(int lower, int higher) { m_sourceList->swap(lower, higher); }
-
-void MainPage::editCurrentVideoSource() { m_sourceList->editCurrent(); }
-
 void MainPage::onBtnEditAVSourceClicked() { m_sourceList->editButtonClicked(); }
 
 void MainPage::onBtnEffectAVSourceClicked() { m_sourceList->effectButtonClicked(); }

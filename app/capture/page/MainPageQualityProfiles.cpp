@@ -67,19 +67,19 @@ public:
             return 0;
         return int(m_page.getVideoDeviceById(source.deviceId).product);
     }
-    void addCustomRecordQualityCallback(RecordQualityInfo info) override { m_page.addCustomRecordQualityCallback(info); }
-    void editCustomRecordQualityCallback(RecordQualityInfo info) override { m_page.editCustomRecordQualityCallback(info); }
+    void addCustomRecordQualityCallback(RecordQualityInfo info) override { m_page.recordStreamPanel().choices().addCustomRecordQualityCallback(info); }
+    void editCustomRecordQualityCallback(RecordQualityInfo info) override { m_page.recordStreamPanel().choices().editCustomRecordQualityCallback(info); }
     void addCustomStreamingQualityCallback(CdnStreamingQualityInfo info) override
     {
-        m_page.addCustomStreamingQualityCallback(info);
+        m_page.recordStreamPanel().destinations().addCustomStreamingQualityCallback(info);
     }
     void editCustomStreamingQualityCallback(CdnStreamingQualityInfo info) override
     {
-        m_page.editCustomStreamingQualityCallback(info);
+        m_page.recordStreamPanel().destinations().editCustomStreamingQualityCallback(info);
     }
-    void removeCurrentRecordQuality() override { m_page.removeCurrentRecordQuality(); }
-    void removeCurrentVideoCategory() override { m_page.removeCurrentVideoCategory(); }
-    void removeCurrentStreamingQuality() override { m_page.removeCurrentStreamingQuality(); }
+    void removeCurrentRecordQuality() override { m_page.recordStreamPanel().choices().removeCurrentRecordQuality(); }
+    void removeCurrentVideoCategory() override { m_page.recordStreamPanel().choices().removeCurrentVideoCategory(); }
+    void removeCurrentStreamingQuality() override { m_page.recordStreamPanel().destinations().removeCurrentStreamingQuality(); }
 
 private:
     MainPage& m_page;

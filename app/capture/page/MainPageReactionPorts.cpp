@@ -188,7 +188,7 @@ GraphStatusHost::OutputSinks MainPage::ReactionPorts::outputSinks()
     sinks.bandwidthSinkId = panel.bandwidthSinkId();
     sinks.measuringBandwidth = panel.measuringBandwidth();
     sinks.streaming = panel.isStreaming();
-    sinks.streamWithRecord = m_page.streamingWithRecord();
+    sinks.streamWithRecord = m_page.recordStreamPanel().streamingWithRecord();
     return sinks;
 }
 
@@ -219,7 +219,7 @@ void MainPage::ReactionPorts::dropRefusedAudioInput(int sourceId)
 
 void MainPage::ReactionPorts::startRecording()
 {
-    m_page.startRecording();
+    m_page.recordStreamPanel().startRecording();
 }
 
 QString MainPage::ReactionPorts::temporaryFolder()

@@ -68,53 +68,16 @@ bool MainPage::captureVideoSource(int sourceId, QString path) { return captureVi
 // ---- Forwards to the panel
 bool MainPage::isRecording() const { return m_recordStream->isRecording(); }
 bool MainPage::isStreaming() const { return m_recordStream->isStreaming(); }
-RecordSpace& MainPage::recordSpace() { return m_recordStream->recordSpace(); }
-void MainPage::setArmCpuCheck(std::function<bool()> check) { m_recordStream->choices().setArmCpuCheck(std::move(check)); }
-void MainPage::refreshRecordBtn(bool recording) { m_recordStream->refreshRecordBtn(recording); }
-void MainPage::refreshStreamBtn(bool streaming) { m_recordStream->refreshStreamBtn(streaming); }
 int MainPage::getRecordReaminMin() { return m_recordStream->getRecordReaminMin(); }
 KivGstEncodingProfile MainPage::getCurrentRecordParam() { return m_recordStream->choices().getCurrentRecordParam(); }
 bool MainPage::isUsingVrrRecord() { return m_recordStream->choices().isUsingVrrRecord(); }
 void MainPage::setRecordVideoEncoderStatus(PREVIEW_MODE mode) { m_recordStream->choices().setRecordVideoEncoderStatus(mode); }
-void MainPage::initRecordPanelContent() { m_recordStream->choices().initRecordPanelContent(); }
-void MainPage::startRecording() { m_recordStream->startRecording(); }
 void MainPage::stopRecording() { m_recordStream->stopRecording(); }
-void MainPage::startStreaming() { m_recordStream->startStreaming(); }
 void MainPage::stopStreaming() { m_recordStream->stopStreaming(); }
-QString MainPage::getRecordFolder() const { return m_recordStream->getRecordFolder(); }
-double MainPage::getStreamingUploadBitrate() { return m_recordStream->getStreamingUploadBitrate(); }
-int MainPage::getStreamingStatus() { return m_recordStream->getStreamingStatus(); }
-void MainPage::refreshRecordingRunTime() { m_recordStream->refreshRecordingRunTime(); }
-void MainPage::refreshStreamingRunTime() { m_recordStream->refreshStreamingRunTime(); }
-bool MainPage::streamingWithRecord() { return m_recordStream->streamingWithRecord(); }
-CdnStreamingQualityParam MainPage::getCurrentCdnStreamingParam() { return m_recordStream->getCurrentCdnStreamingParam(); }
-void MainPage::refreshTimeImage(QWidget* widget, int digit) { RecordStreamPanel::refreshTimeImage(widget, digit); }
-bool MainPage::isServerAvailable() { return m_recordStream->isServerAvailable(); }
-void MainPage::startMeasureStreamingBandwidth() { m_recordStream->startMeasureStreamingBandwidth(); }
-void MainPage::stopMeasureStreamingBandwidth() { m_recordStream->stopMeasureStreamingBandwidth(); }
-RecordQualityRd4xInfo MainPage::getRd4xRecordInfo() { return m_recordStream->choices().getRd4xRecordInfo(); }
-RecordQualityRm22Info MainPage::getRm22RecordInfo() { return m_recordStream->choices().getRm22RecordInfo(); }
-RecordQualityParam MainPage::getCurrentRecordQualityParam() { return m_recordStream->choices().getCurrentRecordQualityParam(); }
-void MainPage::addCustomRecordQualityCallback(RecordQualityInfo info) { m_recordStream->choices().addCustomRecordQualityCallback(info); }
-void MainPage::editCustomRecordQualityCallback(RecordQualityInfo info) { m_recordStream->choices().editCustomRecordQualityCallback(info); }
-void MainPage::removeCurrentRecordQuality() { m_recordStream->choices().removeCurrentRecordQuality(); }
 void MainPage::addNewVideoCategory(QString name) { m_recordStream->choices().addNewVideoCategory(name); }
-void MainPage::removeCurrentVideoCategory() { m_recordStream->choices().removeCurrentVideoCategory(); }
-void MainPage::addCustomStreamingQualityCallback(CdnStreamingQualityInfo info) { m_recordStream->destinations().addCustomStreamingQualityCallback(info); }
-void MainPage::editCustomStreamingQualityCallback(CdnStreamingQualityInfo info) { m_recordStream->destinations().editCustomStreamingQualityCallback(info); }
-void MainPage::removeCurrentStreamingQuality() { m_recordStream->destinations().removeCurrentStreamingQuality(); }
 void MainPage::addCdnItemCallback(QString name) { m_recordStream->destinations().addCdnItemCallback(name); }
-void MainPage::renameCdnItemCallback(QString name) { m_recordStream->destinations().renameCdnItemCallback(name); }
-void MainPage::onRemoveCdnCallback() { m_recordStream->destinations().onRemoveCdnCallback(); }
-void MainPage::onCdnLoginResult(int platform, int result, const QJsonObject& payload) { m_recordStream->destinations().onCdnLoginResult(platform, result, payload); }
-void MainPage::selectStreamQuality(int index) { m_recordStream->destinations().selectStreamQuality(index); }
 
 // ---- The panel's slots, wired to the page by the form
-void MainPage::onTimerRecordVideoSizeUpdated() { m_recordStream->onTimerRecordVideoSizeUpdated(); }
-void MainPage::onTimerSnapshotAnimationProcessing() { m_recordStream->onTimerSnapshotAnimationProcessing(); }
-void MainPage::onCbRecordVideoEncoderChanged(int index) { m_recordStream->choices().onCbRecordVideoEncoderChanged(index); }
-void MainPage::onCbVideoCategoryChanged(int index) { m_recordStream->choices().onCbVideoCategoryChanged(index); }
-void MainPage::onCbRecordQualityChanged(int index) { m_recordStream->choices().onCbRecordQualityChanged(index); }
 void MainPage::onTabRecordClicked() { m_recordStream->onTabRecordClicked(); }
 void MainPage::onTabStreamingClicked() { m_recordStream->onTabStreamingClicked(); }
 void MainPage::onBtnStreamingClicked() { m_recordStream->onBtnStreamingClicked(); }

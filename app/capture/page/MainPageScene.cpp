@@ -50,12 +50,4 @@ int MainPage::hasDeviceSourceSaved(AVSource source) { return m_sceneStore->devic
 
 bool MainPage::isAVSourceExist(AVSource& source) { return m_sceneStore->sourceExists(source); }
 
-int MainPage::getCurrentFilmStatus()
-{
-    if (!m_graph || !isFilmKind(m_videoSource.type) || !m_videoSource.isMediaReady)
-        return FILM_STATE_STOPPED;
-    FILM_STATE state = FILM_STATE_STOPPED;
-    return m_graph->getFilmState(m_videoSource.srcId, state) ? state : FILM_STATE_STOPPED;
-}
-
 void MainPage::updateVideoSourceToList(AVSource& source) { m_sceneStore->updateDeviceRecord(source); }

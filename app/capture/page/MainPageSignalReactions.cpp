@@ -19,8 +19,6 @@ bool MainPage::changeDeviceLed(QString deviceId, int state)
     return m_deviceLeds->changeDeviceLed(deviceId, KIV_DEVICE_LED(state));
 }
 
-void MainPage::onTimerDeviceLedBreathing() { m_deviceLeds->onTimerDeviceLedBreathing(); }
-
 bool MainPage::getColorRange(QString path, KivGstDevice::PRODUCT product, COLOR_RANGE_FORMULA& range)
 {
     return m_colorRanges->getColorRange(path, product, range);

@@ -49,8 +49,8 @@ protected:
 TEST_F(PageKeywordEffects, AFinishedAnimationOfARestartedPreviewLeavesTheNewGraph)
 {
     ASSERT_TRUE(page.startPreviewEmpty(QSize(1280, 720), KivGstFrameRate(30, 1)));
-    page.loadFilteredKeyword();
-    page.onKeywordFromChatroomDetected("gg", 1);
+    page.chatKeywords().load();
+    page.chatKeywords().animations().onKeywordFromChatroomDetected("gg", 1);
     FakeMediaGraph* first = graphs->last();
     ASSERT_EQ(first->count("addAnimationEffect"), 1);
     EXPECT_EQ(page.chatKeywords().animations().runningCount("gg"), 1);
@@ -61,7 +61,7 @@ TEST_F(PageKeywordEffects, AFinishedAnimationOfARestartedPreviewLeavesTheNewGrap
     EXPECT_EQ(second->callsNamed("enableAnimationEffect"), QStringList({"enableAnimationEffect true"}));
     ASSERT_EQ(second->count("addAnimationEffect"), 0) << "a new graph";
     EXPECT_EQ(page.chatKeywords().animations().runningCount("gg"), 0) << "the old graph's animations are gone";
-    page.onKeywordFromChatroomDetected("gg", 1);
+    page.chatKeywords().animations().onKeywordFromChatroomDetected("gg", 1);
     ASSERT_EQ(second->count("addAnimationEffect"), 1);
     const int id = page.chatKeywords().animations().runningEffects().keys().value(0, -1);
     ASSERT_GE(id, 0);
@@ -73,8 +73,8 @@ TEST_F(PageKeywordEffects, AFinishedAnimationOfARestartedPreviewLeavesTheNewGrap
 
 TEST_F(PageKeywordEffects, WithoutAGraphNothingIsCounted)
 {
-    page.loadFilteredKeyword();
-    page.onKeywordFromChatroomDetected("gg", 1);
+    page.chatKeywords().load();
+    page.chatKeywords().animations().onKeywordFromChatroomDetected("gg", 1);
     EXPECT_EQ(page.chatKeywords().animations().runningCount("gg"), 0);
     EXPECT_TRUE(page.chatKeywords().animations().runningEffects().isEmpty());
 }
@@ -171,11 +171,11 @@ TEST_F(PageKeywordEffects, ACanvasWithoutAnimationStageStartsAgainForTheFirstAni
 
 TEST_F(PageKeywordEffects, ConfirmingAnEmptyEditorStoresAnEmptyArray)
 {
-    page.loadFilteredKeyword();
+    page.chatKeywords().load();
     ASSERT_EQ(page.chatKeywords().list().rules().size(), 1);
     page.chatKeywords().replaceRules({});
     EXPECT_EQ(common("keywords/size").toInt(), 0);
-    page.loadFilteredKeyword();
+    page.chatKeywords().load();
     EXPECT_TRUE(page.chatKeywords().list().rules().isEmpty());
 }
 
@@ -195,7 +195,7 @@ TEST_F(PageKeywordEffects, KeywordEffectsAreReadyWithARestreamAccountAlone)
     };
     for (const auto& c : cases) {
         TestAccounts::use(c.account);
-        EXPECT_EQ(page.isKeyWordEffectReady(), c.ready) << c.name;
+        EXPECT_EQ(ChatKeywordEffects::isKeyWordEffectReady(), c.ready) << c.name;
     }
 }
 

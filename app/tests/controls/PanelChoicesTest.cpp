@@ -43,7 +43,7 @@ TEST_F(RecordChoices, TheSummaryNamesOnlyAKnownSizeAndRate)
                  {"1280x720", "", ""},
                  {"", "30", ""}};
     for (const auto& c : cases) {
-        page.addCustomRecordQualityCallback({"mine", "MP4", c.resolution, "12 Mbps", "128 kbps", "High", "2", c.fps});
+        page.recordStreamPanel().choices().addCustomRecordQualityCallback({"mine", "MP4", c.resolution, "12 Mbps", "128 kbps", "High", "2", c.fps});
         EXPECT_EQ(child<QLabel>("textRecordEncodeInfo")->text().toStdString(), c.summary)
             << "\"" << c.resolution << "\" \"" << c.fps << "\"";
     }
@@ -51,20 +51,20 @@ TEST_F(RecordChoices, TheSummaryNamesOnlyAKnownSizeAndRate)
 
 TEST_F(RecordChoices, MultipleModeOffersTheTwoSoftwareEncodersAndTheSummaryFollowsThePreset)
 {
-    page.setArmCpuCheck([] { return false; });
+    page.recordStreamPanel().choices().setArmCpuCheck([] { return false; });
     page.setRecordVideoEncoderStatus(PREVIEW_MODE_MULTIPLE);
     auto* encoders = child<QComboBox>("cbVideoEncoder");
     EXPECT_EQ(items(encoders), QStringList({"H.264", "H.265"}));
     RecordQualityInfo fixed{"fixed", "MP4", "1920x1080", "12 Mbps", "128 kbps", "High", "2", "59.94"};
-    page.addCustomRecordQualityCallback(fixed);
+    page.recordStreamPanel().choices().addCustomRecordQualityCallback(fixed);
     EXPECT_EQ(child<QLabel>("textRecordEncodeInfo")->text(), "1920x1080 @59.94p");
     RecordQualityInfo vrr = fixed;
     vrr.label = "vrr";
     vrr.fps = "VRR(Variable Refresh Rate)";
-    page.addCustomRecordQualityCallback(vrr);
+    page.recordStreamPanel().choices().addCustomRecordQualityCallback(vrr);
     EXPECT_EQ(child<QLabel>("textRecordEncodeInfo")->text(), "1920x1080 @VRR(Variable Refresh Rate)");
     EXPECT_TRUE(page.isUsingVrrRecord());
-    page.addCustomRecordQualityCallback(fixed);
+    page.recordStreamPanel().choices().addCustomRecordQualityCallback(fixed);
     EXPECT_FALSE(page.isUsingVrrRecord());
 }
 
@@ -73,7 +73,7 @@ TEST_F(RecordChoices, CustomPresetsAreAddedEditedAndRemovedWithTheStoreAndItsBac
     auto* qualities = child<QComboBox>("cbRecordQuality");
     ASSERT_EQ(qualities->count(), 3);
     RecordQualityInfo mine{"mine", "MP4", "1280x720", "8 Mbps", "128 kbps", "High", "2", "30"};
-    page.addCustomRecordQualityCallback(mine);
+    page.recordStreamPanel().choices().addCustomRecordQualityCallback(mine);
     deliver();
     EXPECT_EQ(qualities->count(), 4);
     EXPECT_EQ(qualities->currentIndex(), 3);
@@ -88,11 +88,11 @@ TEST_F(RecordChoices, CustomPresetsAreAddedEditedAndRemovedWithTheStoreAndItsBac
     EXPECT_TRUE(AppTestEnvironment::readFile(backup).contains("mine"));
 
     mine.label = "renamed";
-    page.editCustomRecordQualityCallback(mine);
+    page.recordStreamPanel().choices().editCustomRecordQualityCallback(mine);
     EXPECT_EQ(qualities->itemText(3), "renamed");
     EXPECT_EQ(store->getRecordQualityInfo().value(3).label, "renamed");
 
-    page.removeCurrentRecordQuality();
+    page.recordStreamPanel().choices().removeCurrentRecordQuality();
     deliver();
     EXPECT_EQ(qualities->count(), 3);
     EXPECT_EQ(qualities->currentIndex(), 2);
@@ -100,7 +100,7 @@ TEST_F(RecordChoices, CustomPresetsAreAddedEditedAndRemovedWithTheStoreAndItsBac
     EXPECT_FALSE(child<QPushButton>("btnEditRecordQuality")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("btnRemoveRecordQuality")->isEnabled());
     EXPECT_EQ(store->getRecordQualityInfo().size(), 3);
-    page.removeCurrentRecordQuality();
+    page.recordStreamPanel().choices().removeCurrentRecordQuality();
     EXPECT_EQ(store->getRecordQualityInfo().size(), 3) << "a built-in preset is never removed";
 }
 
@@ -135,14 +135,14 @@ TEST_F(RecordChoices, CategoriesAreAddedSelectedAndRemovedButTheFirstStays)
     EXPECT_EQ(categories->currentText(), "Games");
     EXPECT_TRUE(child<QPushButton>("btnRemoveVideoCategory")->isEnabled());
     EXPECT_EQ(RecordSettingManager::getInstance()->getVideoCategorySelectedIndex(), before);
-    page.removeCurrentVideoCategory();
+    page.recordStreamPanel().choices().removeCurrentVideoCategory();
     deliver();
     EXPECT_EQ(categories->count(), before);
     EXPECT_EQ(RecordSettingManager::getInstance()->getVideoCategoryKeyAndValue().value(1).size(), before);
     categories->setCurrentIndex(0);
     deliver();
     EXPECT_FALSE(child<QPushButton>("btnRemoveVideoCategory")->isEnabled());
-    page.removeCurrentVideoCategory();
+    page.recordStreamPanel().choices().removeCurrentVideoCategory();
     EXPECT_EQ(categories->count(), before) << "the first category is never removed";
 }
 
@@ -162,24 +162,24 @@ TEST_F(StreamChoices, CustomProfilesFollowTheIndexRuleAndAnEditMovesToTheEnd)
     ASSERT_EQ(profiles->count(), 3);
     CdnStreamingQualityInfo first{"first", "MP4", "1280x720", "3000", "128", "High", "2", "30"};
     CdnStreamingQualityInfo second{"second", "MP4", "1920x1080", "6000", "128", "High", "2", "60"};
-    page.addCustomStreamingQualityCallback(first);
+    page.recordStreamPanel().destinations().addCustomStreamingQualityCallback(first);
     deliver();
     EXPECT_EQ(profiles->currentIndex(), 3);
     EXPECT_TRUE(child<QPushButton>("btnEditStreamQuality")->isEnabled());
     EXPECT_EQ(child<QLabel>("textStreamEncodeInfo")->text(), "1280x720 @30p");
-    page.addCustomStreamingQualityCallback(second);
+    page.recordStreamPanel().destinations().addCustomStreamingQualityCallback(second);
     deliver();
     profiles->setCurrentIndex(3);
     deliver();
     first.label = "first, edited";
-    page.editCustomStreamingQualityCallback(first);
+    page.recordStreamPanel().destinations().editCustomStreamingQualityCallback(first);
     deliver();
     EXPECT_EQ(profiles->itemText(4), "first, edited");
     EXPECT_EQ(profiles->currentIndex(), 4);
     CdnStreamingManager* accounts = CdnStreamingManager::getInstance();
     EXPECT_EQ(accounts->getCurrentCdnSQFileNameList().value(4), "first, edited");
     EXPECT_EQ(accounts->getCurrentCdnSQIndex(), 4);
-    page.removeCurrentStreamingQuality();
+    page.recordStreamPanel().destinations().removeCurrentStreamingQuality();
     deliver();
     EXPECT_EQ(profiles->currentIndex(), 0);
     EXPECT_FALSE(child<QPushButton>("btnEditStreamQuality")->isEnabled());
@@ -219,7 +219,7 @@ TEST_F(Destinations, TwitchStoresTheFirstServerAndADuplicateYoutubeAccountIsRefu
     QJsonArray servers;
     for (const char* url : {"rtmp://one.test/app", "rtmp://two.test/app", "rtmp://three.test/app"})
         servers.append(QJsonObject{{"name", "s"}, {"url", url}});
-    page.onCdnLoginResult(3, 1,
+    page.recordStreamPanel().destinations().onCdnLoginResult(3, 1,
                           QJsonObject{{"access token", "t"}, {"stream key", "live_k"}, {"user profile", "streamer"},
                                       {"server list", servers}});
     deliver();
@@ -232,19 +232,19 @@ TEST_F(Destinations, TwitchStoresTheFirstServerAndADuplicateYoutubeAccountIsRefu
 
     const QJsonObject youtube{{"access token", "a"}, {"refresh token", "r"}, {"stream key", "yk"},
                               {"stream url", "rtmp://y.test/live2"}, {"user name", "me"}};
-    page.onCdnLoginResult(1, 1, youtube);
+    page.recordStreamPanel().destinations().onCdnLoginResult(1, 1, youtube);
     deliver();
     ASSERT_EQ(combo->count(), 2);
     EXPECT_FALSE(child<QPushButton>("btnEditCdn")->isEnabled()) << "a YouTube account is not edited";
     log.clear();
-    page.onCdnLoginResult(1, 1, youtube);
+    page.recordStreamPanel().destinations().onCdnLoginResult(1, 1, youtube);
     deliver();
     EXPECT_EQ(log.count("test answers: cdn-logged-in shown"), 1);
     EXPECT_EQ(combo->count(), 2);
     EXPECT_EQ(accounts->getCdnLoginGroupKeyList().size(), 2);
 
-    page.onCdnLoginResult(3, 0, QJsonObject());
-    page.onCdnLoginResult(2, 1, QJsonObject{{"user name", "fb"}, {"access token", "a"}});
+    page.recordStreamPanel().destinations().onCdnLoginResult(3, 0, QJsonObject());
+    page.recordStreamPanel().destinations().onCdnLoginResult(2, 1, QJsonObject{{"user name", "fb"}, {"access token", "a"}});
     EXPECT_EQ(log.count("test answers: cdn-login-fail shown"), 1) << "a Facebook account needs its user id";
     EXPECT_EQ(accounts->getCdnLoginGroupKeyList().size(), 2);
     EXPECT_TRUE(child<QPushButton>("btnAddCdn")->isEnabled());
@@ -254,10 +254,10 @@ TEST_F(Destinations, RemovalSelectsTheFirstEntryAndTheLastLeavesTheComboEmpty)
 {
     answer("cdn-twitch-edit=reject");
     QJsonArray servers{QJsonObject{{"name", "s"}, {"url", "rtmp://one.test/app"}}};
-    page.onCdnLoginResult(1, 1,
+    page.recordStreamPanel().destinations().onCdnLoginResult(1, 1,
                           QJsonObject{{"access token", "a"}, {"refresh token", "r"}, {"stream key", "yk"},
                                       {"stream url", "rtmp://y.test/live2"}, {"user name", "me"}});
-    page.onCdnLoginResult(3, 1,
+    page.recordStreamPanel().destinations().onCdnLoginResult(3, 1,
                           QJsonObject{{"access token", "twitch-token"}, {"stream key", "live_k"},
                                       {"user profile", "streamer"}, {"server list", servers}});
     deliver();
@@ -266,13 +266,13 @@ TEST_F(Destinations, RemovalSelectsTheFirstEntryAndTheLastLeavesTheComboEmpty)
     ASSERT_EQ(combo->currentIndex(), 1);
     auto* twitch = qobject_cast<KIVCdnTwitch*>(KIVCdnController::getInstance()->queryCdnInterface(2));
     ASSERT_NE(twitch, nullptr);
-    page.onRemoveCdnCallback();
+    page.recordStreamPanel().destinations().onRemoveCdnCallback();
     deliver();
     EXPECT_EQ(combo->count(), 1);
     EXPECT_EQ(combo->currentIndex(), 0);
     EXPECT_EQ(CdnStreamingManager::getInstance()->getCurrentCdnType(), CdnStreamingManager::CDN_TYPE_YOUTUBE);
     EXPECT_TRUE(twitch->getAccessToken().isEmpty()) << "the registry's client forgets the removed sign-in";
-    page.onRemoveCdnCallback();
+    page.recordStreamPanel().destinations().onRemoveCdnCallback();
     deliver();
     EXPECT_EQ(combo->count(), 0);
     EXPECT_FALSE(child<QPushButton>("btnEditCdn")->isEnabled());

@@ -59,10 +59,10 @@ TEST_F(RecordEncoderCard, DeviceEncodingIsOfferedOnIntelOnlyAndGoodWritesLevelOn
     ASSERT_FALSE(state.currentSource().deviceId.isEmpty());
     auto* encoders = child<QComboBox>("cbVideoEncoder");
 
-    page.setArmCpuCheck([] { return true; });
+    page.recordStreamPanel().choices().setArmCpuCheck([] { return true; });
     page.setRecordVideoEncoderStatus(PREVIEW_MODE_SINGLE);
     EXPECT_EQ(encoders->count(), 2) << "no device encoding on an Arm processor";
-    page.setArmCpuCheck([] { return false; });
+    page.recordStreamPanel().choices().setArmCpuCheck([] { return false; });
     page.setRecordVideoEncoderStatus(PREVIEW_MODE_SINGLE);
     ASSERT_EQ(encoders->count(), 3);
     EXPECT_EQ(encoders->itemData(2).toInt(), int(VIDEO_ENCODER_PASS_THROUGH));
@@ -94,7 +94,7 @@ TEST_F(RecordEncoderCard, TheEncodePopupWithDeviceEncodingShowsWhatTheCardReport
     card.device->hold(3, 13, kCardVolumes);
     card.device->hold(3, 11, block(13, {{8, 0x00}}));
     previewCardAlone(card);
-    page.setArmCpuCheck([] { return false; });
+    page.recordStreamPanel().choices().setArmCpuCheck([] { return false; });
     page.setRecordVideoEncoderStatus(PREVIEW_MODE_SINGLE);
     auto* encoders = child<QComboBox>("cbVideoEncoder");
     ASSERT_EQ(encoders->count(), 3);

@@ -1,6 +1,7 @@
 #include "accounts/store/CdnStreamingManager.h"
 #include "accounts/signin/KIVCdnSettings.h"
 #include "capture/page/MainPage.h"
+#include "controls/RecordStreamPanel.h"
 #include "capture/MainPageTestAccess.h"
 #include "devices/QtLogCapture.h"
 #include "foundation/SettingFiles.h"
@@ -186,7 +187,7 @@ protected:
 
     QSize presetSize()
     {
-        const RecordQualityParam param = page().getCurrentRecordQualityParam();
+        const RecordQualityParam param = page().recordStreamPanel().choices().getCurrentRecordQualityParam();
         return param.profile.getVideoProfileCount() > 0 ? param.profile.getVideoProfile(0)->getResolution() : QSize();
     }
 };
@@ -246,7 +247,7 @@ TEST_F(RecordStreamEndToEnd, RecordFiveSecondsThenStreamWithItsBackupThenSnapsho
     ASSERT_TRUE(stateIs(KIV_UI_STATE_STREAM_AND_RECORD));
     ASSERT_TRUE(QTest::qWaitFor([&] { return timerText("widgetStreamTimer") >= "00:00:03"; }, 10000));
     // The rate is measured over windows of half a second: on a slow machine the first may still run.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page().getStreamingUploadBitrate() > 0.0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page().recordStreamPanel().getStreamingUploadBitrate() > 0.0; }, 5000));
     const QString backupKey = MainPageTestAccess(page()).recordVideoKey();
     child<QPushButton>("btnStream")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page().isStreaming() && !page().isRecording(); }, 20000));
@@ -373,7 +374,7 @@ TEST_F(RecordStreamEndToEnd, StreamsInARowBeginAndEndTheirPictureWithTheirSound)
         child<QPushButton>("btnStream")->click();
         ASSERT_TRUE(stateIs(KIV_UI_STATE_STREAM)) << "round " << round;
         // The stream flows once the server takes it, which may be a while after the press.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page().getStreamingUploadBitrate() > 0.0; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page().recordStreamPanel().getStreamingUploadBitrate() > 0.0; }, 30000));
         QElapsedTimer flowing;
         flowing.start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return flowing.elapsed() >= 3000; }, 30000));
@@ -464,11 +465,11 @@ TEST_F(RecordStreamEndToEnd, ABandwidthTestDuringARecordingKeepsTheRecording)
     child<QPushButton>("btnRecord")->click();
     ASSERT_TRUE(stateIs(KIV_UI_STATE_RECORD));
     const QString key = MainPageTestAccess(page()).recordVideoKey();
-    page().startMeasureStreamingBandwidth();
+    page().recordStreamPanel().startMeasureStreamingBandwidth();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !listener.bodies.isEmpty(); }, 20000));
     EXPECT_FALSE(page().isStreaming());
     QTest::qWait(2000);
-    page().stopMeasureStreamingBandwidth();
+    page().recordStreamPanel().stopMeasureStreamingBandwidth();
     QTest::qWait(2000);
     EXPECT_EQ(page().getCurrentUiState(), KIV_UI_STATE_RECORD);
     EXPECT_TRUE(page().isRecording());

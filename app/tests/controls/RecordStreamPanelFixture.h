@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/CapturePageFixture.h"
+#include "controls/RecordStreamPanel.h"
 #include "devices/QtLogCapture.h"
 #include "media/RecordSettingManager.h"
 #include "models/PlaybackListManager.h"
@@ -31,7 +32,7 @@ protected:
         ASSERT_TRUE(page.startPreviewEmpty(QSize(1920, 1080), KivGstFrameRate(30, 1)));
         canvas = graphs->last();
         canvas->running = true;
-        page.recordSpace().setFreeBytes([this](const QString&) { return freeBytes; });
+        page.recordStreamPanel().recordSpace().setFreeBytes([this](const QString&) { return freeBytes; });
         PlaybackListManager::getInstance()->updateCurrentRecordPath(recordFolder());
         page.changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, true);
         deliver();
@@ -55,7 +56,7 @@ protected:
     // The sum of the video bit rates of the record profile, in kbit/s.
     qint64 bitrateSum()
     {
-        const RecordQualityParam param = page.getCurrentRecordQualityParam();
+        const RecordQualityParam param = page.recordStreamPanel().choices().getCurrentRecordQualityParam();
         qint64 sum = 0;
         for (unsigned i = 0; i < param.profile.getVideoProfileCount(); ++i)
             sum += param.profile.getVideoProfile(i)->getBitrate();

@@ -62,7 +62,7 @@ TEST_F(RecordStreamPanelTest, TheButtonLooksFollowTheStateAndTheBackupWarningSta
     CdnStreamingManager::getInstance()->updateStreamingWithRecordStatus(true);
     const QString warning = "Cannot record manually due to Streaming Backup being turned on.";
     for (bool recording : {false, true}) {
-        page.refreshRecordBtn(recording);
+        page.recordStreamPanel().refreshRecordBtn(recording);
         EXPECT_EQ(child<QPushButton>("btnRecord")->toolTip(), warning) << recording;
     }
     EXPECT_EQ(OutputButtonLooks::digitStyle(12), OutputButtonLooks::digitStyle(0));
@@ -112,7 +112,7 @@ TEST_F(RecordStreamPanelTest, RecordStartsIntoAMissingFolderAndStopWritesLengthT
     EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_CHANGING);
     const QString key = state.recordVideoKey();
     ASSERT_FALSE(key.isEmpty());
-    page.refreshRecordingRunTime();
+    page.recordStreamPanel().refreshRecordingRunTime();
     auto* timer = child<WidgetLedTimer_macOS1013>("widgetRecordTimer");
     EXPECT_EQ(timer->timeText(), "00:00:01");
     sinkAdded(state.recordSinkId());
@@ -126,7 +126,7 @@ TEST_F(RecordStreamPanelTest, RecordStartsIntoAMissingFolderAndStopWritesLengthT
     within.start();
     QTest::qWait(1200);
     for (int i = 0; i < 4; ++i)
-        page.refreshRecordingRunTime();
+        page.recordStreamPanel().refreshRecordingRunTime();
 
     click("btnRecord");
     const qint64 longest = started.elapsed() / 1000;
@@ -144,7 +144,7 @@ TEST_F(RecordStreamPanelTest, RecordStartsIntoAMissingFolderAndStopWritesLengthT
     sinkDeleted(state.recordSinkId());
     EXPECT_FALSE(page.isRecording());
     EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW);
-    page.refreshRecordingRunTime();
+    page.recordStreamPanel().refreshRecordingRunTime();
     EXPECT_EQ(timer->timeText(), "00:00:00");
 }
 
@@ -268,16 +268,16 @@ TEST_F(RecordStreamPanelTest, TheBandwidthTestCountsNoStreamAndItsEndKeepsTheRec
     click("btnRecord");
     sinkAdded(state.recordSinkId());
     ASSERT_EQ(page.getCurrentUiState(), KIV_UI_STATE_RECORD);
-    page.startMeasureStreamingBandwidth();
+    page.recordStreamPanel().startMeasureStreamingBandwidth();
     EXPECT_EQ(canvas->count("addStream"), 1);
     EXPECT_TRUE(log.count(ledLine(KIV_DEVICE_LED_STREAMING_RECORDING)) >= 1);
     const int testSink = state.streamSinkId();
     sinkAdded(testSink);
     EXPECT_FALSE(page.isStreaming());
-    page.refreshStreamingRunTime();
+    page.recordStreamPanel().refreshStreamingRunTime();
     EXPECT_EQ(child<WidgetLedTimer_macOS1013>("widgetStreamTimer")->timeText(), "00:00:00");
     EXPECT_TRUE(child<QPushButton>("btnStream")->styleSheet().contains("stream_btn_fuction_stream_n.png"));
-    page.stopMeasureStreamingBandwidth();
+    page.recordStreamPanel().stopMeasureStreamingBandwidth();
     EXPECT_TRUE(canvas->calls.contains(QStringLiteral("deleteSink %1").arg(testSink)));
     sinkDeleted(testSink);
     EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_RECORD);

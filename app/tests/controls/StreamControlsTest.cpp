@@ -35,7 +35,7 @@ TEST_F(StreamControls, ACustomServerStreamsWithoutAProbeAndStopsAgain)
     EXPECT_TRUE(page.isStreaming());
     sinkAdded(state.streamSinkId());
     EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_STREAM);
-    page.refreshStreamingRunTime();
+    page.recordStreamPanel().refreshStreamingRunTime();
     EXPECT_EQ(child<WidgetLedTimer_macOS1013>("widgetStreamTimer")->timeText(), "00:00:01");
     click("btnStream");
     EXPECT_EQ(canvas->count("deleteSink"), 1);
@@ -43,7 +43,7 @@ TEST_F(StreamControls, ACustomServerStreamsWithoutAProbeAndStopsAgain)
     sinkDeleted(state.streamSinkId());
     EXPECT_FALSE(page.isStreaming());
     EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW);
-    page.refreshStreamingRunTime();
+    page.recordStreamPanel().refreshStreamingRunTime();
     EXPECT_EQ(child<WidgetLedTimer_macOS1013>("widgetStreamTimer")->timeText(), "00:00:00");
 }
 
@@ -54,7 +54,7 @@ TEST_F(StreamControls, WithTheBackupOnAFullDiskStartsNoStreamAlsoUnderAnotherMes
     answer("diskfull=accept");
     KivMessageDialog other(KIV_MESSAGE_ERROR, "other", "other", "OK", QString(), nullptr);
     QTimer::singleShot(100, &other, [&] {
-        page.startStreaming();
+        page.recordStreamPanel().startStreaming();
         other.accept();
     });
     other.exec();
@@ -65,20 +65,20 @@ TEST_F(StreamControls, WithTheBackupOnAFullDiskStartsNoStreamAlsoUnderAnotherMes
     EXPECT_TRUE(log.count(ledLine(KIV_DEVICE_LED_DISK_FULL)) >= 1);
     EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW);
 
-    page.startStreaming();
+    page.recordStreamPanel().startStreaming();
     EXPECT_EQ(log.count("test answers: diskfull shown"), 1);
     EXPECT_EQ(canvas->count("addStream"), 0);
     EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW);
 
     backup(false);
-    page.startStreaming();
+    page.recordStreamPanel().startStreaming();
     EXPECT_EQ(canvas->count("addStream"), 1) << "without the backup the disk is not asked";
 }
 
 TEST_F(StreamControls, WithTheBackupTheStreamStartsTheRecordingAndItsEndDeletesIt)
 {
     backup(true);
-    page.startStreaming();
+    page.recordStreamPanel().startStreaming();
     ASSERT_EQ(canvas->count("addStream"), 1);
     sinkAdded(state.streamSinkId());
     EXPECT_EQ(canvas->count("addRecord"), 1) << "the backup recording follows the stream";
@@ -102,7 +102,7 @@ TEST_F(StreamControls, AnUnreachablePlatformShowsStreamingInterruptedWithLedSeve
         .setValue(QLatin1String(KIVCdnSettings::TwitchSite.key), refused);
     TestAccounts::use({{"CdnType", 3}, {"ServerUrl", "rtmp://127.0.0.1/app"}, {"StreamKey", "k2"}});
     answer("network-broken=accept");
-    page.startStreaming();
+    page.recordStreamPanel().startStreaming();
     EXPECT_EQ(log.count("test answers: network-broken shown"), 1);
     EXPECT_EQ(canvas->count("addStream"), 0);
     EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW);

@@ -1,6 +1,7 @@
 // A live stream whose server goes away, as a user meets it on a plain X desktop: the real main
 // window on the engine, a loopback nginx with the RTMP module, LIVE and STOP pressed by xdotool.
 #include "capture/page/MainPage.h"
+#include "controls/RecordStreamPanel.h"
 #include "window/MainWindow.h"
 #include "support/AppTestEnvironment.h"
 #include "support/ProbedMedia.h"
@@ -204,7 +205,7 @@ TEST_F(StreamInterruptionEndToEnd, StopOnAFailedStreamEndsIt)
     // Should the message come before the click, it is answered; the stream has ended either way.
     answerTheMessage();
     nginx->stop();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page().getStreamingStatus() != STREAM_STATUS_STREAMING; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page().recordStreamPanel().getStreamingStatus() != STREAM_STATUS_STREAMING; }, kWaitMs));
     if (page().isStreaming()) {
         ASSERT_TRUE(clickOn(liveButton()));
     }

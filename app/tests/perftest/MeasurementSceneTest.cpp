@@ -1,6 +1,7 @@
 #include "capture/page/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "perftest/MeasurementScene.h"
+#include "perftest/PageMeasurement.h"
 
 #include "devices/QtLogCapture.h"
 #include "support/AppTestEnvironment.h"
@@ -94,7 +95,7 @@ TEST_F(MeasurementSceneTest, TheSceneFramesTheMeasuredDeviceAndScalesWithTheCanv
     EXPECT_EQ(rows[5].title, "Image Source");
     EXPECT_EQ(scene[5].filePath, "/run/temp.png");
 
-    page->resizeMiltipleAVSource(&scene, QSize(1920, 1080), QSize(1280, 720));
+    CanvasSettings::scaleSources(&scene, QSize(1920, 1080), QSize(1280, 720));
     const int small[][4] = {{650, 270, 592, 333}, {660, 610, 562, 40}, {43, 456, 562, 40}, {0, 0, 1280, 720}};
     const int at[] = {0, 3, 4, 5};
     for (int i = 0; i < 4; ++i) {
@@ -103,7 +104,7 @@ TEST_F(MeasurementSceneTest, TheSceneFramesTheMeasuredDeviceAndScalesWithTheCanv
             << s.title.toStdString();
     }
     QList<AVSource> large = MeasurementScene::build(*page, measured, QStringLiteral("/run/temp.png"));
-    page->resizeMiltipleAVSource(&large, QSize(1920, 1080), QSize(3840, 2160));
+    CanvasSettings::scaleSources(&large, QSize(1920, 1080), QSize(3840, 2160));
     EXPECT_EQ(QRect(large[0].x, large[0].y, large[0].width, large[0].height), QRect(1952, 812, 1776, 1000));
 }
 
@@ -138,7 +139,7 @@ TEST_F(MeasurementSceneTest, TheMeasurementEncodingFollowsTheRequestedSize)
                  {848, 480, true, 12000},   {1024, 768, false, 0}};
     for (const auto& c : cases) {
         KivGstEncodingProfile profile;
-        EXPECT_EQ(page->getEncodeProfileForMeasureProformance(c.width, c.height, 60, 1, profile), c.known);
+        EXPECT_EQ(PageMeasurement::getEncodeProfileForMeasureProformance(c.width, c.height, 60, 1, profile), c.known);
         if (!c.known) {
             EXPECT_EQ(profile.getVideoProfile(0), nullptr);
             continue;

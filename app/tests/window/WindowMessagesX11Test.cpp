@@ -374,11 +374,11 @@ TEST_F(WindowMessagesX11Test, TheMixersMuteButtonsTellWhatAClickDoes)
         EXPECT_TRUE(QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); }, kWaitMs));
         return tips;
     };
-    page.setMainMuteToDevice(false);
-    page.setExternalMuteToDevice(false);
+    page.audio().setMasterMute(CaptureAudioSettings::Main, false);
+    page.audio().setMasterMute(CaptureAudioSettings::External, false);
     EXPECT_EQ(joined(mixerTips()), joined({"Mute Audio", "Mute External Audio"}));
-    page.setMainMuteToDevice(true);
-    page.setExternalMuteToDevice(true);
+    page.audio().setMasterMute(CaptureAudioSettings::Main, true);
+    page.audio().setMasterMute(CaptureAudioSettings::External, true);
     EXPECT_EQ(joined(mixerTips()), joined({"Unmute Audio", "Unmute External Audio"}));
 }
 

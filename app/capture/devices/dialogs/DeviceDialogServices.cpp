@@ -123,7 +123,7 @@ void MainPageDeviceServices::compareSkinFilter(AVSource& source) { mPage->compar
 
 void MainPageDeviceServices::setFaceDetectionPerformance(int sourceId, int performance)
 {
-    mPage->setFaceDetectionPerformance(sourceId, performance);
+    mPage->audio().setFaceDetectionPerformance(sourceId, performance);
 }
 
 QSize MainPageDeviceServices::sourceSize(int sourceId)

@@ -65,6 +65,7 @@ void DialogAddDevice::setUpHelpers()
     lists.inputInfoTitle = ui->textInputSourceInfoTitle;
     lists.inputInfo = ui->textInputSourceInfo;
     lists.bandwidthReminder = ui->textUsb2BandwidthLimitation;
+    m_devices = std::make_unique<DeviceChoiceList>(ui->cbDevice, DeviceDialogRules::kSourceDialogContext);
     m_lists = std::make_unique<DeviceFormatLists>(DeviceListPolicy::sourceDialog(), m_labels, lists, m_editedSource);
     DeviceFormatChoice::Host& host = *this;
     m_formats = std::make_unique<DeviceFormatChoice>(host, lists, ui->edTitle, m_editedSource, *m_lists, m_labels);
@@ -247,14 +248,6 @@ VIDEO_FORMAT DialogAddDevice::convertString2VideoFormat(const QString& text) con
 }
 
 void DialogAddDevice::updateVideoFormatDescription(VIDEO_FORMAT format) { m_formats->showDescription(format); }
-
-void DialogAddDevice::addDeviceItem(QString name)
-{
-    qDebug() << Q_FUNC_INFO << "entry";
-    QFont font = QApplication::font();
-    font.setPointSize(12);
-    ui->cbDevice->addItemByElidedText(name, Qt::ElideRight, font, QVariant());
-}
 
 void DialogAddDevice::refreshOkButton()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/devices/dialogs/DeviceChoiceList.h"
 #include "capture/devices/dialogs/DeviceColorControls.h"
 #include "capture/devices/dialogs/DeviceDialogServices.h"
 #include "capture/devices/dialogs/DeviceFormatChoice.h"
@@ -51,7 +52,6 @@ public:
     VIDEO_FORMAT convertString2VideoFormat(const QString& text) const;
     void updateVideoFormatDescription(VIDEO_FORMAT format);
     void updateCurrentSetting();
-    void addDeviceItem(QString name);
 
     const AVSource& editedSource() const { return m_editedSource; }
     SourceKeyingEditor* keying() const { return m_keying; }
@@ -122,8 +122,6 @@ private:
     void connectWidgetSignals();
     void connectEditingSignals();
     void loadSource(const AVSource& source, bool isAdd, QSize canvasSize);
-    int fillDeviceList(const AVSource& source, bool isAdd);
-    void markOccupied(int index, const char* reasonKey);
     void fillListsOf(const KivGstVideoDevice& device);
     void fillRt61ByInputSignal(const KivGstVideoDevice& device);
     void loadInputSourceOnly(const KivGstVideoDevice& device);
@@ -148,7 +146,6 @@ private:
     void showNoSignal();
     void refillRt61Lists(int width, int height, int frameRate);
     void refreshOkButton() override;
-    bool isDeviceItemSelectable(int index) const;
     void showAddRefused();
     KivGstVideoDevice shownDevice();
     KivGstVideoDevice editedDevice();
@@ -171,6 +168,8 @@ private:
 
     std::unique_ptr<DeviceDialogServices> m_services;
     VideoFormatLabels m_labels;
+    // The device combo, its used and held devices greyed out.
+    std::unique_ptr<DeviceChoiceList> m_devices;
     std::unique_ptr<DeviceFormatLists> m_lists;
     // The decode-format, resolution and frame-rate choices, with their guards.
     std::unique_ptr<DeviceFormatChoice> m_formats;

@@ -35,6 +35,7 @@ void DialogAddDevice::setAVSource(AVSource source, std::unique_ptr<DeviceDialogS
     qDebug() << Q_FUNC_INFO << "entry" << source.type << source.deviceId << source.title;
     disconnectAllSignals();
     m_services = std::move(services);
+    m_devices->setServices(m_services.get());
     m_lists->setServices(m_services.get());
     m_formats->setServices(m_services.get());
     m_colors->setServices(m_services.get());
@@ -51,56 +52,6 @@ void DialogAddDevice::setAVSource(AVSource source, std::unique_ptr<DeviceDialogS
     connectAllSignals();
     refreshOkButton();
     qDebug() << Q_FUNC_INFO << "leave";
-}
-
-// Returns the first device that can be chosen: neither on the canvas nor held by another
-// application; the item count when there is none.
-int DialogAddDevice::fillDeviceList(const AVSource& source, bool isAdd)
-{
-    QFont font = QApplication::font();
-    font.setPointSize(12);
-    const QList<QString> ids = m_services->videoDeviceIdList();
-    for (int i = 0; i < ids.size(); ++i) {
-        const QString& id = ids.at(i);
-        const QString name = m_services->productName(m_services->videoDevice(id));
-        ui->cbDevice->addItemByElidedText(name, Qt::ElideRight, font, QVariant());
-        ui->cbDevice->setItemData(i, id, Qt::UserRole);
-        ui->cbDevice->setItemText(i, name);
-        qDebug() << Q_FUNC_INFO << "check device" << name;
-        if (m_services->isVideoDeviceUsing(id)) {
-            qDebug() << Q_FUNC_INFO << name << "is using.";
-            if (!isAdd && id == source.deviceId)
-                continue;
-            markOccupied(i, "LAB_MESSAGE_DEVICE_OCCUPIED_USED");
-        } else if (!m_services->isVideoDeviceAvailable(id)) {
-            qDebug() << Q_FUNC_INFO << "disable " << name;
-            markOccupied(i, "LAB_MESSAGE_DEVICE_OCCUPIED_CONTENT");
-        }
-    }
-    for (int i = 0; i < ui->cbDevice->count(); ++i) {
-        if (isDeviceItemSelectable(i))
-            return i;
-    }
-    return ui->cbDevice->count();
-}
-
-bool DialogAddDevice::isDeviceItemSelectable(int index) const
-{
-    auto* model = qobject_cast<QStandardItemModel*>(ui->cbDevice->model());
-    const QStandardItem* item = model ? model->item(index) : nullptr;
-    return item && item->isEnabled();
-}
-
-// An item that cannot be chosen: greyed out, with a warning icon and the reason as its tool tip.
-void DialogAddDevice::markOccupied(int index, const char* reasonKey)
-{
-    auto* model = qobject_cast<QStandardItemModel*>(ui->cbDevice->model());
-    QStandardItem* item = model ? model->item(index) : nullptr;
-    if (!item)
-        return;
-    item->setEnabled(false);
-    item->setIcon(QIcon(QStringLiteral(":/images/component_pic_warning")));
-    item->setToolTip(QCoreApplication::translate(DeviceDialogRules::kSourceDialogContext, reasonKey));
 }
 
 void DialogAddDevice::showNoSignal() { m_status->showNoSignal(); }
@@ -133,7 +84,7 @@ void DialogAddDevice::fillListsOf(const KivGstVideoDevice& device)
 
 void DialogAddDevice::loadSource(const AVSource& source, bool isAdd, QSize canvasSize)
 {
-    const int preselection = fillDeviceList(source, isAdd);
+    const int preselection = m_devices->fill(source, isAdd);
     if (isAdd) {
         // The device the user picked stays chosen even when marked: its tool tip says why it may not
         // start, and the scene takes it up once the other application lets it go.

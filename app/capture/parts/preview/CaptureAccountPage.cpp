@@ -1,6 +1,7 @@
 #include "capture/parts/preview/CaptureAccountPage.h"
 
 #include "capture/page/MainPage.h"
+#include "controls/RecordStreamPanel.h"
 #include "perftest/WidgetTestPhase3.h"
 
 #include <QComboBox>
@@ -20,12 +21,12 @@ void CaptureAccountPage::addCdnItemCallback(QString name)
 
 void CaptureAccountPage::renameCdnItemCallback(QString text)
 {
-    m_page.renameCdnItemCallback(text);
+    m_page.recordStreamPanel().destinations().renameCdnItemCallback(text);
 }
 
 void CaptureAccountPage::onRemoveCdnCallback()
 {
-    m_page.onRemoveCdnCallback();
+    m_page.recordStreamPanel().destinations().onRemoveCdnCallback();
 }
 
 int CaptureAccountPage::getPreviewMode()
@@ -55,17 +56,17 @@ void CaptureAccountPage::removeSnowVideoTestSource(int id)
 
 void CaptureAccountPage::startMeasureStreamingBandwidth()
 {
-    m_page.startMeasureStreamingBandwidth();
+    m_page.recordStreamPanel().startMeasureStreamingBandwidth();
 }
 
 void CaptureAccountPage::stopMeasureStreamingBandwidth()
 {
-    m_page.stopMeasureStreamingBandwidth();
+    m_page.recordStreamPanel().stopMeasureStreamingBandwidth();
 }
 
 double CaptureAccountPage::getStreamingUploadBitrate()
 {
-    return m_page.getStreamingUploadBitrate();
+    return m_page.recordStreamPanel().getStreamingUploadBitrate();
 }
 
 std::unique_ptr<QWidget> CaptureAccountPage::bandwidthBusyScreen()
@@ -75,5 +76,5 @@ std::unique_ptr<QWidget> CaptureAccountPage::bandwidthBusyScreen()
 
 void CaptureAccountPage::changeStreamingDefaultProfile(int quality)
 {
-    m_page.selectStreamQuality(quality);
+    m_page.recordStreamPanel().destinations().selectStreamQuality(quality);
 }

@@ -141,13 +141,13 @@ void CaptureControlStates::changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bo
     if (column >= 0) {
         applyAddButtons(column == kIdle || column == kPreview || column == kOutput, counts);
         const bool output = column == kOutput;
-        m_page.refreshRecordBtn(output && (state == KIV_UI_STATE_RECORD || state == KIV_UI_STATE_STREAM_AND_RECORD));
-        m_page.refreshStreamBtn(output && (state == KIV_UI_STATE_STREAM || state == KIV_UI_STATE_STREAM_AND_RECORD));
+        m_page.recordStreamPanel().refreshRecordBtn(output && (state == KIV_UI_STATE_RECORD || state == KIV_UI_STATE_STREAM_AND_RECORD));
+        m_page.recordStreamPanel().refreshStreamBtn(output && (state == KIV_UI_STATE_STREAM || state == KIV_UI_STATE_STREAM_AND_RECORD));
     }
     if (column == kPreview || column == kOutput) {
-        m_page.refreshMainMuteBtn(m_page.getMainMuteFromSetting());
-        m_page.refreshExternalMuteBtn(m_page.getExternalMuteFormSetting());
-        m_page.refreshMainMonitorBtn(m_page.getMainMonitorFromSetting());
+        m_page.audio().refreshMuteButton(CaptureAudioSettings::Main, m_page.getMainMuteFromSetting());
+        m_page.audio().refreshMuteButton(CaptureAudioSettings::External, m_page.getExternalMuteFormSetting());
+        m_page.audio().refreshMonitorButton(m_page.getMainMonitorFromSetting());
     }
     if (column == kPreview) {
         applyRecordPanelRule();

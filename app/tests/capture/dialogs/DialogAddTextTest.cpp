@@ -1,6 +1,7 @@
 #include "../SourcesTestPage.h"
 
 #include "capture/dialogs/DialogAddText.h"
+#include "capture/parts/scene/SourceMenus.h"
 #include "support/AppTestEnvironment.h"
 
 #include "KivTestEngine.h"
@@ -235,7 +236,7 @@ TEST(DialogAddTextEnglishTest, AddingIsTitledAddTextInEnglish)
 
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("textDialogTitle"))->text(), QStringLiteral("Add Text"));
     EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->text(), QStringLiteral("OK"));
-    std::unique_ptr<QMenu> menu = page.buildSourceMenu(false);
+    std::unique_ptr<QMenu> menu = page.sourceMenus().build(false);
     EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Edit"));
     QCoreApplication::removeTranslator(&english);
 }

@@ -336,7 +336,7 @@ TEST_F(DialogVoiceMixerTest, ThePickerFromTheMixerDrawsCancelEnabled)
 TEST_F(DialogVoiceMixerTest, AStripSendsItsSettingsToThePage)
 {
     page->scene().assign({sound(0, audioId("USB mic"), kExternal)});
-    page->setExternalVolumeToDevice(50);
+    page->audio().setMasterVolume(CaptureAudioSettings::External, 50);
     open();
     auto* strip = static_cast<WidgetAudioSourceVolumeControl*>(mixer->otherStrips()[0]);
     strip->findChild<QSlider*>("sliderAudioSourceVolume")->setValue(40);
@@ -363,7 +363,7 @@ TEST_F(DialogVoiceMixerTest, TheFilmAndCardStripsActOnTheirSources)
     clip.isMute = -1;
     clip.volume = 60;
     page->scene().assign({clip, sound(1, audioId("RD47 audio"), kMain, 70)});
-    page->setMainVolumeToDevice(50);
+    page->audio().setMasterVolume(CaptureAudioSettings::Main, 50);
     graph->calls.clear();
     open();
 

@@ -223,9 +223,9 @@ TEST_F(CaptureAudioEngine, TheToneMovesTheMetersAndMonitoringPlaysIt)
         5000));
 
     EXPECT_TRUE(KivTestEngine::waitFor([] { return ownPlaybackStreams() == 1; }, 5000)) << "monitoring is on at first";
-    ASSERT_TRUE(page->setMainMonitorToDevice(false));
+    ASSERT_TRUE(page->audio().setMasterMonitor(false));
     EXPECT_TRUE(KivTestEngine::waitFor([] { return ownPlaybackStreams() == 0; }, 5000));
-    ASSERT_TRUE(page->setMainMonitorToDevice(true));
+    ASSERT_TRUE(page->audio().setMasterMonitor(true));
     EXPECT_TRUE(KivTestEngine::waitFor([] { return ownPlaybackStreams() == 1; }, 5000));
     ASSERT_TRUE(page->stopPreview());
 }

@@ -1,4 +1,5 @@
 #include "capture/page/MainPage.h"
+#include "capture/parts/preview/FullWindowPreview.h"
 
 #include <gtest/gtest.h>
 
@@ -18,5 +19,5 @@ TEST(CapturePageGeometryTest, PreviewIsTheLargestPictureShapedRectangleCentredIn
         {{1000, 500}, {1440, 1080}, {167, 0, 666, 500}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MainPage::fitPreviewRect(c.picture, QRect(QPoint(0, 0), c.area)), c.preview) << c.area.width();
+        EXPECT_EQ(FullWindowPreview::fitPreviewRect(c.picture, QRect(QPoint(0, 0), c.area)), c.preview) << c.area.width();
 }

@@ -6,6 +6,7 @@
 #include "capture/MainPageTestAccess.h"
 #include "capture/SavedSceneRecords.h"
 #include "capture/parts/preview/WidgetVideo.h"
+#include "capture/parts/scene/SourceListActions.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
 #include "models/PlaybackListManager.h"
@@ -538,7 +539,7 @@ TEST_F(CapturePageX11Test, TheKeyboardAloneAcceptsTheLicenceAddsAndRemovesAText)
         }
         dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
     });
-    page->editCurrentVideoSource();
+    page->sourceList().editCurrent();
     ASSERT_TRUE(besideThePreview);
     EXPECT_GT(lettersBefore.width(), 20) << "no letters of \"Hello\" in the text's place";
     EXPECT_GT(lettersAfter.width(), lettersBefore.width() + 20)

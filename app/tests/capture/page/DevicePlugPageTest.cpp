@@ -1,4 +1,6 @@
 #include "capture/devices/DeviceChangeIntake.h"
+#include "capture/devices/CaptureDeviceList.h"
+#include "capture/devices/DevicePlugHandling.h"
 #include "capture/page/MainPage.h"
 #include "capture/MainPageTestAccess.h"
 #include "models/AVSourceController.h"
@@ -109,7 +111,7 @@ protected:
         auto factory = std::make_unique<FakeMediaGraphFactory>();
         graphs = factory.get();
         page->setGraphFactory(std::move(factory));
-        page->setDeviceWaitLimits(1000, 3000);
+        page->devicePlug().setWaitLimits(1000, 3000);
         page->deviceChanges().setIntervals({100, 300});
         responder = std::make_unique<FakeEngineResponder>(graphs);
         removals = std::make_unique<RemovalResponder>(graphs);
@@ -216,7 +218,7 @@ TEST_F(DevicePlugPageTest, SingleModeMovesOnToTheFirstFreeCaptureDevice)
     KivTestDeviceProvider::remove(QStringLiteral("shown"));
     ASSERT_TRUE(waitForPage([&] { return videoId(QStringLiteral("shown")).isEmpty(); }));
 
-    page->onVideoDeviceUnplugged(shown, true);
+    page->devicePlug().onVideoDeviceUnplugged(shown, true);
 
     EXPECT_EQ(page->currentDeviceId(), videoId(QStringLiteral("LB24 free")));
 }
@@ -233,7 +235,7 @@ TEST_F(DevicePlugPageTest, SingleModeWithOnlyAMakerWebcamLeftShowsTheDeviceMissi
     KivTestDeviceProvider::remove(QStringLiteral("shown"));
     ASSERT_TRUE(waitForPage([&] { return videoId(QStringLiteral("shown")).isEmpty(); }));
 
-    page->onVideoDeviceUnplugged(shown, true);
+    page->devicePlug().onVideoDeviceUnplugged(shown, true);
 
     EXPECT_EQ(page->getCurrentUiState(), KIV_UI_STATE_DEVICE_MISSING);
     EXPECT_TRUE(page->currentDeviceId().isEmpty());
@@ -297,7 +299,7 @@ TEST_F(DevicePlugPageTest, AReportWhileChangingIsAskedAgainAndAFreedRm22GetsItsC
     startPage();
     MainPageTestAccess state(*page);
     const QString rm22 = videoId(QStringLiteral("RM22"));
-    page->useDeviceClock([] { return QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9)); });
+    page->deviceList().useDeviceClock([] { return QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9)); });
     QtLogCapture log;
     state.current() = KIV_UI_STATE_CHANGING;
     page->onDeviceAvailable({KIV_CHECKED_DEVICE_TYPE_VIDEO_SOURCE, rm22});
@@ -327,7 +329,7 @@ TEST_F(DevicePlugPageTest, AReportWhileChangingComesAgainAtTheNextCheckAndTheFre
     startPage();
     MainPageTestAccess state(*page);
     const QString rm22 = videoId(QStringLiteral("RM22"));
-    page->useDeviceClock([] { return QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9)); });
+    page->deviceList().useDeviceClock([] { return QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9)); });
     page->busy = {rm22};
     EXPECT_FALSE(page->KivDeviceManager::isDeviceAvailable(KIV_CHECKED_DEVICE_TYPE_VIDEO_SOURCE, rm22, true));
     box->take();

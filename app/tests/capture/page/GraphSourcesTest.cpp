@@ -1,6 +1,9 @@
 #include "../SourcesTestPage.h"
 
 #include "capture/devices/dialogs/DialogAddDevice.h"
+#include "capture/devices/DevicePlugHandling.h"
+#include "capture/parts/scene/SourceMenus.h"
+#include "capture/parts/scene/SourceListActions.h"
 
 #include "models/AVSourceController.h"
 #include "support/AppTestEnvironment.h"
@@ -287,7 +290,7 @@ TEST_F(GraphSourcesTest, UpSwapsTheZOrdersInTheGraph)
                       makeSource(AVSource::TEXT, 3, 3, "S3")});
     page->selectRow(1);
 
-    page->increaseZIndexOfCurrentVideoSource();
+    page->sourceList().raise();
 
     EXPECT_EQ(graph->overlays.value(2).zOrder, 3);
     EXPECT_EQ(graph->overlays.value(3).zOrder, 2);
@@ -311,7 +314,7 @@ TEST_F(GraphSourcesTest, FilmEntriesFollowTheFilmState)
         graph->filmState = c.state;
         graph->answer("getFilmState", c.readable);
         QStringList film;
-        const std::unique_ptr<QMenu> menu = page->buildSourceMenu(false);
+        const std::unique_ptr<QMenu> menu = page->sourceMenus().build(false);
         for (QAction* action : menu->actions()) {
             if (action->objectName().contains(QLatin1String("PLAYBACK")))
                 film << action->objectName();
@@ -325,11 +328,11 @@ TEST_F(GraphSourcesTest, PauseAndStopReachTheGraphOnlyInTheirStates)
     page->setSources({makeSource(AVSource::FILM, 3, 1, "clip")});
     page->selectRow(0);
     graph->filmState = FILM_STATE_PLAYING;
-    page->onPopMenuPauseSource();
-    page->onPopMenuPlaySource();
+    page->sourceMenus().pause();
+    page->sourceMenus().play();
     graph->filmState = FILM_STATE_STOPPED;
-    page->onPopMenuStopSource();
-    page->onPopMenuPlaySource();
+    page->sourceMenus().stop();
+    page->sourceMenus().play();
 
     EXPECT_EQ(graph->callsNamed("pauseFilm"), QStringList({"pauseFilm 3"}));
     EXPECT_EQ(graph->callsNamed("playFilm"), QStringList({"playFilm 3"}));
@@ -345,7 +348,7 @@ TEST_F(GraphSourcesTest, CancelCropKeepsTheRectangleOnTheCanvas)
     page->setSources({image});
     page->selectRow(0);
 
-    page->onPopMenuResetCropSource();
+    page->sourceMenus().resetCrop();
 
     const AVSource after = page->getAVSources().at(0);
     EXPECT_EQ(after.cropLeft, 0);
@@ -394,7 +397,7 @@ TEST_F(GraphSourcesTest, ResetOfADeviceThatStillHasItsSourceCreatesItOnce)
     page->setSources({capture});
     reporter = std::make_unique<GraphReporter>(graph);
 
-    page->resetAVSource4Device(capture);
+    page->devicePlug().resetDeviceSource(capture);
 
     EXPECT_EQ(graph->count("removeSourceFromGraphAsync"), 1);
     EXPECT_EQ(graph->count("createVideoCaptureDeviceAsync"), 1);
@@ -427,7 +430,7 @@ TEST_F(GraphSourcesTest, AResetWhoseDeviceOffersNothingLeavesTheChangingState)
     capture.deviceId = QStringLiteral("gone");
     page->setSources({capture});
 
-    page->resetAVSource4Device(capture);
+    page->devicePlug().resetDeviceSource(capture);
 
     EXPECT_EQ(creations(), 0);
     EXPECT_EQ(page->getCurrentUiState(), KIV_UI_STATE_PREVIEW);

@@ -1,6 +1,8 @@
 #include "capture/CaptureSceneTestAccess.h"
 #include "capture/page/MainPage.h"
+#include "capture/parts/preview/FullWindowPreview.h"
 #include "capture/parts/preview/WidgetVideo.h"
+#include "controls/RecordStreamPanel.h"
 #include "capture/PreviewTestSupport.h"
 #include "window/MainWindow.h"
 #include "models/AVSourceController.h"
@@ -172,8 +174,8 @@ TEST_F(MainPagePreviewTest, ACanvasOtherThanSixteenByNineKeepsItsShapeInTheWindo
 
 TEST_F(MainPagePreviewTest, TheFullScreenMenuFollowsTheState)
 {
-    page().addCdnItem(QStringLiteral("account"));
-    page().setCurrentIndexOfCdnItem(0);
+    page().recordStreamPanel().destinations().addCdnItem(QStringLiteral("account"));
+    page().recordStreamPanel().destinations().setCurrentIndexOfCdnItem(0);
     page().changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_RECORD, false);
     EXPECT_EQ(fullScreenMenu(), QStringList({"Start Streaming", "Stop Recording", "Snapshot", "", "Quit"}));
     page().changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_STREAM_AND_RECORD, false);
@@ -181,7 +183,7 @@ TEST_F(MainPagePreviewTest, TheFullScreenMenuFollowsTheState)
     child<QCheckBox>("checkBoxStreamWithRecord")->setChecked(true);
     page().changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, false);
     EXPECT_EQ(fullScreenMenu(), QStringList({"Start Streaming", "Snapshot", "", "Quit"}));
-    page().removeCdnItem(0);
+    page().recordStreamPanel().destinations().removeCdnItem(0);
     EXPECT_EQ(fullScreenMenu(), QStringList({"Snapshot", "", "Quit"}));
     page().changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_CHANGING, false);
     EXPECT_TRUE(fullScreenMenu().isEmpty());
@@ -255,7 +257,7 @@ TEST_F(MainPagePreviewTest, AfterTheWindowIsResizedThePreviewKeepsItsShapeInside
         QTest::qWait(200);
         const QRect preview = page().getVideoWidget()->geometry();
         const QSize canvas = child("widgetCanvas")->size();
-        EXPECT_EQ(preview, MainPage::fitPreviewRect(QSize(16, 9), QRect(QPoint(0, 0), canvas)))
+        EXPECT_EQ(preview, FullWindowPreview::fitPreviewRect(QSize(16, 9), QRect(QPoint(0, 0), canvas)))
             << size.width() << "x" << size.height();
     }
 }

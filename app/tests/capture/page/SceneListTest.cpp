@@ -1,5 +1,6 @@
 #include "capture/CapturePageFixture.h"
 #include "devices/QtLogCapture.h"
+#include "media/CanvasSettings.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -45,17 +46,17 @@ TEST_F(CapturePageTest, RescaleOfAHandedInListLeavesAudioAndCropAlone)
     AVSource text = record(AVSource::TEXT, 100, 100, 640, 360);
     text.cropLeft = 12;
     QList<AVSource> list = {text, record(AVSource::AUDIO_DEVICE, 100, 100, 640, 360)};
-    page.resizeMiltipleAVSource(&list, QSize(1920, 1080), QSize(1280, 720));
+    CanvasSettings::scaleSources(&list, QSize(1920, 1080), QSize(1280, 720));
     EXPECT_EQ(QRect(list[0].x, list[0].y, list[0].width, list[0].height), QRect(66, 66, 426, 240));
     EXPECT_EQ(list[0].cropLeft, 12);
     EXPECT_EQ(list[1].x, 100);
     QtLogCapture log;
-    page.resizeMiltipleAVSource(&list, QSize(1280, 720), QSize(1280, 720));
+    CanvasSettings::scaleSources(&list, QSize(1280, 720), QSize(1280, 720));
     EXPECT_TRUE(log.has(QtDebugMsg, "resolution not change"));
-    page.resizeMiltipleAVSource(&list, QSize(0, 720), QSize(1280, 720));
+    CanvasSettings::scaleSources(&list, QSize(0, 720), QSize(1280, 720));
     EXPECT_EQ(list[0].x, 66) << "no division by a zero side";
     QList<AVSource> empty;
-    page.resizeMiltipleAVSource(&empty, QSize(1920, 1080), QSize(1280, 720));
+    CanvasSettings::scaleSources(&empty, QSize(1920, 1080), QSize(1280, 720));
     EXPECT_TRUE(empty.isEmpty());
 }
 

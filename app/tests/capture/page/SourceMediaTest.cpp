@@ -2,6 +2,7 @@
 // recording of the canvas shows once ffmpeg has decoded it.
 #include "capture/page/MainPage.h"
 #include "capture/MainPageTestAccess.h"
+#include "capture/parts/scene/SourceMenus.h"
 #include "media/KivMediaGraph.h"
 #include "models/PlaybackListManager.h"
 #include "support/AppTestEnvironment.h"
@@ -289,7 +290,7 @@ TEST_F(SourceMediaTest, AFilmWaitsOnItsFirstFrameUntilPlayIsChosen)
 
     access->sourceList()->setCurrentRow(0);
     ASSERT_EQ(access->currentSource().type, AVSource::FILM);
-    page->onPopMenuPlaySource();
+    page->sourceMenus().play();
     FILM_STATE state = FILM_STATE_STOPPED;
     const int id = access->currentSource().srcId;
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->getFilmState(id, state) && state == FILM_STATE_PLAYING; }, kWaitMs));

@@ -36,26 +36,26 @@ TEST_F(CaptureAudioSettingsTest, TheGraphGetsTheSourceTimesItsMasterAndTheMaster
     AVSource gone = sound(2, QStringLiteral("unplugged microphone"), kExternal);
     page->scene().assign({device, mic, gone});
 
-    page->setMainVolumeToDevice(50);
-    page->setVolumeBySourceId(0, 50);
+    page->audio().setMasterVolume(CaptureAudioSettings::Main, 50);
+    page->audio().setVolume(0, 50);
     EXPECT_EQ(last("setVolume", 0), "0.25");
-    EXPECT_EQ(page->getVolumeBySourceId(0), 50);
-    EXPECT_EQ(page->getVolumeByAVSource(device), 25);
+    EXPECT_EQ(page->audio().volumeOf(0), 50);
+    EXPECT_EQ(page->audio().graphVolumeOf(device), 25);
 
-    page->setExternalVolumeToDevice(20);
+    page->audio().setMasterVolume(CaptureAudioSettings::External, 20);
     EXPECT_EQ(last("setVolume", 1), "0.1");
     EXPECT_EQ(last("setVolume", 2), "none") << "a disconnected input is skipped";
     EXPECT_EQ(common().value("external_volume").toInt(), 20);
 
-    ASSERT_TRUE(page->setMainMuteToDevice(true));
+    ASSERT_TRUE(page->audio().setMasterMute(CaptureAudioSettings::Main, true));
     EXPECT_EQ(last("setMute", 0), "true") << "muted whatever its own state";
-    EXPECT_TRUE(page->setMuteBySourceId(0, false));
+    EXPECT_TRUE(page->audio().setMute(0, false));
     EXPECT_EQ(last("setMute", 0), "true") << "the master keeps it muted";
     EXPECT_EQ(page->getAVSources()[0].isMute, 0) << "the own choice is kept";
-    ASSERT_TRUE(page->setMainMuteToDevice(false));
+    ASSERT_TRUE(page->audio().setMasterMute(CaptureAudioSettings::Main, false));
     EXPECT_EQ(last("setMute", 0), "false");
 
-    ASSERT_TRUE(page->setExternalMuteToDevice(true));
+    ASSERT_TRUE(page->audio().setMasterMute(CaptureAudioSettings::External, true));
     EXPECT_EQ(last("setMute", 1), "true");
     EXPECT_EQ(last("setMute", 2), "none");
     EXPECT_TRUE(common().value("external_mute").toBool());
@@ -98,7 +98,7 @@ TEST_F(CaptureAudioSettingsTest, AnUnsetMuteDependsOnWhatTheSourceIs)
         if (c.cameraOnCanvas)
             CaptureSceneTestAccess::records(page->scene()).prepend(camera);
         graph->running = c.running;
-        EXPECT_EQ(page->getMuteBySourceId(c.sourceId), c.muted) << c.what;
+        EXPECT_EQ(page->audio().muteOf(c.sourceId), c.muted) << c.what;
     }
 }
 
@@ -108,11 +108,11 @@ TEST_F(CaptureAudioSettingsTest, AMasterMuteThatOneSourceRefusesChangesNothing)
     page->scene().assign({sound(0, id, kMain), sound(1, id, kMain), sound(2, id, kMain)});
     for (AVSource& source : CaptureSceneTestAccess::records(page->scene()))
         source.isMute = 0;
-    page->refreshMainMuteBtn(false);
+    page->audio().refreshMuteButton(CaptureAudioSettings::Main, false);
     const QString look = button("btnMainMute")->styleSheet();
     graph->answer("setMute 1", false);
 
-    EXPECT_FALSE(page->setMainMuteToDevice(true));
+    EXPECT_FALSE(page->audio().setMasterMute(CaptureAudioSettings::Main, true));
 
     EXPECT_FALSE(common().value("main_mute", false).toBool());
     EXPECT_EQ(button("btnMainMute")->styleSheet(), look);
@@ -129,22 +129,22 @@ TEST_F(CaptureAudioSettingsTest, RefusedValuesAreNotKept)
     common().setValue("main_volume", 60);
     page->scene().assign({sound(0, audioId("RT62 audio"), kMain), film(1, QStringLiteral("/clip.mp4"))});
     graph->answer("setVolume 1", false);
-    page->setMainVolumeToDevice(30);
+    page->audio().setMasterVolume(CaptureAudioSettings::Main, 30);
     EXPECT_EQ(common().value("main_volume").toInt(), 60) << "a ready film refused it";
     EXPECT_EQ(last("setVolume", 0), QString::number(0.8 * 0.6)) << "the device is set back";
     EXPECT_EQ(slider("sliderVolume")->value(), 60);
 
     graph->answer("setAudioDelay", false);
-    EXPECT_FALSE(page->setAudioDelayBySourceId(0, 1500));
+    EXPECT_FALSE(page->audio().setDelay(0, 1500));
     int delay = -1;
-    ASSERT_TRUE(page->getAudioDelayBySourceId(0, delay));
+    ASSERT_TRUE(page->audio().delayOf(0, delay));
     EXPECT_EQ(delay, 0);
     graph->answers.remove("setAudioDelay");
     page->restoreAllAudioSettings();
     EXPECT_EQ(last("setAudioDelay", 0), "0");
 
     graph->answer("setFaceDetectionPerformance", false);
-    EXPECT_FALSE(page->setFaceDetectionPerformance(0, 101));
+    EXPECT_FALSE(page->audio().setFaceDetectionPerformance(0, 101));
     EXPECT_EQ(page->getAVSources()[0].faceEffectPerformance, -1);
 }
 
@@ -152,9 +152,9 @@ TEST_F(CaptureAudioSettingsTest, WithoutAGraphTheMastersStoreNothing)
 {
     page->deleteGraph();
     ASSERT_EQ(state->graph(), nullptr);
-    EXPECT_FALSE(page->setMainMuteToDevice(true));
-    EXPECT_FALSE(page->setMainMonitorToDevice(false));
-    page->setMainVolumeToDevice(10);
+    EXPECT_FALSE(page->audio().setMasterMute(CaptureAudioSettings::Main, true));
+    EXPECT_FALSE(page->audio().setMasterMonitor(false));
+    page->audio().setMasterVolume(CaptureAudioSettings::Main, 10);
     EXPECT_FALSE(common().contains("main_mute"));
     EXPECT_FALSE(common().contains("main_monitor"));
     EXPECT_FALSE(common().contains("main_volume"));

@@ -1,4 +1,5 @@
 #include "capture/page/MainPage.h"
+#include "capture/parts/preview/FullWindowPreview.h"
 #include "capture/parts/scene/DialogSourceBorder.h"
 #include "capture/parts/preview/WidgetVideo.h"
 #include "window/MainWindow.h"
@@ -44,10 +45,10 @@ TEST(FullWindowTest, TheFitKeepsThePicturesAspectForAnyCanvas)
         {{}, {0, 0, 1920, 1080}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MainPage::fitPreviewRect(c.picture, screen), c.expected) << c.picture.width() << "x" << c.picture.height();
-    EXPECT_EQ(MainPage::fitPreviewRect({1280, 720}, {100, 50, 800, 800}), QRect(100, 225, 800, 450));
+        EXPECT_EQ(FullWindowPreview::fitPreviewRect(c.picture, screen), c.expected) << c.picture.width() << "x" << c.picture.height();
+    EXPECT_EQ(FullWindowPreview::fitPreviewRect({1280, 720}, {100, 50, 800, 800}), QRect(100, 225, 800, 450));
     // A second screen to the right keeps its own origin.
-    EXPECT_EQ(MainPage::fitPreviewRect(QSize(1920, 1080), QRect(1920, 0, 1280, 1024)), QRect(1920, 152, 1280, 720));
+    EXPECT_EQ(FullWindowPreview::fitPreviewRect(QSize(1920, 1080), QRect(1920, 0, 1280, 1024)), QRect(1920, 152, 1280, 720));
 }
 
 TEST(FullWindowTest, EnteringTakesThePreviewOutAndLeavingPutsItBackFirstInTheCanvas)
@@ -126,10 +127,9 @@ TEST(FullWindowTest, OneScreenIsAlwaysTheCurrentOne)
     AppTestEnvironment environment;
     KivTestEngine::start();
     MainWindow window;
-    MainPage& page = window.getMainPage();
     ASSERT_EQ(QGuiApplication::screens().size(), 1);
     QCursor::setPos(-5000, -5000);
-    EXPECT_EQ(page.getCurrentScreenIndex(), 0);
-    EXPECT_EQ(page.getScreenRect(0, false), QGuiApplication::primaryScreen()->geometry());
-    EXPECT_EQ(page.getScreenRect(0, true), QGuiApplication::primaryScreen()->availableGeometry());
+    EXPECT_EQ(FullWindowPreview::currentScreenIndex(), 0);
+    EXPECT_EQ(FullWindowPreview::screenRect(0, false), QGuiApplication::primaryScreen()->geometry());
+    EXPECT_EQ(FullWindowPreview::screenRect(0, true), QGuiApplication::primaryScreen()->availableGeometry());
 }

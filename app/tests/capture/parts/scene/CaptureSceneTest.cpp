@@ -196,7 +196,7 @@ TEST_F(CaptureSceneOfThePage, TheSnowPatternIsPlacedByTheSceneOverTheWholeSizeAs
         std::function<int()> add;
         QSize size;
     } cases[] = {
-        {"the canvas's own size", [this] { return page.addSnowVideoTestSource(); }, kCanvas},
+        {"the canvas's own size", [this] { return page.addSnowVideoTestSource(page.getMiltiplePreviewResolution()); }, kCanvas},
         {"the bandwidth test's pattern", [&accounts] { return accounts.addSnowVideoTestSource(); }, QSize(1920, 1080)},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,7 @@
 #include "../../SourcesTestPage.h"
 
+#include "capture/parts/scene/SourceMenus.h"
+#include "capture/parts/scene/SourceListActions.h"
 #include "models/AVSourceController.h"
 #include "support/AppTestEnvironment.h"
 
@@ -57,7 +59,7 @@ TEST_F(SourceOrderMenuTest, UpSwapsTwoLayersKeepingEachPlacesZOrderAndSaves)
     EXPECT_EQ(rowTitles(list), QStringList({"S3", "S2", "S1"}));
 
     page->selectRow(1);
-    page->increaseZIndexOfCurrentVideoSource();
+    page->sourceList().raise();
 
     EXPECT_EQ(rowTitles(list), QStringList({"S2", "S3", "S1"}));
     EXPECT_EQ(list->currentRow(), 0);
@@ -76,9 +78,9 @@ TEST_F(SourceOrderMenuTest, UpOnTheTopRowAndDownOnTheBottomRowChangeNothing)
 {
     page->setSources({makeSource(AVSource::TEXT, 1, 1, "S1"), makeSource(AVSource::TEXT, 2, 2, "S2")});
     page->selectRow(0);
-    page->increaseZIndexOfCurrentVideoSource();
+    page->sourceList().raise();
     page->selectRow(1);
-    page->decreaseZIndexOfCurrentVideoSource();
+    page->sourceList().lower();
 
     EXPECT_EQ(rowTitles(list), QStringList({"S2", "S1"}));
     EXPECT_TRUE(savedScene().isEmpty());
@@ -109,7 +111,7 @@ TEST_F(SourceOrderMenuTest, MenuEntriesFollowTheKindAndCropOfTheCurrentSource)
         source.cropLeft = c.cropLeft;
         page->setSources({source});
         page->selectRow(0);
-        EXPECT_EQ(actionNames(page->buildSourceMenu(false).get()), c.expected) << c.type;
+        EXPECT_EQ(actionNames(page->sourceMenus().build(false).get()), c.expected) << c.type;
     }
 }
 
@@ -120,8 +122,8 @@ TEST_F(SourceOrderMenuTest, ListMenuOffersEffectsOnlyForAConnectedDeviceOfTheMak
     page->setSources({camera});
     page->selectRow(0);
 
-    EXPECT_TRUE(actionNames(page->buildSourceMenu(false).get()).contains("LAB_TAB_EFFECT"));
-    EXPECT_FALSE(actionNames(page->buildSourceMenu(true).get()).contains("LAB_TAB_EFFECT"));
+    EXPECT_TRUE(actionNames(page->sourceMenus().build(false).get()).contains("LAB_TAB_EFFECT"));
+    EXPECT_FALSE(actionNames(page->sourceMenus().build(true).get()).contains("LAB_TAB_EFFECT"));
 }
 
 TEST_F(SourceOrderMenuTest, LockAspectRatioTogglesTheRatioAndSavesTheSource)
@@ -132,7 +134,7 @@ TEST_F(SourceOrderMenuTest, LockAspectRatioTogglesTheRatioAndSavesTheSource)
     image.keepAspectRatio = false;
     page->setSources({image});
     page->selectRow(0);
-    std::unique_ptr<QMenu> menu = page->buildSourceMenu(false);
+    std::unique_ptr<QMenu> menu = page->sourceMenus().build(false);
     QAction* lock = menu->findChild<QAction*>(QStringLiteral("LAB_TIP_KEEP_ASPECTRATIO"));
     ASSERT_TRUE(lock);
     EXPECT_FALSE(lock->isChecked());
@@ -142,7 +144,7 @@ TEST_F(SourceOrderMenuTest, LockAspectRatioTogglesTheRatioAndSavesTheSource)
     ASSERT_EQ(savedScene().size(), 1);
     EXPECT_TRUE(savedScene().at(0).keepAspectRatio);
 
-    page->buildSourceMenu(false)->findChild<QAction*>(QStringLiteral("LAB_TIP_KEEP_ASPECTRATIO"))->trigger();
+    page->sourceMenus().build(false)->findChild<QAction*>(QStringLiteral("LAB_TIP_KEEP_ASPECTRATIO"))->trigger();
     EXPECT_FLOAT_EQ(page->getVideoAspectRatio(), 0.0f);
     EXPECT_FALSE(savedScene().at(0).keepAspectRatio);
 }
@@ -198,7 +200,7 @@ TEST_F(SourceOrderMenuTest, BusyPageDropsTheGuardedMenuActions)
     page->selectRow(0);
     page->changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_CHANGING, false);
 
-    page->onPopMenuDeleteSource();
+    page->sourceMenus().remove();
     page->onBtnDeleteAVSourceClicked();
 
     EXPECT_EQ(page->getAVSources().size(), 1);
