@@ -16,19 +16,20 @@ inline GstFlowReturn pushUnstamped(GstElement* appsrc, GstBuffer* buffer)
 }
 
 // Hands a copy of the buffer to the graph's appsrc stamped with the graph's running time less how
-// late it comes (more, when it comes early): the time it is due, whatever the threads between made
-// of it. Before the graph has a clock the appsrc stamps it on arrival.
-inline GstFlowReturn pushStampedAsDue(GstElement* appsrc, GstBuffer* buffer, GstClockTimeDiff lateness)
+// late it comes: the time it was due, whatever the threads between made of it. Before the graph
+// has a clock the appsrc stamps it on arrival.
+inline GstFlowReturn pushStampedAsDue(GstElement* appsrc, GstBuffer* buffer, GstClockTime lateness)
 {
     GstClock* clock = gst_element_get_clock(appsrc);
     if (!clock)
         return pushUnstamped(appsrc, buffer);
-    const GstClockTimeDiff now = GST_CLOCK_DIFF(gst_element_get_base_time(appsrc), gst_clock_get_time(clock));
+    const GstClockTime now = gst_clock_get_time(clock);
     gst_object_unref(clock);
-    if (now < lateness)
+    const GstClockTime base = gst_element_get_base_time(appsrc);
+    if (now < base + lateness)
         return pushUnstamped(appsrc, buffer);
     GstBuffer* copy = gst_buffer_copy(buffer);
-    GST_BUFFER_PTS(copy) = GstClockTime(now - lateness);
+    GST_BUFFER_PTS(copy) = now - base - lateness;
     GST_BUFFER_DTS(copy) = GST_BUFFER_PTS(copy);
     GstFlowReturn flow = GST_FLOW_OK;
     g_signal_emit_by_name(appsrc, "push-buffer", copy, &flow);

@@ -11,16 +11,13 @@ const QList<int> kAtencBitrates = {32000, 40000,  48000,  56000,  64000,  80000,
                                    96000, 112000, 128000, 192000, 224000, 256000};
 
 const char* const kAac = "audio/mpeg, mpegversion=4";
-// One frame of the encoder's look-ahead and its filter bank's delay: a decoder of the file plays
-// them as the first 1600 samples.
-constexpr int kVoAacPriming = 1600;
 constexpr auto kBps = AudioBitrateProperty::BitsPerSecond;
 
 const QList<AudioEncoderKind> kAudioEncoders = {
     {AUDIO_ENCODER_PASS_THROUGH, nullptr, MEDIA_CODEC_UNKNOWN, nullptr, AudioBitrateProperty::None, nullptr, 0,
      false, {}, {}, AudioBitrateRule::None, {}},
     {AUDIO_ENCODER_SOFTWARE_AAC, "voaacenc", MEDIA_CODEC_AAC, kAac, kBps, "aacparse", 1, true, {1, 2},
-     {44100, 48000}, AudioBitrateRule::General, {}, kVoAacPriming},
+     {44100, 48000}, AudioBitrateRule::General, {}},
     {AUDIO_ENCODER_ATENC_AAC, "ataacenc", MEDIA_CODEC_AAC, kAac, kBps, "aacparse", 2, true, {1, 2, 8},
      {44100, 48000}, AudioBitrateRule::PerChannel, kAtencBitrates},
     {AUDIO_ENCODER_OPUS, "opusenc", MEDIA_CODEC_OPUS, "audio/x-opus", kBps, "opusparse", 4, true, {1, 2},

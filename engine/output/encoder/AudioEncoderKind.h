@@ -35,9 +35,6 @@ struct AudioEncoderKind {
     QList<int> sampleRates;
     AudioBitrateRule bitrateRule;
     QList<int> listedBitrates;
-    // Samples of silence the encoder puts before the sound: its output is stamped that much
-    // earlier, so that a player that does not know of them hears the sound with its picture.
-    int primingSamples = 0;
 
     // Sets bitsPerSecond on an element of this row's factory, as that element takes it.
     void applyBitrate(GstElement* element, int bitsPerSecond) const;

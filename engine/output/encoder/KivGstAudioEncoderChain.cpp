@@ -91,8 +91,6 @@ bool KivGstAudioEncoderChain::addEncoder(GstElement* bin, GstElement* feeder,
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to audio encoder %s", elements.factory);
         return false;
     }
-    if (elements.primingSamples > 0)
-        takeOutPriming(encoder, elements.primingSamples);
     GstElement* last = encoder;
     if (elements.parser) {
         GstElement* parser = GraphHelper::addElementToPipeline(bin, elements.parser, nullptr);
@@ -111,35 +109,6 @@ bool KivGstAudioEncoderChain::addEncoder(GstElement* bin, GstElement* feeder,
         return false;
     }
     return true;
-}
-
-// The encoder's output stamped earlier by its priming, at the output's sample rate; what would
-// then begin before the start of time goes.
-void KivGstAudioEncoderChain::takeOutPriming(GstElement* encoder, int samples)
-{
-    g_autoptr(GstPad) src = gst_element_get_static_pad(encoder, "src");
-    gst_pad_add_probe(src, GST_PAD_PROBE_TYPE_BUFFER, onEncoded, GINT_TO_POINTER(samples), nullptr);
-}
-
-GstPadProbeReturn KivGstAudioEncoderChain::onEncoded(GstPad* pad, GstPadProbeInfo* info, gpointer data)
-{
-    g_autoptr(GstCaps) caps = gst_pad_get_current_caps(pad);
-    const GstStructure* structure = caps ? gst_caps_get_structure(caps, 0) : nullptr;
-    int rate = 0;
-    if (!structure || !gst_structure_get_int(structure, "rate", &rate) || rate <= 0)
-        return GST_PAD_PROBE_OK;
-    const GstClockTime priming = gst_util_uint64_scale_int(GPOINTER_TO_INT(data), GST_SECOND, rate);
-    GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
-    if (!GST_BUFFER_PTS_IS_VALID(buffer))
-        return GST_PAD_PROBE_OK;
-    if (GST_BUFFER_PTS(buffer) < priming)
-        return GST_PAD_PROBE_DROP;
-    buffer = gst_buffer_make_writable(buffer);
-    GST_BUFFER_PTS(buffer) -= priming;
-    if (GST_BUFFER_DTS_IS_VALID(buffer))
-        GST_BUFFER_DTS(buffer) = GST_BUFFER_DTS(buffer) < priming ? 0 : GST_BUFFER_DTS(buffer) - priming;
-    GST_PAD_PROBE_INFO_DATA(info) = buffer;
-    return GST_PAD_PROBE_OK;
 }
 
 bool KivGstAudioEncoderChain::attachToPipeline(GstElement* pipeline, GstElement* bin,

@@ -34,6 +34,4 @@ private:
     static GstElement* addConverter(GstElement* bin, GstElement* queue,
                                     const ZuririVEV::Encoder::AudioEncodingProfile* profile);
     static bool attachToPipeline(GstElement* pipeline, GstElement* bin, Output& output);
-    static void takeOutPriming(GstElement* encoder, int samples);
-    static GstPadProbeReturn onEncoded(GstPad* pad, GstPadProbeInfo* info, gpointer data);
 };

@@ -175,18 +175,12 @@ bool DecodedMediaSource::connectAudioChain(GstElement* appsrc, GstCaps* caps, Gs
 // Stamped as it came out of the appsrc instead, a buffer carried the delays of the threads
 // between; the mixer lays a stream's sound end to end from its first buffer on, so the first
 // one's delay stayed with all the sound after it.
-bool DecodedMediaSource::pushFrame(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTimeDiff lateness)
+bool DecodedMediaSource::pushFrame(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTime lateness)
 {
-    const bool video = type == KIV_MEDIA_TYPE_VIDEO;
-    GstElement* appsrc = video ? mVideoAppSrc : mAudioAppSrc;
+    GstElement* appsrc = type == KIV_MEDIA_TYPE_VIDEO ? mVideoAppSrc : mAudioAppSrc;
     if (!appsrc)
         return false;
-    // The canvas shows a frame from its first instant half a frame or more after the frame's time,
-    // up to a frame and a half late: a frame stamped a frame early is shown at the instant
-    // nearest its time.
-    const GstClockTimeDiff early
-        = video && GST_BUFFER_DURATION_IS_VALID(buffer) ? GstClockTimeDiff(GST_BUFFER_DURATION(buffer)) : 0;
-    return pushStampedAsDue(appsrc, buffer, lateness + early) == GST_FLOW_OK;
+    return pushStampedAsDue(appsrc, buffer, lateness) == GST_FLOW_OK;
 }
 
 bool DecodedMediaSource::reconnectAudioMonitor()

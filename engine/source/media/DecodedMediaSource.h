@@ -49,7 +49,7 @@ protected:
     bool onNewAudioType(GstCaps* caps, std::atomic<bool>* needData);
     // Pushes a copy stamped with the time it was due, lateness before now; false when no appsrc
     // takes it.
-    bool pushFrame(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTimeDiff lateness);
+    bool pushFrame(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTime lateness);
     // Takes every element this source put into the pipeline out again.
     bool removeBranches(GstElement* pipeline);
     // Waits for a monitor rebuild still under way; subclasses call it before they go.

@@ -96,7 +96,7 @@ bool FilmSource::newMediaCb(KIV_MEDIA_TYPE type, GstCaps* caps, void* data)
 }
 
 // Only what the graph asks for is pushed: a film is decoded faster than it plays.
-void FilmSource::frameCb(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTimeDiff lateness, void* data)
+void FilmSource::frameCb(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTime lateness, void* data)
 {
     auto* self = static_cast<FilmSource*>(data);
     if (type == KIV_MEDIA_TYPE_VIDEO ? self->mNeedVideoData : self->mNeedAudioData)

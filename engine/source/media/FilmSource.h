@@ -94,7 +94,7 @@ private:
     void flushFilm();
 
     static bool newMediaCb(KIV_MEDIA_TYPE type, GstCaps* caps, void* data);
-    static void frameCb(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTimeDiff lateness, void* data);
+    static void frameCb(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTime lateness, void* data);
     static void onFilmReadyCb(bool ok, void* data);
     void settleStartingState(bool ok);
 

@@ -84,7 +84,7 @@ bool NetworkSource::newMediaCb(KIV_MEDIA_TYPE type, GstCaps* caps, void* data)
 }
 
 // Nothing is dropped here: the appsrc queues what the graph does not take yet.
-void NetworkSource::frameCb(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTimeDiff lateness, void* data)
+void NetworkSource::frameCb(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTime lateness, void* data)
 {
     static_cast<NetworkSource*>(data)->pushFrame(type, buffer, lateness);
 }

@@ -35,7 +35,7 @@ protected:
 
 private:
     static bool newMediaCb(KIV_MEDIA_TYPE type, GstCaps* caps, void* data);
-    static void frameCb(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTimeDiff lateness, void* data);
+    static void frameCb(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTime lateness, void* data);
     static void onSourceReadyCb(bool ok, void* data);
     void releaseDecodePipeline();
 

@@ -28,8 +28,6 @@ constexpr GstClockTime kStartStateTimeout = 20 * GST_SECOND;
 
 constexpr GstClockTime kLongestLateness = 500 * GST_MSECOND;
 
-constexpr GstClockTime kVideoLead = 50 * GST_MSECOND;
-
 KivThread* takeWorker(KivThread** worker)
 {
     QMutexLocker lock(&workerLock);
@@ -260,9 +258,6 @@ bool UriDecodePipeline::connectAppSink(GstPad* pad, KIV_MEDIA_TYPE type)
     if (mPrerollable && video)
         g_signal_connect(sink, "new-preroll", G_CALLBACK(videoPrerollCb), this);
     if (video) {
-        // The canvas shows a frame from the first of its instants after the frame is there: the
-        // frames come this much before their time, stamped with it, so that each is there in time.
-        g_object_set(sink, "ts-offset", -GstClockTimeDiff(kVideoLead), nullptr);
         mVideoAppSink = KivGst::share(sink);
     }
     if (!GraphHelper::connect(pad, sink)) {
@@ -393,10 +388,10 @@ void UriDecodePipeline::onBusMessage(GstMessage* message)
         KIVLOG(LOG_LEVEL_ERROR, "failed to play the media again");
 }
 
-// How long after its time on the clock a playing sink hands the sample over (negative for a
-// video frame, handed over ahead): the sink's thread wakes late on a busy machine. Bounded, so
-// that a pipeline stalled for long does not have its buffers stamped far back.
-GstClockTimeDiff UriDecodePipeline::lateness(GstElement* sink, GstSample* sample)
+// How long after its time on the clock a playing sink hands the sample over: the sink's thread
+// wakes late on a busy machine. Bounded, so that a pipeline stalled for long does not have its
+// buffers stamped far back.
+GstClockTime UriDecodePipeline::lateness(GstElement* sink, GstSample* sample)
 {
     GstBuffer* buffer = gst_sample_get_buffer(sample);
     const GstSegment* segment = gst_sample_get_segment(sample);
@@ -407,8 +402,8 @@ GstClockTimeDiff UriDecodePipeline::lateness(GstElement* sink, GstSample* sample
     if (!GST_CLOCK_TIME_IS_VALID(running))
         return 0;
     const GstClockTime due = gst_element_get_base_time(sink) + running + gst_base_sink_get_latency(GST_BASE_SINK(sink));
-    const GstClockTimeDiff late = GST_CLOCK_DIFF(due, gst_clock_get_time(clock.get()));
-    return std::clamp(late, -GstClockTimeDiff(kLongestLateness), GstClockTimeDiff(kLongestLateness));
+    const GstClockTime now = gst_clock_get_time(clock.get());
+    return now > due ? std::min(now - due, kLongestLateness) : 0;
 }
 
 GstFlowReturn UriDecodePipeline::deliverSample(GstElement* sink, const char* action, KIV_MEDIA_TYPE type)
@@ -419,7 +414,7 @@ GstFlowReturn UriDecodePipeline::deliverSample(GstElement* sink, const char* act
     if (!sample)
         return GST_FLOW_OK;
     const bool playing = g_str_equal(action, "pull-sample");
-    const GstClockTimeDiff late = playing ? lateness(sink, sample.get()) : 0;
+    const GstClockTime late = playing ? lateness(sink, sample.get()) : 0;
     QMutexLocker lock(&mCallbackLock);
     if (mFrameCb)
         mFrameCb(type, gst_sample_get_buffer(sample.get()), late, mUserData);

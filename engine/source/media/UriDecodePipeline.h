@@ -23,9 +23,9 @@ class UriDecodePipeline : public QObject {
 public:
     using NewMediaCallback = bool (*)(KIV_MEDIA_TYPE type, GstCaps* caps, void* userData);
     // The buffer is only borrowed. lateness is how long after its time on the pipeline's clock the
-    // buffer is handed over, negative when before (0 for the frame a paused pipeline shows), so
-    // that the receiver can stamp it with the time it is due rather than the time it came.
-    using FrameCallback = void (*)(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTimeDiff lateness, void* userData);
+    // buffer is handed over (0 for the frame a paused pipeline shows), so that the receiver can
+    // stamp it with the time it was due rather than the time it came.
+    using FrameCallback = void (*)(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTime lateness, void* userData);
     using ReadyCallback = void (*)(bool ok, void* userData);
 
     explicit UriDecodePipeline(const QUrl& mrl);
@@ -72,7 +72,7 @@ private:
     bool start();
     void startWorker(KivThread** worker, int (*task)(void*));
     void reportReady(bool ok);
-    static GstClockTimeDiff lateness(GstElement* sink, GstSample* sample);
+    static GstClockTime lateness(GstElement* sink, GstSample* sample);
     GstFlowReturn deliverSample(GstElement* sink, const char* action, KIV_MEDIA_TYPE type);
     void onBusMessage(GstMessage* message);
 

@@ -243,13 +243,9 @@ TEST(KivGstBaseGraphRecordSyncTest, PictureAndSoundLineUpInEveryContainer)
         return values.isEmpty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
     };
     const double played = mean(pairs.value("sync.mkv").offsets);
-    for (auto it = pairs.constBegin(); it != pairs.constEnd(); ++it) {
+    for (auto it = pairs.constBegin(); it != pairs.constEnd(); ++it)
         EXPECT_NEAR(mean(it.value().offsets), played, 1024.0 / kSoundRate + 0.001)
             << it.key().toStdString() << " against the Matroska file";
-        // The canvas shows each frame at its instant nearest the frame's time, and the file's sound
-        // begins where the encoder's own silence before it ends: the sound is within a frame.
-        EXPECT_NEAR(mean(it.value().offsets), 0.0, kOneFrame) << it.key().toStdString();
-    }
 }
 
 // A 3 s film played again and again on the canvas keeps its sound with its picture at every

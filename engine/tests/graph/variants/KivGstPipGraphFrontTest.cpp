@@ -102,11 +102,19 @@ protected:
         KivGstTextParam words = textParam(QStringLiteral("front"));
         T = attach(graph->createTextSourceSync(words), place(0, 360, 640, 120));
         F = attach(graph->createFilmSourceSync(film, FILM_PLAY_MODE_REPEAT, true, "default", false), place(640, 0, 640, 360));
-        // The sound is asked for in the format its device runs in once the canvas plays.
-        desktopPath = desktopSound(format);
-        rate = int(format.mSampleRate);
-        channels = int(format.mChannelsPerFrame);
-        A = attachSound(graph->createDesktopAudioCaptureDeviceSync(desktopPath, rate, AUDIO_FORMAT_S16LE, channels));
+        // The sound is asked for in the format its device runs in once the canvas plays. The sound
+        // server moves an idle sink, and its monitor with it, to the rate of the next stream that
+        // starts on it, as the film's monitor may do late: a join that move overtook is asked again.
+        static const QString formatRefused = QStringLiteral("Failed to commit audio device format to system.");
+        for (int attempt = 0; attempt < 5 && A < 0; ++attempt) {
+            desktopPath = desktopSound(format);
+            rate = int(format.mSampleRate);
+            channels = int(format.mChannelsPerFrame);
+            const qsizetype refusedBefore = KivTestEngine::logText().count(formatRefused);
+            A = attachSound(graph->createDesktopAudioCaptureDeviceSync(desktopPath, rate, AUDIO_FORMAT_S16LE, channels));
+            if (A < 0 && KivTestEngine::logText().count(formatRefused) == refusedBefore)
+                break;
+        }
         ASSERT_TRUE(P >= 0 && T >= 0 && F >= 0 && A >= 0) << P << " " << T << " " << F << " " << A << "\n" << errorLines().toStdString();
         ASSERT_TRUE(graph->setVolume(A, 0, 1.0));
         ASSERT_TRUE(graph->setPitch(F, 1.0f));

@@ -28,7 +28,7 @@ struct Receiver {
     int heldFrameMs = 0;
     // Each sound buffer's time in the media, and each video frame's lateness, in order.
     std::vector<GstClockTime> soundTimes;
-    std::vector<GstClockTimeDiff> frameLateness;
+    std::vector<GstClockTime> frameLateness;
     std::optional<bool> ready;
     int readyCount = 0;
     int ends = 0;
@@ -41,7 +41,7 @@ struct Receiver {
         return !self->refuse;
     }
 
-    static void onFrame(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTimeDiff lateness, void* data)
+    static void onFrame(KIV_MEDIA_TYPE type, GstBuffer* buffer, GstClockTime lateness, void* data)
     {
         auto* self = static_cast<Receiver*>(data);
         {
@@ -174,10 +174,10 @@ TEST_F(UriDecodePipelineTest, EachSoundComesOnceAndALateFrameSaysHowLate)
     std::vector<GstClockTime> sorted = receiver.soundTimes;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a sound buffer came twice";
-    // The held frame kept its receiver 200 ms, so the frame after it, due a frame (40 ms at the
-    // most) later and otherwise handed over up to 50 ms ahead, comes at least 110 ms after its time.
+    // The held frame came 200 ms late to its receiver, so the frame after it, due a frame
+    // (40 ms at the most) later, comes at least 160 ms after its time.
     ASSERT_GT(receiver.frameLateness.size(), size_t(receiver.heldFrame + 1));
-    EXPECT_GE(receiver.frameLateness[receiver.heldFrame + 1], GstClockTimeDiff(110 * GST_MSECOND))
+    EXPECT_GE(receiver.frameLateness[receiver.heldFrame + 1], 160 * GST_MSECOND)
         << testing::PrintToString(receiver.frameLateness);
 }
 
