@@ -42,6 +42,7 @@ HELPER_FILE_CONTEXTS = {
     "QualityDialogForm.cpp": ("DialogEditStreamingQuality", "DialogEditRecordQuality"),
     "VideoFormatLabels.cpp": ("DialogAddDevice", "DialogEditVideoDeviceSetting"),
     "DeviceSignalStatus.cpp": ("DialogAddDevice", "DialogEditVideoDeviceSetting"),
+    "DeviceChoiceList.cpp": ("DialogAddDevice",),
     "LibraryDialogFrame.cpp": ("DialogFileRenameAndCategory", "DialogFileRemove"),
     # The built-in quality names, which the record panel translates.
     "RecordSettingPresets.cpp": ("MainPage",),

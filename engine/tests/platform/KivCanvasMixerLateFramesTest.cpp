@@ -207,7 +207,9 @@ TEST(KivCanvasMixerLateFramesTest, ACanvasThatCannotKeepUpShowsTheNewestFrameOfE
     std::string first;
     for (size_t frame = 0; frame < canvas.shown.size(); ++frame) {
         for (size_t source = 0; source < size_t(kSources); ++source) {
-            if (canvas.shown[frame][source] >= canvas.due[frame][source])
+            // Until a source's first frame has passed the mixer's input conversion its square is
+            // empty, which a loaded machine makes last: that is no older frame shown again.
+            if (canvas.shown[frame][source] == 0 || canvas.shown[frame][source] >= canvas.due[frame][source])
                 continue;
             if (older++ == 0)
                 first = "canvas frame " + std::to_string(frame) + " shows frame " + std::to_string(canvas.shown[frame][source])
