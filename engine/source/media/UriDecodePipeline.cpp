@@ -13,6 +13,10 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <utility>
 
 #define KIV_LOG_MODULE "UriDecodePipeline"
@@ -27,6 +31,47 @@ QMutex workerLock;
 constexpr GstClockTime kStartStateTimeout = 20 * GST_SECOND;
 
 constexpr GstClockTime kLongestLateness = 500 * GST_MSECOND;
+
+// How long the removal of a bus watch waits for the engine's main loop to take it.
+constexpr auto kWatchRemovalTimeout = std::chrono::seconds(10);
+
+struct WatchRemoval {
+    guint watch = 0;
+    std::mutex lock;
+    std::condition_variable removed;
+    bool done = false;
+};
+
+// The bus is watched on the engine's main loop, which the owner of the pipeline does not run. The
+// watch is removed on that loop, and this waits for it: no message is still being handled once it
+// returns. Removed from another thread alone, a watch could still be handling the end of a repeated
+// film, which builds the pipeline anew: after its owner's teardown, or on an object gone.
+void removeBusWatch(guint watch)
+{
+    GMainContext* context = g_main_context_default();
+    if (g_main_context_acquire(context)) {
+        g_source_remove(watch);
+        g_main_context_release(context);
+        return;
+    }
+    auto removal = std::make_shared<WatchRemoval>();
+    removal->watch = watch;
+    g_main_context_invoke_full(
+        context, G_PRIORITY_HIGH,
+        +[](gpointer data) -> gboolean {
+            auto& held = *static_cast<std::shared_ptr<WatchRemoval>*>(data);
+            g_source_remove(held->watch);
+            std::lock_guard<std::mutex> lock(held->lock);
+            held->done = true;
+            held->removed.notify_all();
+            return G_SOURCE_REMOVE;
+        },
+        new std::shared_ptr<WatchRemoval>(removal),
+        +[](gpointer data) { delete static_cast<std::shared_ptr<WatchRemoval>*>(data); });
+    std::unique_lock<std::mutex> lock(removal->lock);
+    if (!removal->removed.wait_for(lock, kWatchRemovalTimeout, [&] { return removal->done; }))
+        KIVLOG(LOG_LEVEL_ERROR, "the main loop did not remove the bus watch in time");
+}
 
 KivThread* takeWorker(KivThread** worker)
 {
@@ -534,27 +579,30 @@ bool UriDecodePipeline::saveLastSampleToImage(IMAGE_FORMAT format, const QString
 }
 
 // The pipeline is taken out under the lock and stopped outside it, so that a streaming thread
-// waiting for the lock can finish while the pipeline goes to NULL.
+// waiting for the lock can finish while the pipeline goes to NULL. A message handled meanwhile may
+// have built the pipeline anew (the end of a repeated film): that one goes too.
 void UriDecodePipeline::deletePipeline()
 {
-    KivGst::Handle<GstElement> pipeline;
-    KivGst::Handle<GstBus> bus;
-    KivGst::Handle<GstElement> videoAppSink;
-    guint watch = 0;
-    {
+    for (;;) {
+        KivGst::Handle<GstElement> pipeline;
+        KivGst::Handle<GstBus> bus;
+        KivGst::Handle<GstElement> videoAppSink;
+        guint watch = 0;
+        {
+            QMutexLocker lock(&mPipelineLock);
+            pipeline = std::move(mPipeline);
+            bus = std::move(mBus);
+            videoAppSink = std::move(mVideoAppSink);
+            watch = std::exchange(mBusWatchId, 0);
+        }
+        if (watch)
+            removeBusWatch(watch);
+        if (pipeline)
+            gst_element_set_state(pipeline.get(), GST_STATE_NULL);
         QMutexLocker lock(&mPipelineLock);
-        pipeline = std::move(mPipeline);
-        bus = std::move(mBus);
-        videoAppSink = std::move(mVideoAppSink);
-        watch = std::exchange(mBusWatchId, 0);
+        if (!mPipeline && !mBusWatchId)
+            break;
     }
-    if (watch)
-        g_source_remove(watch);
-    if (pipeline)
-        gst_element_set_state(pipeline.get(), GST_STATE_NULL);
-    pipeline.reset();
-    bus.reset();
-    videoAppSink.reset();
     releaseWorker(&mStartWorker);
     releaseWorker(&mEndWorker);
 }

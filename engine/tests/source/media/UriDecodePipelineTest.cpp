@@ -3,6 +3,8 @@
 #include "FilmFixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QThread>
 
@@ -179,6 +181,39 @@ TEST_F(UriDecodePipelineTest, EachSoundComesOnceAndALateFrameSaysHowLate)
     ASSERT_GT(receiver.frameLateness.size(), size_t(receiver.heldFrame + 1));
     EXPECT_GE(receiver.frameLateness[receiver.heldFrame + 1], 160 * GST_MSECOND)
         << testing::PrintToString(receiver.frameLateness);
+}
+
+// How many descriptors of this process the file is open on: a pipeline that still plays it holds one.
+int openOn(const QString& path)
+{
+    int count = 0;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : descriptors.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFile::symLinkTarget(descriptors.filePath(fd)) == path)
+            ++count;
+    }
+    return count;
+}
+
+// A short film played again and again, deleted at any moment, also while the end of one play
+// builds the next: nothing of it keeps playing once it is gone.
+TEST_F(UriDecodePipelineTest, ARepeatedFilmDeletedWhileItStartsAgainLeavesNothingPlaying)
+{
+    const QString shortFilm = TestFilms::make(folder(), QStringLiteral("short.mp4"), TestFilms::Kind::Mp4VideoOnly, 100);
+    ASSERT_FALSE(shortFilm.isEmpty());
+    for (int round = 0; round < 40; ++round) {
+        auto pipeline = std::make_unique<UriDecodePipeline>(QUrl::fromLocalFile(shortFilm));
+        Receiver receiver;
+        receiver.attach(*pipeline);
+        pipeline->enableRepeat(true);
+        ASSERT_TRUE(pipeline->createPipeline());
+        ASSERT_TRUE(pipeline->runPipeline(true));
+        // Played again at least once, then deleted a little later each round.
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return receiver.streamCount() >= 2; }));
+        QThread::msleep(round * 3 % 120);
+        pipeline.reset();
+    }
+    EXPECT_EQ(openOn(shortFilm), 0) << "a pipeline still plays the film";
 }
 
 TEST_F(UriDecodePipelineTest, MediaThatCannotStartReportFailureOnce)
