@@ -206,7 +206,10 @@ protected:
     // A session bus of this test's own, with the fake portal on it under the portal's name.
     bool startPortal(FakePortal& portal)
     {
-        bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--nopidfile", "--print-address"});
+        // Its socket in the test's own folder: a bus ended by its process id leaves no folder of its own behind.
+        const QByteArray socket = QFile::encodeName(tools.filePath(QStringLiteral("bus"))).toPercentEncoding("/");
+        bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--nopidfile", "--print-address",
+                                                  "--address=unix:path=" + QString::fromLatin1(socket)});
         if (!bus.waitForStarted(5000) || !bus.waitForReadyRead(10000))
             return false;
         const QByteArray address = bus.readLine().trimmed();
