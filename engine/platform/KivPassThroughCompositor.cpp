@@ -5,6 +5,7 @@
 #include <gst/video/video.h>
 
 #include <atomic>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -203,8 +204,52 @@ GstClockTime madeUpTo(GstAggregator* aggregator)
                : GST_CLOCK_TIME_NONE;
 }
 
-// On the input's streaming thread, before the compositor queues the frame. A frame that comes
-// after the canvas has made its time (an input that lags the canvas, as a starved source does) is
+constexpr GstClockTime kInsideInstant = GST_USECOND;
+
+// The length of one canvas frame, or 0 before the canvas has its rate.
+GstClockTime canvasFrameLength(GstAggregator* aggregator)
+{
+    const GstVideoInfo& canvas = GST_VIDEO_AGGREGATOR(aggregator)->info;
+    if (GST_VIDEO_INFO_FPS_N(&canvas) <= 0 || GST_VIDEO_INFO_FPS_D(&canvas) <= 0)
+        return 0;
+    return gst_util_uint64_scale_int(GST_SECOND, GST_VIDEO_INFO_FPS_D(&canvas), GST_VIDEO_INFO_FPS_N(&canvas));
+}
+
+// The compositor takes for each canvas frame the first waiting frame that overlaps it, so a frame
+// came on from up to a frame before its time to a frame after it, by when it happened to arrive.
+// Each frame is placed instead on the canvas instant nearest its time, and ends just before the
+// next one: it is shown at most half a frame from its time, as its sound is heard at its time.
+// A frame of an input faster than the canvas that falls on an instant already taken is passed by.
+GstBuffer* onNearestCanvasInstant(GstAggregator* aggregator, const GstSegment& segment, GstBuffer* frame)
+{
+    GST_OBJECT_LOCK(aggregator);
+    const GstClockTime made = madeUpTo(aggregator);
+    const GstClockTime length = canvasFrameLength(aggregator);
+    GST_OBJECT_UNLOCK(aggregator);
+    const GstClockTime time = gst_segment_to_running_time(&segment, GST_FORMAT_TIME, GST_BUFFER_PTS(frame));
+    if (!GST_CLOCK_TIME_IS_VALID(made) || !GST_CLOCK_TIME_IS_VALID(time) || length == 0)
+        return frame;
+    const gint64 steps = std::llround((double(time) - double(made)) / double(length));
+    const gint64 instant = gint64(made) + steps * gint64(length);
+    // A microsecond inside the instant's frame: the canvas rounds its instants to the nanosecond
+    // its own way, and a frame a nanosecond before one would go on the frame before.
+    const GstClockTime position =
+        instant < 0 ? GST_CLOCK_TIME_NONE
+                    : gst_segment_position_from_running_time(&segment, GST_FORMAT_TIME,
+                                                             GstClockTime(instant) + kInsideInstant);
+    if (!GST_CLOCK_TIME_IS_VALID(position))
+        return frame;
+    frame = gst_buffer_make_writable(frame);
+    GST_BUFFER_PTS(frame) = position;
+    GST_BUFFER_DTS(frame) = GST_CLOCK_TIME_NONE;
+    // A frame of about one canvas frame or less ends inside the instant's frame too.
+    if (GST_BUFFER_DURATION(frame) < length + length / 2)
+        GST_BUFFER_DURATION(frame) = length - 2 * kInsideInstant;
+    return frame;
+}
+
+// On the input's streaming thread, before the compositor queues the frame, once it is placed on
+// its canvas instant. A frame that comes after the canvas has made its time (an input that lags the canvas, as a starved source does) is
 // still the input's newest picture: the compositor would drop it as late and show an older one
 // again, so it goes on the canvas's next frame instead, and the frames still waiting before it,
 // all older, go. The object lock keeps the compositor from choosing among them meanwhile.
@@ -218,8 +263,10 @@ GstPadProbeReturn takeLateFrame(GstPad* pad, GstPadProbeInfo* info, gpointer)
     if (!segment || segment->format != GST_FORMAT_TIME || !GST_BUFFER_PTS_IS_VALID(frame)
         || !GST_BUFFER_DURATION_IS_VALID(frame))
         return GST_PAD_PROBE_OK;
-    const GstClockTime start = gst_segment_to_running_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(frame));
     auto* aggregator = GST_AGGREGATOR(GST_PAD_PARENT(pad));
+    frame = onNearestCanvasInstant(aggregator, *segment, frame);
+    GST_PAD_PROBE_INFO_DATA(info) = frame;
+    const GstClockTime start = gst_segment_to_running_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(frame));
     GST_OBJECT_LOCK(aggregator);
     const GstClockTime made = madeUpTo(aggregator);
     const GstClockTime next = GST_CLOCK_TIME_IS_VALID(made) ? gst_segment_position_from_running_time(

@@ -10,7 +10,8 @@
 // the first input came keep their places when it comes. An input's frame that comes after the
 // canvas made its time is that input's newest picture and goes on the next frame (the compositor
 // would drop it as late), and the canvas's skipping of its own late frames never reaches the
-// inputs (they would drop every frame of a source that lags).
+// inputs (they would drop every frame of a source that lags). Each canvas instant shows the frame
+// of each input nearest it, so that a picture keeps as close to its sound as the frame rates let.
 namespace KivPassThroughCompositor {
 
 // True when no input's frame may go on as the mixed frame: something outside the compositor is

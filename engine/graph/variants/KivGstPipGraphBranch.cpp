@@ -27,13 +27,6 @@ bool isDecodedKind(SOURCE_TYPE type)
     return type == SOURCE_TYPE_FILM || type == SOURCE_TYPE_NETWORK;
 }
 
-// The canvas shows a frame from the last of its own frames that begins at or before the frame's
-// time, up to a whole canvas frame early: a frame stamped half a frame later shows at the nearest.
-gint64 halfCanvasFrame(const KivGstFrameRate& rate)
-{
-    return gint64(gst_util_uint64_scale(GST_SECOND, guint64(rate.getFrameRateD()), guint64(rate.getFrameRateN()) * 2));
-}
-
 bool isInterlaced(GstElement* output)
 {
     GstPad* pad = gst_element_get_static_pad(output, "src");
@@ -315,8 +308,6 @@ bool KivGstPipGraph::finishBranch(Source* source, GstElement* current, QList<Gst
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to video mixer");
         return false;
     }
-    if (isDecodedKind(source->getType()))
-        gst_pad_set_offset(mixerPad, halfCanvasFrame(canvasFrameRate()));
     if (source->getType() == SOURCE_TYPE_SERVER)
         serverSourcePads.insert(source->getId(), mixerPad);
     else
