@@ -15,20 +15,20 @@ constexpr auto kBps = AudioBitrateProperty::BitsPerSecond;
 
 const QList<AudioEncoderKind> kAudioEncoders = {
     {AUDIO_ENCODER_PASS_THROUGH, nullptr, MEDIA_CODEC_UNKNOWN, nullptr, AudioBitrateProperty::None, nullptr, 0,
-     false, {}, {}, AudioBitrateRule::None, {}},
+     false, {}, {}, AudioBitrateRule::None, {}, 0},
     {AUDIO_ENCODER_SOFTWARE_AAC, "voaacenc", MEDIA_CODEC_AAC, kAac, kBps, "aacparse", 1, true, {1, 2},
-     {44100, 48000}, AudioBitrateRule::General, {}},
+     {44100, 48000}, AudioBitrateRule::General, {}, 1600},
     {AUDIO_ENCODER_ATENC_AAC, "ataacenc", MEDIA_CODEC_AAC, kAac, kBps, "aacparse", 2, true, {1, 2, 8},
-     {44100, 48000}, AudioBitrateRule::PerChannel, kAtencBitrates},
+     {44100, 48000}, AudioBitrateRule::PerChannel, kAtencBitrates, 0},
     {AUDIO_ENCODER_OPUS, "opusenc", MEDIA_CODEC_OPUS, "audio/x-opus", kBps, "opusparse", 4, true, {1, 2},
-     {48000}, AudioBitrateRule::General, {}},
+     {48000}, AudioBitrateRule::General, {}, 0},
     {AUDIO_ENCODER_MULAW, "mulawenc", MEDIA_CODEC_MULAW, "audio/x-mulaw", AudioBitrateProperty::None, nullptr,
-     5, false, {1}, {8000}, AudioBitrateRule::None, {}},
+     5, false, {1}, {8000}, AudioBitrateRule::None, {}, 0},
     {AUDIO_ENCODER_MP3, "lamemp3enc", MEDIA_CODEC_MP3, "audio/mpeg, mpegversion=1, layer=3",
      AudioBitrateProperty::Lame, "mpegaudioparse", 6, true, {1, 2}, {44100, 48000}, AudioBitrateRule::General,
-     {}},
+     {}, 1105},
     {AUDIO_ENCODER_MF_AAC, "mfaacenc", MEDIA_CODEC_AAC, kAac, kBps, "aacparse", 3, false, {1, 2},
-     {44100, 48000}, AudioBitrateRule::Listed, {96000, 128000, 160000, 192000}},
+     {44100, 48000}, AudioBitrateRule::Listed, {96000, 128000, 160000, 192000}, 0},
 };
 
 } // namespace

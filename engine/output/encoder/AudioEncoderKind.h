@@ -35,6 +35,9 @@ struct AudioEncoderKind {
     QList<int> sampleRates;
     AudioBitrateRule bitrateRule;
     QList<int> listedBitrates;
+    // Samples of its own the encoder puts before the sound and the stream does not say: its
+    // output is stamped that much earlier, so that the sound keeps its time in every file.
+    int primingSamples;
 
     // Sets bitsPerSecond on an element of this row's factory, as that element takes it.
     void applyBitrate(GstElement* element, int bitsPerSecond) const;

@@ -6,6 +6,7 @@
 #include "output/encoder/AudioEncoderKind.h"
 #include "output/encoder/AudioEncodingProfile.h"
 
+#include <algorithm>
 #include <memory>
 
 #define KIV_LOG_MODULE "Encoder"
@@ -14,6 +15,54 @@ using ZuririVEV::Encoder::AudioEncodingProfile;
 
 namespace {
 constexpr guint64 kSoundRoomNs = 5 * GST_SECOND;
+
+// How much earlier an encoder's output is stamped than the encoder stamps it: its priming
+// samples at its rate, at most its first buffer's time, so that a stream that starts at zero
+// keeps its times as they were rather than lose its first sound.
+struct PrimingShift {
+    int samples;
+    GstClockTime shift = GST_CLOCK_TIME_NONE; // set at the first stamped buffer
+};
+
+GstClockTime primingDuration(GstPad* pad, int samples)
+{
+    g_autoptr(GstCaps) caps = gst_pad_get_current_caps(pad);
+    int rate = 0;
+    if (!caps || gst_caps_is_empty(caps)
+        || !gst_structure_get_int(gst_caps_get_structure(caps, 0), "rate", &rate) || rate <= 0)
+        return 0;
+    return gst_util_uint64_scale_int(GST_SECOND, samples, rate);
+}
+
+GstPadProbeReturn takeOutPriming(GstPad* pad, GstPadProbeInfo* info, gpointer data)
+{
+    auto* priming = static_cast<PrimingShift*>(data);
+    GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    if (!GST_BUFFER_PTS_IS_VALID(buffer))
+        return GST_PAD_PROBE_OK;
+    if (!GST_CLOCK_TIME_IS_VALID(priming->shift)) {
+        priming->shift = std::min(primingDuration(pad, priming->samples), GST_BUFFER_PTS(buffer));
+        KIVLOG(LOG_LEVEL_DEBUG, "the encoder's sound is stamped %.1f ms earlier", priming->shift / 1e6);
+    }
+    if (priming->shift == 0 || GST_BUFFER_PTS(buffer) < priming->shift)
+        return GST_PAD_PROBE_OK;
+    buffer = gst_buffer_make_writable(buffer);
+    GST_BUFFER_PTS(buffer) -= priming->shift;
+    if (GST_BUFFER_DTS_IS_VALID(buffer))
+        GST_BUFFER_DTS(buffer) = GST_BUFFER_DTS(buffer) >= priming->shift ? GST_BUFFER_DTS(buffer) - priming->shift : 0;
+    GST_PAD_PROBE_INFO_DATA(info) = buffer;
+    return GST_PAD_PROBE_OK;
+}
+
+// The encoder's own silence before the sound would make every file's sound late by it.
+void stampEarlierByPriming(GstElement* encoder, int samples)
+{
+    if (samples <= 0)
+        return;
+    g_autoptr(GstPad) src = gst_element_get_static_pad(encoder, "src");
+    gst_pad_add_probe(src, GST_PAD_PROBE_TYPE_BUFFER, takeOutPriming, new PrimingShift{samples},
+                      [](gpointer data) { delete static_cast<PrimingShift*>(data); });
+}
 } // namespace
 
 bool KivGstAudioEncoderChain::build(const Input& input, Output& output)
@@ -87,6 +136,7 @@ bool KivGstAudioEncoderChain::addEncoder(GstElement* bin, GstElement* feeder,
         return false;
     }
     elements.applyBitrate(encoder, bitsPerSecond);
+    stampEarlierByPriming(encoder, elements.primingSamples);
     if (!gst_element_link(feeder, encoder)) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to link to audio encoder %s", elements.factory);
         return false;

@@ -246,6 +246,9 @@ TEST(KivGstBaseGraphRecordSyncTest, PictureAndSoundLineUpInEveryContainer)
     for (auto it = pairs.constBegin(); it != pairs.constEnd(); ++it)
         EXPECT_NEAR(mean(it.value().offsets), played, 1024.0 / kSoundRate + 0.001)
             << it.key().toStdString() << " against the Matroska file";
+    // And the canvas played them together: the beeps within a frame of their flashes, in every file.
+    for (auto it = pairs.constBegin(); it != pairs.constEnd(); ++it)
+        EXPECT_NEAR(mean(it.value().offsets), 0.0, kOneFrame) << it.key().toStdString();
 }
 
 // A 3 s film played again and again on the canvas keeps its sound with its picture at every
