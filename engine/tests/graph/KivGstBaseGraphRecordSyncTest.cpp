@@ -1,7 +1,11 @@
 #include "RunningOutputGraph.h"
 
+#include "../output/OutputTestPeer.h"
+#include "../output/OutputTestSupport.h"
+
 #include "core/param/KivGstOverlayParam.h"
 #include "core/param/KivGstRecordParam.h"
+#include "core/param/KivGstRtmpStreamParam.h"
 #include "graph/variants/KivGstPipGraph.h"
 
 #include <QFile>
@@ -205,6 +209,39 @@ QMap<QString, Pairs> recordFilm(const QString& film, FILM_PLAY_MODE mode, int re
     return result;
 }
 
+// Plays the film once over the whole canvas, streams it for streamMs to the RTMP server and reads
+// back the flash and beep pairs of what the server received.
+Pairs streamFilm(const QString& film, int streamMs, OutputTestPeer& server, int port)
+{
+    Pairs pairs;
+    {
+        KivGstPipGraph graph(kCanvas, false);
+        SinkStatus status(&graph);
+        EXPECT_TRUE(graph.runGraph());
+        const int filmId = graph.createFilmSourceSync(film, FILM_PLAY_MODE_ONCE, true, "default", false);
+        EXPECT_TRUE(graph.addSourceToGraphSync(filmId));
+        KivGstOverlayParam wholeCanvas;
+        wholeCanvas.width = kCanvas.width();
+        wholeCanvas.height = kCanvas.height();
+        EXPECT_TRUE(graph.setOverlayInfo(filmId, wholeCanvas));
+        KivTestEngine::waitFor([] { return false; }, 1000);
+        KivGstRtmpStreamParam rtmp;
+        rtmp.setRtmpStream(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port), "sync");
+        const int sinkId = graph.addStream(rtmp, graph.addEncoder(h264At720p()));
+        EXPECT_GE(sinkId, 0);
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return graph.getStreamingStatus(sinkId) == 3; }, 20000));
+        KivTestEngine::waitFor([] { return false; }, streamMs);
+        EXPECT_TRUE(graph.deleteSink(sinkId));
+        EXPECT_TRUE(status.waitDeleted(sinkId));
+        graph.stopGraph();
+    }
+    server.stop();
+    QTemporaryDir work;
+    const FlashesAndBeeps media = measure(server.recordDir() + "/sync.flv", work.path());
+    EXPECT_TRUE(media.ran);
+    return pairUp(media);
+}
+
 QString printed(const QList<double>& values)
 {
     QStringList texts;
@@ -270,4 +307,25 @@ TEST(KivGstBaseGraphRecordSyncTest, RepeatedFilmKeepsItsSoundWithItsPictureAtEve
         for (double offset : it.value().offsets)
             EXPECT_NEAR(offset, 0.0, kOneFrame);
     }
+}
+
+// The same film streamed to an RTMP server: what the server received has each beep within a
+// frame of its flash.
+TEST(KivGstBaseGraphRecordSyncTest, AStreamKeepsTheSoundWithThePicture)
+{
+    KivTestEngine::start();
+    OutputTestPeer server;
+    const int port = OutputTestSupport::freePort();
+    if (!server.startRtmpServer(port))
+        GTEST_SKIP() << "nginx with the RTMP module is not available";
+    QTemporaryDir dir;
+    const QString film = makeFlashAndBeepFilm(dir.path());
+    ASSERT_FALSE(film.isEmpty());
+    const Pairs pairs = streamFilm(film, 5000, server, port);
+    ASSERT_FALSE(HasFailure());
+    SCOPED_TRACE(printed(pairs.offsets).toStdString());
+    EXPECT_GE(pairs.offsets.size(), 3);
+    EXPECT_LE(pairs.unpaired, 1);
+    for (double offset : pairs.offsets)
+        EXPECT_NEAR(offset, 0.0, kOneFrame);
 }
