@@ -70,6 +70,7 @@ QString makeFlashAndBeepFilm(const QString& folder, int seconds = 8)
 // up to its first sample).
 struct FlashesAndBeeps {
     bool ran = false;
+    QString error; // what the decoder said when it did not run
     QList<double> flashes;
     QList<double> beeps;
 };
@@ -131,8 +132,10 @@ FlashesAndBeeps measure(const QString& path, const QString& workFolder)
                             "-f", "null", "-", "-map", "0:a", "-af", "aresample=async=1:first_pts=0",
                             "-ac", "1", "-ar", QString::number(kSoundRate), "-f", "s16le", sound});
     FlashesAndBeeps result;
-    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0) {
+        result.error = QString::fromUtf8(ffmpeg.readAllStandardError().right(2000));
         return result;
+    }
     result.flashes = flashTimes(stats);
     result.beeps = beepTimes(sound);
     result.ran = true;
@@ -170,14 +173,9 @@ struct Container {
 // A sound within a frame of its picture, either way.
 constexpr double kOneFrame = 1.0 / 30 + 0.0005;
 
-// Plays the film over the whole 720p canvas, records it into every container at once for
-// recordMs and reads back each file's flash and beep pairs, by file name.
-QMap<QString, Pairs> recordFilm(const QString& film, FILM_PLAY_MODE mode, int recordMs,
-                                const QList<Container>& containers, const QTemporaryDir& dir)
+// Runs the canvas with the film over the whole of it, playing for a second before any output.
+void playOverTheCanvas(KivGstPipGraph& graph, const QString& film, FILM_PLAY_MODE mode)
 {
-    QMap<QString, Pairs> result;
-    KivGstPipGraph graph(kCanvas, false);
-    SinkStatus status(&graph);
     EXPECT_TRUE(graph.runGraph());
     const int filmId = graph.createFilmSourceSync(film, mode, true, "default", false);
     EXPECT_GE(filmId, 0);
@@ -186,9 +184,18 @@ QMap<QString, Pairs> recordFilm(const QString& film, FILM_PLAY_MODE mode, int re
     wholeCanvas.width = kCanvas.width();
     wholeCanvas.height = kCanvas.height();
     EXPECT_TRUE(graph.setOverlayInfo(filmId, wholeCanvas));
-    // The film plays on the canvas before the recordings begin.
     KivTestEngine::waitFor([] { return false; }, 1000);
+}
 
+// Plays the film over the whole 720p canvas, records it into every container at once for
+// recordMs and reads back each file's flash and beep pairs, by file name.
+QMap<QString, Pairs> recordFilm(const QString& film, FILM_PLAY_MODE mode, int recordMs,
+                                const QList<Container>& containers, const QTemporaryDir& dir)
+{
+    QMap<QString, Pairs> result;
+    KivGstPipGraph graph(kCanvas, false);
+    SinkStatus status(&graph);
+    playOverTheCanvas(graph, film, mode);
     QList<int> sinks;
     for (const Container& c : containers) {
         KivGstRecordParam param(c.format, dir.filePath(c.file));
@@ -203,7 +210,7 @@ QMap<QString, Pairs> recordFilm(const QString& film, FILM_PLAY_MODE mode, int re
     graph.stopGraph();
     for (const Container& c : containers) {
         const FlashesAndBeeps media = measure(dir.filePath(c.file), dir.path());
-        EXPECT_TRUE(media.ran) << c.file;
+        EXPECT_TRUE(media.ran) << c.file << ": " << media.error.toStdString();
         result[c.file] = pairUp(media);
     }
     return result;
@@ -217,14 +224,7 @@ Pairs streamFilm(const QString& film, int streamMs, OutputTestPeer& server, int 
     {
         KivGstPipGraph graph(kCanvas, false);
         SinkStatus status(&graph);
-        EXPECT_TRUE(graph.runGraph());
-        const int filmId = graph.createFilmSourceSync(film, FILM_PLAY_MODE_ONCE, true, "default", false);
-        EXPECT_TRUE(graph.addSourceToGraphSync(filmId));
-        KivGstOverlayParam wholeCanvas;
-        wholeCanvas.width = kCanvas.width();
-        wholeCanvas.height = kCanvas.height();
-        EXPECT_TRUE(graph.setOverlayInfo(filmId, wholeCanvas));
-        KivTestEngine::waitFor([] { return false; }, 1000);
+        playOverTheCanvas(graph, film, FILM_PLAY_MODE_ONCE);
         KivGstRtmpStreamParam rtmp;
         rtmp.setRtmpStream(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port), "sync");
         const int sinkId = graph.addStream(rtmp, graph.addEncoder(h264At720p()));
@@ -238,7 +238,7 @@ Pairs streamFilm(const QString& film, int streamMs, OutputTestPeer& server, int 
     server.stop();
     QTemporaryDir work;
     const FlashesAndBeeps media = measure(server.recordDir() + "/sync.flv", work.path());
-    EXPECT_TRUE(media.ran);
+    EXPECT_TRUE(media.ran) << media.error.toStdString();
     return pairUp(media);
 }
 
