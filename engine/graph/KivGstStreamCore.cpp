@@ -1,5 +1,6 @@
 #include "graph/KivGstStreamCore.h"
 
+#include "core/display/KivGstWindowDisplay.h"
 #include "core/types/KivGstFrameRate.h"
 #include "core/logging/KivGstLog.h"
 #include "core/logging/KivStartPhases.h"
@@ -116,6 +117,7 @@ void KivGstStreamCore::uninit()
     }
 
     KivGesRuntime::stop();
+    KivGstWindowDisplay::awaitPreparedContext();
     gst_deinit();
 }
 
