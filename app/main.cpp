@@ -10,7 +10,6 @@
 #include "foundation/TerminationSignals.h"
 #include "foundation/VerifiedSettingsFile.h"
 #include "library/InterruptedRecordings.h"
-#include "core/display/KivGstWindowDisplay.h"
 #include "core/logging/KivStartPhases.h"
 #include "graph/KivGstStreamCore.h"
 #include "foundation/SystemInfo4Macos.h"
@@ -446,7 +445,7 @@ int main(int argc, char** argv)
 
     KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_QUEUED);
     // The first screen's preview draws through GL: the driver loads while the window is built.
-    KivGstWindowDisplay::prepareContext();
+    KivGstStreamCore::prepareGlContext();
     qDebug() << kMain << "SDK Version:" << KivGstStreamCore::getVersion();
     KivStartPhases::mark("engine ready");
     disableScreensaver();

@@ -90,6 +90,11 @@ void KivGstStreamCore::deferEncoderPlugins()
     KivPlatformElements::deferEncoders();
 }
 
+void KivGstStreamCore::prepareGlContext()
+{
+    KivGstWindowDisplay::prepareContext();
+}
+
 void KivGstStreamCore::prepare()
 {
     if (isInit || preparer.thread.joinable())
