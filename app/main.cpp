@@ -444,6 +444,8 @@ int main(int argc, char** argv)
         return 0;
 
     KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_QUEUED);
+    // The first screen's preview draws through GL: the driver loads while the window is built.
+    KivGstStreamCore::prepareGlContext();
     qDebug() << kMain << "SDK Version:" << KivGstStreamCore::getVersion();
     KivStartPhases::mark("engine ready");
     disableScreensaver();

@@ -12,12 +12,18 @@
 # cache folder of the script's own under the user's cache; --fresh-registry removes the registry
 # before each run of the program (a first start). IDLE (seconds, 12 by default) sets how long each
 # side sits before its memory is read. Both sides run on two cores (taskset -c 0,1) like the other
-# benchmarks. The phases are the program's own (KIV_BENCH_PHASES), timed from just before its exec.
+# benchmarks; BENCH_CORES names others (e.g. BENCH_CORES=4,5). The phases are the program's own
+# (KIV_BENCH_PHASES), timed from just before its exec. The window counts as mapped when the X server
+# has it viewable (its frame mapped by the window manager), seen by kiv_window_mapped_watch from the
+# program's build folder through the root window's map events.
 set -u
 program=$1
 runs=${2:-3}
 fresh=${3:-}
 idle=${IDLE:-12}
+cores=${BENCH_CORES:-0,1}
+watch=$(dirname "$program")/kiv_window_mapped_watch
+[ -x "$watch" ] || { echo "no $watch: build the bench folder first" >&2; exit 2; }
 # The user's own cache, not a fixed name in the shared temporary folder.
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/brevant-nova-app-start
 # The home folder stays too: plug-ins that read paths under it (LADSPA, LV2, frei0r) are scanned
@@ -41,16 +47,19 @@ bare=(gst-launch-1.0 -q videotestsrc is-live=true pattern=black
 resident_mb() { awk '/VmRSS/ {printf "%d", $2 / 1024}' "/proc/$1/status"; }
 cpu_seconds() { awk '{print ($14 + $15) / 100}' "/proc/$1/stat"; }
 
-# Runs one side in the run's private home and leaves its pid in $pid.
+# Runs one side in the run's private home and leaves its pid in $pid, the time just before its
+# exec in $spawn_ns.
 start_side() {
+  spawn_ns=$(monotonic_ns)
   env -u DBUS_SESSION_BUS_ADDRESS HOME="$cache/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" \
     XDG_RUNTIME_DIR="$root/runtime" TMPDIR="$root/tmp" XDG_CACHE_HOME="$cache" \
-    KIV_BENCH_PHASES=1 KIV_BENCH_SPAWN_NS="$(monotonic_ns)" \
-    taskset -c 0,1 "$@" >/dev/null 2>"$root/stderr" &
+    KIV_BENCH_PHASES=1 KIV_BENCH_SPAWN_NS="$spawn_ns" \
+    taskset -c "$cores" "$@" >/dev/null 2>"$root/stderr" &
   pid=$!
 }
 
-monotonic_ns() { python3 -c 'import time; print(time.clock_gettime_ns(time.CLOCK_MONOTONIC))'; }
+# A small program's reading: an interpreter's start would add a tenth of a second on a busy machine.
+monotonic_ns() { "$watch" --now; }
 phase_ms() { awk -v name="$1" 'index($0, "phase " name) == 1 {print int($(NF - 6)); exit}' "$root/stderr"; }
 
 stop_side() {
@@ -78,16 +87,9 @@ for run in $(seq 1 "$runs"); do
 
   # The program's own registry (under the cache it is given), and GStreamer's shared one.
   [ "$fresh" = "--fresh-registry" ] && rm -rf "$cache/brevant-nova/gstreamer-1.0" "$cache/gstreamer-1.0"
-  start=$(monotonic_ns)
   start_side "$program"
   mapped=-1
-  for _ in $(seq 1 2000); do
-    if xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; then
-      mapped=$(( ($(monotonic_ns) - start) / 1000000 ))
-      break
-    fi
-    sleep 0.01
-  done
+  mapped_ns=$("$watch" "$pid" 20000) && mapped=$(( (mapped_ns - spawn_ns) / 1000000 ))
   sleep "$idle"
   frame=$(phase_ms "engine: first preview frame drawn")
   frame=${frame:--1}

@@ -1,5 +1,6 @@
 #include "graph/KivGstStreamCore.h"
 
+#include "core/display/KivGstWindowDisplay.h"
 #include "core/types/KivGstFrameRate.h"
 #include "core/logging/KivGstLog.h"
 #include "core/logging/KivStartPhases.h"
@@ -89,6 +90,11 @@ void KivGstStreamCore::deferEncoderPlugins()
     KivPlatformElements::deferEncoders();
 }
 
+void KivGstStreamCore::prepareGlContext()
+{
+    KivGstWindowDisplay::prepareContext();
+}
+
 void KivGstStreamCore::prepare()
 {
     if (isInit || preparer.thread.joinable())
@@ -116,6 +122,7 @@ void KivGstStreamCore::uninit()
     }
 
     KivGesRuntime::stop();
+    KivGstWindowDisplay::awaitPreparedContext();
     gst_deinit();
 }
 

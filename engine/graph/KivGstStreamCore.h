@@ -25,6 +25,9 @@ public:
     // encoders stay offered and are made by the engine as before; a caller that makes one by its
     // factory name itself must not use this.
     static void deferEncoderPlugins();
+    // After init(), with the application object made: the GL context the preview's first GL
+    // element takes is made on a thread of its own while the caller goes on (the program's start).
+    static void prepareGlContext();
     static void uninit();
     static QString getVersion();
 

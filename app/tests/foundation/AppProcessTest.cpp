@@ -415,6 +415,38 @@ TEST_F(AppProcessTest, AStartMakesEveryConnectionAndMapsNoBrowserEngine)
         EXPECT_FALSE(everything.contains(QLatin1String(refusal))) << refusal << "\n" << everything.toStdString();
 }
 
+// The start's order as a user meets it: the devices are listed and the window is up before the
+// canvas starts, its first frame is drawn, and the GL context made while the window was built is
+// ready before the canvas needs it.
+TEST_F(AppProcessTest, TheWindowShowsBeforeTheCanvasStartsAndTheFirstFrameIsDrawn)
+{
+    acceptAgreementBeforehand();
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
+    mPlatform = QStringLiteral("xcb");
+    mExtraVariables["KIV_BENCH_PHASES"] = QStringLiteral("1");
+    QProcess program;
+    startRunning(program, closedByTheTest());
+    program.setReadChannel(QProcess::StandardError);
+    QString phases;
+    QDeadlineTimer deadline(60000);
+    while (!phases.contains("phase engine: first preview frame drawn") && !deadline.hasExpired()) {
+        program.waitForReadyRead(200);
+        phases += QString::fromLocal8Bit(program.readAllStandardError());
+    }
+    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+    phases += mLastStderr;
+    qsizetype previous = -1;
+    for (const char* step : {"engine: devices listed", "main window built", "main window exposed", "capture page started",
+                             "engine: first preview frame drawn"}) {
+        const qsizetype at = phases.indexOf(QLatin1String("phase ") + QLatin1String(step));
+        ASSERT_GT(at, previous) << step << "\n" << phases.toStdString();
+        previous = at;
+    }
+    const qsizetype made = phases.indexOf("phase engine: GL context made ahead");
+    EXPECT_GT(made, phases.indexOf("phase engine ready")) << phases.toStdString();
+    EXPECT_LT(made, phases.indexOf("phase capture page started")) << phases.toStdString();
+}
+
 // A user's first start: no plug-in registry anywhere. The program scans the plug-ins, reaches its
 // preview, and keeps what it found in a registry of its own, leaving the one other GStreamer
 // programs share untouched.

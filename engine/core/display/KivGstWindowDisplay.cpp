@@ -1,6 +1,7 @@
 #include "core/display/KivGstWindowDisplay.h"
 
 #include "core/logging/KivGstLog.h"
+#include "core/logging/KivStartPhases.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -13,7 +14,10 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #define KIV_LOG_MODULE "WindowDisplay"
 
@@ -63,7 +67,87 @@ GstGLDisplay* makeDisplay()
     return nullptr;
 }
 
+constexpr std::chrono::milliseconds kPreparedContextWait{3000};
+
+// The context made ahead for the first GL element. Its lock is taken alone; the thread is joined
+// at the exit, and the context, like the display, stays to the end of the run.
+class ContextPreparer {
+public:
+    ~ContextPreparer()
+    {
+        if (mThread.joinable())
+            mThread.join();
+    }
+
+    void start(GstGLDisplay* display)
+    {
+        std::lock_guard<std::mutex> lock(mLock);
+        if (mState != State::NotAsked)
+            return;
+        mState = State::Making;
+        mThread = std::thread([this, display] { finish(make(display)); });
+    }
+
+    void await()
+    {
+        std::unique_lock<std::mutex> lock(mLock);
+        if (!mDone.wait_for(lock, kPreparedContextWait, [this] { return mState != State::Making; }))
+            KIVLOG(LOG_LEVEL_WARNING, "the GL context made ahead is not ready after %lld ms: the pipeline makes its own",
+                   static_cast<long long>(kPreparedContextWait.count()));
+    }
+
+private:
+    enum class State { NotAsked, Making, Done };
+
+    static GstGLContext* make(GstGLDisplay* display)
+    {
+        GstGLContext* context = gst_gl_context_new(display);
+        g_autoptr(GError) error = nullptr;
+        if (!context || !gst_gl_context_create(context, nullptr, &error)) {
+            KIVLOG(LOG_LEVEL_WARNING, "no GL context made ahead: %s", error ? error->message : "none for the display");
+            gst_clear_object(&context);
+            return nullptr;
+        }
+        // Elements that need any context of the display take one it holds.
+        GST_OBJECT_LOCK(display);
+        const bool offered = gst_gl_display_add_context(display, context);
+        GST_OBJECT_UNLOCK(display);
+        KIVLOG(offered ? LOG_LEVEL_INFO : LOG_LEVEL_WARNING, "a GL context made ahead %s",
+               offered ? "is ready on the display of Qt's windows" : "was refused by the display");
+        KivStartPhases::mark("engine: GL context made ahead (its thread)");
+        return context;
+    }
+
+    void finish(GstGLContext* context)
+    {
+        std::lock_guard<std::mutex> lock(mLock);
+        mContext = context;
+        mState = State::Done;
+        mDone.notify_all();
+    }
+
+    std::mutex mLock;
+    std::condition_variable mDone;
+    State mState = State::NotAsked;
+    GstGLContext* mContext = nullptr;
+    std::thread mThread;
+};
+
+ContextPreparer contextPreparer;
+
 } // namespace
+
+void KivGstWindowDisplay::prepareContext()
+{
+    // Made here, on the thread of Qt's application object, which the display reads.
+    if (GstGLDisplay* shared = display())
+        contextPreparer.start(shared);
+}
+
+void KivGstWindowDisplay::awaitPreparedContext()
+{
+    contextPreparer.await();
+}
 
 GstGLDisplay* KivGstWindowDisplay::display()
 {
@@ -82,6 +166,7 @@ void KivGstWindowDisplay::shareWith(GstElement* element)
     GstGLDisplay* shared = display();
     if (!element || !shared)
         return;
+    awaitPreparedContext();
     g_autoptr(GstContext) context = gst_context_new(GST_GL_DISPLAY_CONTEXT_TYPE, TRUE);
     gst_context_set_gl_display(context, shared);
     gst_element_set_context(element, context);
