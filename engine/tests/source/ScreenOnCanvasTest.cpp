@@ -556,7 +556,7 @@ protected:
             GTEST_SKIP() << "no pipewiresrc (gstreamer1.0-pipewire)";
         dir.setAutoRemove(qEnvironmentVariableIsEmpty("KIV_KEEP_TEST_FILES"));
         ASSERT_TRUE(desktop.start()) << desktop.failure().toStdString();
-        const quint32 node = desktop.startScreen(kSharedScreen.width(), kSharedScreen.height(), 25, screenPattern());
+        const quint32 node = desktop.startScreen(kSharedScreen.width(), kSharedScreen.height(), 25, screenPattern(), screenBuffers());
         ASSERT_NE(node, 0u) << desktop.failure().toStdString();
         ASSERT_TRUE(desktop.startPortal(node, kSharedScreen.width(), kSharedScreen.height()))
             << desktop.failure().toStdString();
@@ -573,8 +573,9 @@ protected:
             QDBusConnection::disconnectFromBus(bus->name());
     }
 
-    // videotestsrc's settings for the shared monitor's picture.
+    // videotestsrc's settings for the shared monitor's picture, and where its frames lie.
     virtual QStringList screenPattern() const { return {}; }
+    virtual PipeWireTestDesktop::Buffers screenBuffers() const { return PipeWireTestDesktop::Buffers::PipeWire; }
 
     KivGstScreen sharedScreen() const
     {
@@ -784,10 +785,37 @@ private:
     std::vector<Held> mFrames;
 };
 
-// The shared monitor's bars scroll by four pixels a frame, so that every frame differs from the last.
-class ScreenCastHeldFramesTest : public ScreenCastOnCanvasTest {
+// The shared monitor's bars scroll by four pixels a frame, so that every frame differs from the
+// last; its frames lie in PipeWire's mapping (pipewiresink) or in files of the monitor's own, as
+// a desktop's compositor draws them.
+class ScreenCastHeldFramesTest : public ScreenCastOnCanvasTest,
+                                 public testing::WithParamInterface<PipeWireTestDesktop::Buffers> {
 protected:
     QStringList screenPattern() const override { return {QStringLiteral("horizontal-speed=4")}; }
+    PipeWireTestDesktop::Buffers screenBuffers() const override { return GetParam(); }
+
+    // The engine's log since the mark, and what it says of how the frames went to the graph.
+    static void expectTheFramesWentTheirWay(const QString& log)
+    {
+        if (GetParam() == PipeWireTestDesktop::Buffers::OwnFiles) {
+            EXPECT_TRUE(log.contains("the desktop's frames are lent to the graph")) << log.toStdString();
+            EXPECT_TRUE(log.contains("the desktop's frames are copied for the graph")) << log.toStdString();
+            EXPECT_FALSE(log.contains("the reader copies them")) << log.toStdString();
+        } else {
+            EXPECT_TRUE(log.contains("the desktop's frames are in PipeWire's own memory: the reader copies them"))
+                << log.toStdString();
+            EXPECT_FALSE(log.contains("the desktop's frames are lent to the graph")) << log.toStdString();
+        }
+    }
+
+    void expectBarsInHeldFrames(FrameHolder& holder, QList<int> frames)
+    {
+        for (int frame : frames)
+            for (int bar = 0; bar < 7; ++bar) {
+                const QColor colour = holder.pixel(frame, QPoint((2 * bar + 1) * kSharedScreen.width() / 14, 60));
+                EXPECT_TRUE(isABar(colour)) << "frame " << frame << " at " << bar << ": " << colour.name().toStdString();
+            }
+    }
 
     static void expectScrolledBarsAtTheirPlace(const QImage& frame)
     {
@@ -806,9 +834,10 @@ protected:
 // has buffers: the desktop's stream goes on meanwhile with new frames, none of the kept frames is
 // drawn over while it is held, and the recording holds every frame given to it, the desktop's bars
 // at their place throughout.
-TEST_F(ScreenCastHeldFramesTest, AGraphThatHoldsItsFramesNeitherStallsNorOverwritesTheDesktopsStream)
+TEST_P(ScreenCastHeldFramesTest, AGraphThatHoldsItsFramesNeitherStallsNorOverwritesTheDesktopsStream)
 {
     ScopedRoad systemMemory("1");
+    const qsizetype logMark = KivTestEngine::logText().size();
     Canvas graph(kSharedCanvas, false);
     const int id = runWithTheShare(graph);
     ASSERT_GE(id, 0);
@@ -824,12 +853,9 @@ TEST_F(ScreenCastHeldFramesTest, AGraphThatHoldsItsFramesNeitherStallsNorOverwri
     ASSERT_TRUE(holder.waitUntilFull()) << "the desktop's stream stalled after " << holder.held() << " frames";
     EXPECT_EQ(holder.distinct(), kept);
     EXPECT_EQ(holder.changed(), 0);
-    for (int frame : {0, kept / 2, kept - 1})
-        for (int bar = 0; bar < 7; ++bar) {
-            const QColor colour = holder.pixel(frame, QPoint((2 * bar + 1) * kSharedScreen.width() / 14, 60));
-            EXPECT_TRUE(isABar(colour)) << "frame " << frame << " at " << bar << ": " << colour.name().toStdString();
-        }
+    expectBarsInHeldFrames(holder, {0, kept / 2, kept - 1});
     holder.release();
+    expectTheFramesWentTheirWay(KivTestEngine::logText().mid(logMark));
 
     ASSERT_TRUE(sent.waitFor(300)) << sent.count();
     ASSERT_TRUE(recording.stop());
@@ -839,3 +865,40 @@ TEST_F(ScreenCastHeldFramesTest, AGraphThatHoldsItsFramesNeitherStallsNorOverwri
     for (double seconds : {1.0, 2.0, 8.0})
         expectScrolledBarsAtTheirPlace(frameAt(recording.param.getOutputPath(), seconds, kSharedCanvas));
 }
+
+// Frames that the graph holds when the desktop ends the share keep their pixels: the stream's
+// buffers are gone, the frames lent from them are not; the canvas and its recording go on.
+TEST_P(ScreenCastHeldFramesTest, FramesHeldWhenTheShareEndsKeepTheirPixels)
+{
+    ScopedRoad systemMemory("1");
+    Canvas graph(kSharedCanvas, false);
+    std::atomic<int> lost{-1};
+    QObject::connect(&graph, &KivGstBaseGraph::sourceError, &graph, [&lost](int id) { lost = id; }, Qt::DirectConnection);
+    const int id = runWithTheShare(graph);
+    ASSERT_GE(id, 0);
+    CanvasRecording recording(graph, dir.filePath("ended.mp4"), kSharedCanvas);
+    KivTestSinkCount sent(graph.getPipeline(), recording.sinkId);
+    ASSERT_TRUE(sent.attached());
+    g_autoptr(GstPad) screenPad = recording.inputOfSize(kSharedScreen);
+    ASSERT_NE(screenPad, nullptr) << "the shared screen is not an input of the compositor";
+
+    FrameHolder holder(screenPad, 3);
+    ASSERT_TRUE(holder.waitUntilFull()) << holder.held();
+    ASSERT_TRUE(desktop.closeShares());
+    desktop.stopScreen();
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return lost == id; }, 30000)) << "the ended share was not reported";
+    EXPECT_EQ(holder.changed(), 0);
+    expectBarsInHeldFrames(holder, {0, 1, 2});
+    ASSERT_TRUE(sent.waitForMore(60)) << "the canvas stopped with the share";
+    holder.release();
+
+    ASSERT_TRUE(recording.stop());
+    EXPECT_EQ(frameTimes(recording.param.getOutputPath()).size(), sent.count());
+}
+
+INSTANTIATE_TEST_SUITE_P(Monitors, ScreenCastHeldFramesTest,
+                         testing::Values(PipeWireTestDesktop::Buffers::PipeWire, PipeWireTestDesktop::Buffers::OwnFiles),
+                         [](const testing::TestParamInfo<PipeWireTestDesktop::Buffers>& info) {
+                             return info.param == PipeWireTestDesktop::Buffers::OwnFiles ? "InFilesOfTheDesktop"
+                                                                                          : "InPipeWiresMapping";
+                         });
