@@ -8,67 +8,18 @@
 
 namespace {
 
-// One lent frame: given back when the last buffer that carries it (the frame or a copy) goes.
-struct FrameLease {
-    std::atomic<int> holders{1};
-    std::shared_ptr<std::atomic<int>> outstanding;
-};
-
-void dropHolder(FrameLease* lease)
+GQuark leaseQuark()
 {
-    if (lease->holders.fetch_sub(1) != 1)
-        return;
-    lease->outstanding->fetch_sub(1);
-    delete lease;
+    static const GQuark quark = g_quark_from_static_string("kiv-shared-frame-lease");
+    return quark;
 }
 
-struct FrameLeaseMeta {
-    GstMeta meta;
-    FrameLease* lease;
-};
-
-// No tags: every element that keeps a frame's metas, as it keeps PipeWire's parent buffer, keeps the lease.
-GType frameLeaseApi()
+// The count of lent frames, one less when a lease ends.
+void endLease(gpointer data)
 {
-    static const GType type = [] {
-        static const gchar* tags[] = {nullptr};
-        return gst_meta_api_type_register("KivFrameLeaseMetaAPI", tags);
-    }();
-    return type;
-}
-
-const GstMetaInfo* frameLeaseInfo();
-
-gboolean initLease(GstMeta* meta, gpointer, GstBuffer*)
-{
-    reinterpret_cast<FrameLeaseMeta*>(meta)->lease = nullptr;
-    return TRUE;
-}
-
-void freeLease(GstMeta* meta, GstBuffer*)
-{
-    if (FrameLease* lease = reinterpret_cast<FrameLeaseMeta*>(meta)->lease)
-        dropHolder(lease);
-}
-
-// A copy of a lent frame holds the same lease; the frame's other changes make their own pixels.
-gboolean transformLease(GstBuffer* dest, GstMeta* meta, GstBuffer*, GQuark type, gpointer)
-{
-    if (!GST_META_TRANSFORM_IS_COPY(type))
-        return FALSE;
-    auto* copy = reinterpret_cast<FrameLeaseMeta*>(gst_buffer_add_meta(dest, frameLeaseInfo(), nullptr));
-    if (!copy)
-        return FALSE;
-    copy->lease = reinterpret_cast<FrameLeaseMeta*>(meta)->lease;
-    copy->lease->holders.fetch_add(1);
-    return TRUE;
-}
-
-const GstMetaInfo* frameLeaseInfo()
-{
-    static const GstMetaInfo* info = gst_meta_register(frameLeaseApi(), "KivFrameLeaseMeta", sizeof(FrameLeaseMeta),
-                                                       initLease, freeLease, transformLease);
-    return info;
+    auto* outstanding = static_cast<std::shared_ptr<std::atomic<int>>*>(data);
+    (*outstanding)->fetch_sub(1);
+    delete outstanding;
 }
 
 } // namespace
@@ -82,6 +33,8 @@ SharedFrameLender::SharedFrameLender(int lendable)
 
 SharedFrameLender::~SharedFrameLender()
 {
+    if (mCopied > 0)
+        KIVLOG(LOG_LEVEL_INFO, "%d of the desktop's frames were copied for the graph, %d lent", mCopied, mLentFrames);
     releasePool();
 }
 
@@ -90,12 +43,12 @@ KivGst::Handle<GstBuffer> SharedFrameLender::hand(GstBuffer* frame, GstCaps* cap
     if (!holdsStreamBuffer(frame))
         return unstamped(frame);
     const bool lending = outlivesTheStream(frame) && lent() < mLendable;
-    if (lending != mLending)
-        KIVLOG(LOG_LEVEL_INFO, lending ? "the desktop's frames are lent to the graph (%d held)"
-                                       : "the desktop's frames are copied for the graph (%d held)",
-               lent());
-    mLending = lending;
-    return lending ? lend(frame, caps) : copy(frame, caps);
+    // Said once each: the two ways alternate with every frame the graph holds long.
+    if (lending && mLentFrames++ == 0)
+        KIVLOG(LOG_LEVEL_INFO, "the desktop's frames are lent to the graph");
+    if (!lending && mCopied == 0)
+        KIVLOG(LOG_LEVEL_INFO, "the desktop's frames are copied for the graph (%d held)", lent());
+    return lending ? lend(frame) : copy(frame, caps);
 }
 
 bool SharedFrameLender::holdsStreamBuffer(GstBuffer* frame)
@@ -128,20 +81,24 @@ KivGst::Handle<GstBuffer> SharedFrameLender::unstamped(GstBuffer* frame)
     return own;
 }
 
-// The frame's memory and metas, PipeWire's hold on its buffer among them, under a new lease.
-KivGst::Handle<GstBuffer> SharedFrameLender::lend(GstBuffer* frame, GstCaps* caps)
+// The frame's memory and metas under a lease: a buffer of no pool whose end is counted, which
+// holds the frame, PipeWire's buffer with it. The lent buffer holds the lease as its parent, as
+// every copy of it that keeps its metas does; nothing else of it holds the frame.
+KivGst::Handle<GstBuffer> SharedFrameLender::lend(GstBuffer* frame)
 {
-    KivGst::Handle<GstBuffer> lent = KivGst::adopt(gst_buffer_copy(frame));
+    GstBuffer* lease = gst_buffer_new();
+    gst_buffer_add_parent_buffer_meta(lease, frame);
+    gst_mini_object_set_qdata(GST_MINI_OBJECT_CAST(lease), leaseQuark(),
+                              new std::shared_ptr<std::atomic<int>>(mOutstanding), endLease);
+    mOutstanding->fetch_add(1);
+    KivGst::Handle<GstBuffer> lent = KivGst::adopt(gst_buffer_new());
+    gst_buffer_copy_into(lent.get(), frame, GST_BUFFER_COPY_ALL, 0, gsize(-1));
+    while (GstParentBufferMeta* parent = gst_buffer_get_parent_buffer_meta(lent.get()))
+        gst_buffer_remove_meta(lent.get(), &parent->parent);
+    gst_buffer_add_parent_buffer_meta(lent.get(), lease);
+    gst_buffer_unref(lease);
     GST_BUFFER_PTS(lent.get()) = GST_CLOCK_TIME_NONE;
     GST_BUFFER_DTS(lent.get()) = GST_CLOCK_TIME_NONE;
-    auto* meta = reinterpret_cast<FrameLeaseMeta*>(gst_buffer_add_meta(lent.get(), frameLeaseInfo(), nullptr));
-    if (!meta) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to lend a frame of the desktop's stream");
-        return copy(frame, caps);
-    }
-    meta->lease = new FrameLease;
-    meta->lease->outstanding = mOutstanding;
-    mOutstanding->fetch_add(1);
     return lent;
 }
 

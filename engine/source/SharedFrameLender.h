@@ -38,7 +38,7 @@ private:
     static bool holdsStreamBuffer(GstBuffer* frame);
     static bool outlivesTheStream(GstBuffer* frame);
     static KivGst::Handle<GstBuffer> unstamped(GstBuffer* frame);
-    KivGst::Handle<GstBuffer> lend(GstBuffer* frame, GstCaps* caps);
+    KivGst::Handle<GstBuffer> lend(GstBuffer* frame);
     KivGst::Handle<GstBuffer> copy(GstBuffer* frame, GstCaps* caps);
     bool preparePool(GstCaps* caps);
     void releasePool();
@@ -49,5 +49,5 @@ private:
     KivGst::Handle<GstCaps> mPoolCaps;
     GstVideoInfo mInfo;
     int mCopied = 0;
-    bool mLending = false;
+    int mLentFrames = 0;
 };

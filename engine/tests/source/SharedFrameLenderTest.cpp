@@ -148,19 +148,21 @@ TEST_F(SharedFrameLenderTest, FramesOnFilesAreLentWhileFewAreHeldAndCopiedBeyond
     EXPECT_EQ(lender.lent(), kLendable);
 }
 
-// A frame that the graph copied (a queue's writable copy, a converter keeping the metas) stays
-// lent until the last copy goes.
+// A lent frame that the graph copied without its pixels (a writable copy of it) stays lent until
+// that copy goes; a copy with pixels of its own holds nothing of it.
 TEST_F(SharedFrameLenderTest, ALentFrameComesBackWithItsLastCopy)
 {
     Buffer frame = fileFrame(1);
     Buffer handed = lender.hand(frame.get(), caps.get());
     Buffer copy = KivGst::adopt(gst_buffer_copy(handed.get()));
-    Buffer deep = KivGst::adopt(gst_buffer_copy_deep(copy.get()));
+    Buffer deep = KivGst::adopt(gst_buffer_copy_deep(handed.get()));
     handed.reset();
-    copy.reset();
     EXPECT_EQ(lender.lent(), 1);
-    deep.reset();
+    copy.reset();
     EXPECT_EQ(lender.lent(), 0);
+    EXPECT_EQ(pixelsOf(deep.get()), pixelsOf(frame.get()));
+    frame.reset();
+    EXPECT_EQ(GST_MINI_OBJECT_REFCOUNT_VALUE(streamBuffer.get()), 1) << "the stream's buffer is still held";
 }
 
 // A frame in the stream's own mapping is said to be so, and copied however few are held, row by
