@@ -418,6 +418,8 @@ void ScreenCaptureSource::releaseCapturePipeline(bool endErrorStreak)
     mCapturePipeline.reset();
     mCaptureSink = nullptr;
     mShareReader = nullptr;
+    // The streaming thread that used the lender has stopped.
+    mFrameLender->forgetMappings();
     if (endErrorStreak)
         mErrorReported = false;
 }

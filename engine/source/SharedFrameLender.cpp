@@ -4,6 +4,8 @@
 
 #include <gst/allocators/gstfdmemory.h>
 
+#include <algorithm>
+
 #define KIV_LOG_MODULE "SharedFrameLender"
 
 namespace {
@@ -35,6 +37,7 @@ SharedFrameLender::~SharedFrameLender()
 {
     if (mCopied > 0)
         KIVLOG(LOG_LEVEL_INFO, "%d of the desktop's frames were copied for the graph, %d lent", mCopied, mLentFrames);
+    forgetMappings();
     releasePool();
 }
 
@@ -48,7 +51,38 @@ KivGst::Handle<GstBuffer> SharedFrameLender::hand(GstBuffer* frame, GstCaps* cap
         KIVLOG(LOG_LEVEL_INFO, "the desktop's frames are lent to the graph");
     if (!lending && mCopied == 0)
         KIVLOG(LOG_LEVEL_INFO, "the desktop's frames are copied for the graph (%d held)", lent());
-    return lending ? lend(frame) : copy(frame, caps);
+    if (!lending)
+        return copy(frame, caps);
+    keepMapped(frame);
+    return lend(frame);
+}
+
+// A file's memory is mapped whenever none of its maps is open, and unmapped with the last: a
+// frame lent as it is would cost the kernel a new mapping of each frame. The stream's few files
+// stay mapped instead, each once, until the stream ends or more files came than it has.
+void SharedFrameLender::keepMapped(GstBuffer* frame)
+{
+    constexpr size_t kMostFiles = 32;
+    for (guint i = 0; i < gst_buffer_n_memory(frame); ++i) {
+        GstMemory* file = gst_buffer_peek_memory(frame, i);
+        while (file->parent)
+            file = file->parent;
+        const auto known = [file](const Mapping& mapping) { return mapping.memory.get() == file; };
+        if (std::any_of(mMappings.begin(), mMappings.end(), known))
+            continue;
+        if (mMappings.size() >= kMostFiles)
+            forgetMappings();
+        Mapping mapping{KivGst::Handle<GstMemory>(gst_memory_ref(file)), GST_MAP_INFO_INIT};
+        if (gst_memory_map(file, &mapping.map, GST_MAP_READ))
+            mMappings.push_back(std::move(mapping));
+    }
+}
+
+void SharedFrameLender::forgetMappings()
+{
+    for (Mapping& mapping : mMappings)
+        gst_memory_unmap(mapping.memory.get(), &mapping.map);
+    mMappings.clear();
 }
 
 bool SharedFrameLender::holdsStreamBuffer(GstBuffer* frame)

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 // Hands the frames of a desktop's PipeWire stream to the graph. The stream has a few buffers that
 // the desktop draws into, and a frame handed on as it is keeps its buffer from the desktop until
@@ -33,6 +34,8 @@ public:
     int lent() const { return mOutstanding->load(); }
     // Frames handed as copies since this lender was made.
     int copied() const { return mCopied; }
+    // Lets go of the stream's memory kept mapped: its stream has ended.
+    void forgetMappings();
 
 private:
     static bool holdsStreamBuffer(GstBuffer* frame);
@@ -42,6 +45,12 @@ private:
     KivGst::Handle<GstBuffer> copy(GstBuffer* frame, GstCaps* caps);
     bool preparePool(GstCaps* caps);
     void releasePool();
+    void keepMapped(GstBuffer* frame);
+
+    struct Mapping {
+        KivGst::Handle<GstMemory> memory;
+        GstMapInfo map;
+    };
 
     const int mLendable;
     std::shared_ptr<std::atomic<int>> mOutstanding;
@@ -50,4 +59,6 @@ private:
     GstVideoInfo mInfo;
     int mCopied = 0;
     int mLentFrames = 0;
+    // The stream's files, each mapped once for as long as its stream lasts, with a reference.
+    std::vector<Mapping> mMappings;
 };

@@ -9,6 +9,8 @@
 #include <gst/allocators/gstfdmemory.h>
 #include <gst/video/video.h>
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
@@ -163,6 +165,31 @@ TEST_F(SharedFrameLenderTest, ALentFrameComesBackWithItsLastCopy)
     EXPECT_EQ(pixelsOf(deep.get()), pixelsOf(frame.get()));
     frame.reset();
     EXPECT_EQ(GST_MINI_OBJECT_REFCOUNT_VALUE(streamBuffer.get()), 1) << "the stream's buffer is still held";
+}
+
+// How many maps of the frames' files this process holds.
+int mappedFrameFiles()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    return int(maps.readAll().count("/memfd:kiv-frame"));
+}
+
+// Each of the stream's files is mapped once while its frames are lent, not again for each frame,
+// and let go when the stream ends.
+TEST_F(SharedFrameLenderTest, TheStreamsFilesStayMappedUntilTheStreamEnds)
+{
+    ASSERT_EQ(mappedFrameFiles(), 0);
+    std::vector<Buffer> frames;
+    for (int i = 0; i < 3; ++i) {
+        frames.push_back(fileFrame(guint8(i)));
+        for (int again = 0; again < 2; ++again)
+            EXPECT_TRUE(sharesMemory(lender.hand(frames.back().get(), caps.get()).get(), frames.back().get()));
+    }
+    EXPECT_EQ(mappedFrameFiles(), 3);
+    lender.forgetMappings();
+    EXPECT_EQ(mappedFrameFiles(), 0);
 }
 
 // A frame in the stream's own mapping is said to be so, and copied however few are held, row by
