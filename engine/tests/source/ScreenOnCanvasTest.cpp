@@ -896,6 +896,12 @@ TEST_P(ScreenCastHeldFramesTest, FramesHeldWhenTheShareEndsKeepTheirPixels)
     EXPECT_EQ(frameTimes(recording.param.getOutputPath()).size(), sent.count());
 }
 
+// Where the monitor's frames lie, in the names of the tests.
+void PrintTo(PipeWireTestDesktop::Buffers buffers, std::ostream* out)
+{
+    *out << (buffers == PipeWireTestDesktop::Buffers::OwnFiles ? "files of the desktop's own" : "PipeWire's mapping");
+}
+
 INSTANTIATE_TEST_SUITE_P(Monitors, ScreenCastHeldFramesTest,
                          testing::Values(PipeWireTestDesktop::Buffers::PipeWire, PipeWireTestDesktop::Buffers::OwnFiles),
                          [](const testing::TestParamInfo<PipeWireTestDesktop::Buffers>& info) {
