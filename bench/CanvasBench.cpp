@@ -29,7 +29,8 @@
 // The row "wayland" records the same full-canvas screen source twice through the engine, in turn
 // on the same processors: once from the X display, where a videotestsrc window covers the screen,
 // and once from a Wayland desktop's share (the tests' PipeWire desktop and ScreenCast portal,
-// started by the benchmark), whose monitor is the same pattern into pipewiresink. Each side is
+// started by the benchmark), whose monitor draws the same pattern into buffers of its own, as a
+// desktop's compositor does (engine/tests/platform/ScreenCastTestMonitor.cpp). Each side is
 // the engine's whole process; the frame makers run through the whole row and are left out on both.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" taskset -c 0,1 kiv_canvas_bench 10 9 wayland
 
@@ -756,10 +757,11 @@ void endProcess(QProcess& process)
 }
 
 // A monitor of the desktop's and its portal, fresh for each share as a desktop makes a stream for
-// each: a second share of the same test monitor did not reach playing.
+// each: a second share of the same test monitor did not reach playing. Its frames lie in files of
+// its own, as a desktop's compositor draws them.
 bool startMonitor(PipeWireTestDesktop& desktop)
 {
-    const quint32 node = desktop.startScreen(kWidth, kHeight, kFps);
+    const quint32 node = desktop.startScreen(kWidth, kHeight, kFps, {}, PipeWireTestDesktop::Buffers::OwnFiles);
     if (node == 0 || !desktop.startPortal(node, kWidth, kHeight)) {
         std::fprintf(stderr, "row wayland: %s\n", qPrintable(desktop.failure()));
         return false;

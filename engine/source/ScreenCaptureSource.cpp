@@ -8,6 +8,7 @@
 #include "core/handles/KivThread.h"
 #include "core/types/ScreenCaptureRecords.h"
 #include "source/SampleRelay.h"
+#include "source/SharedFrameLender.h"
 
 #include <QMutexLocker>
 
@@ -17,6 +18,10 @@ namespace {
 const QSize kLargestOutput(1920, 1080);
 // The watch and the retry look once a second.
 constexpr std::chrono::milliseconds kPeriod(1000);
+// The fewest buffers the desktop's stream is asked for, and how many of its frames the graph may
+// hold as they are: the rest are for the desktop to draw into and for the capture's own elements.
+constexpr int kShareBuffers = 8;
+constexpr int kLendableFrames = 4;
 } // namespace
 
 ScreenCaptureSource::ScreenCaptureSource(int id, const KivGstScreen& screen, int interval,
@@ -26,7 +31,8 @@ ScreenCaptureSource::ScreenCaptureSource(int id, const KivGstScreen& screen, int
       mInterval(interval > 0 ? interval : 1),
       mVideoOutput(output),
       mWaitForScreen(waitForScreen),
-      mShareEnded(mScreen.isShared() && !mScreen.pipeWireRemote.isValid())
+      mShareEnded(mScreen.isShared() && !mScreen.pipeWireRemote.isValid()),
+      mFrameLender(std::make_unique<SharedFrameLender>(kLendableFrames))
 {
     if (interval <= 0)
         KIVLOG(LOG_LEVEL_WARNING, "interval %d is not positive, 1 ms is used", interval);
@@ -308,6 +314,8 @@ bool ScreenCaptureSource::buildCapturePipeline(int position, const QSize& monito
     ElementDescriptor sink("appsink");
     sink.addProperty("sync", false);
     sink.addProperty("emit-signals", true);
+    // The frame handed on is the graph's to keep: the sink holds none of its own.
+    sink.addProperty("enable-last-sample", false);
     list << sink;
     // Handed in as it is: the helper refuses to build over a pipeline that exists.
     GstElement* pipeline = mCapturePipeline.get();
@@ -338,14 +346,15 @@ QList<ElementDescriptor> ScreenCaptureSource::monitorCapture(int position)
 }
 
 // The desktop's stream, read from its node on the share's remote. The converter passes frames
-// on untouched where the desktop already gives the captured format. Every frame is copied out
-// of PipeWire's few buffers, so that a graph that holds frames never stalls the desktop's stream.
+// on untouched where the desktop already gives the captured format. Frames on the desktop's own
+// files stay in its buffers, and the relay copies them only while the graph holds as many as the
+// stream can spare; frames in PipeWire's own mapping the reader copies (see relaySharedFrame).
 QList<ElementDescriptor> ScreenCaptureSource::sharedCapture()
 {
     ElementDescriptor capture("pipewiresrc");
     capture.addProperty("fd", mScreen.pipeWireRemote.fd());
     capture.addProperty("path", QByteArray::number(mScreen.pipeWireNode).constData());
-    capture.addProperty("always-copy", true);
+    capture.addProperty("min-buffers", kShareBuffers);
     ElementDescriptor format("capsfilter");
     format.addProperty("caps", QStringLiteral("video/x-raw, format=%1")
                                    .arg(GraphHelper::getVideoFormatName(capturedFormat(mVideoOutput)))
@@ -409,6 +418,8 @@ void ScreenCaptureSource::releaseCapturePipeline(bool endErrorStreak)
     mCapturePipeline.reset();
     mCaptureSink = nullptr;
     mShareReader = nullptr;
+    // The streaming thread that used the lender has stopped.
+    mFrameLender->forgetMappings();
     if (endErrorStreak)
         mErrorReported = false;
 }
@@ -458,7 +469,35 @@ bool ScreenCaptureSource::removeGraph(GstElement* pipeline)
 GstFlowReturn ScreenCaptureSource::frameCb(GstElement* sink, gpointer data)
 {
     auto* self = static_cast<ScreenCaptureSource*>(data);
+    if (self->mScreen.isShared())
+        return self->relaySharedFrame(sink);
     return relayUnstampedSample(sink, self->mSourceElement, self->mNeedData);
+}
+
+// A frame of the desktop's stream goes on in PipeWire's buffer or as a copy, as the lender has it.
+GstFlowReturn ScreenCaptureSource::relaySharedFrame(GstElement* sink)
+{
+    GstSample* pulled = nullptr;
+    g_signal_emit_by_name(sink, "pull-sample", &pulled);
+    KivGst::Handle<GstSample> sample = KivGst::adopt(pulled);
+    GstBuffer* frame = sample ? gst_sample_get_buffer(sample.get()) : nullptr;
+    if (!frame)
+        return GST_FLOW_OK;
+    // Read outside PipeWire's lock, such a frame could be unmapped under the reader: it is left
+    // unread, and the reader copies the next ones.
+    if (SharedFrameLender::inStreamMapping(frame) && mShareReader) {
+        KIVLOG(LOG_LEVEL_INFO, "the desktop's frames are in PipeWire's own memory: the reader copies them");
+        g_object_set(mShareReader, "always-copy", TRUE, nullptr);
+        return GST_FLOW_OK;
+    }
+    if (!mNeedData || !mSourceElement)
+        return GST_FLOW_OK;
+    KivGst::Handle<GstBuffer> handed = mFrameLender->hand(frame, gst_sample_get_caps(sample.get()));
+    if (!handed)
+        return GST_FLOW_OK;
+    GstFlowReturn flow = GST_FLOW_OK;
+    g_signal_emit_by_name(mSourceElement, "push-buffer", handed.get(), &flow);
+    return GST_FLOW_OK;
 }
 
 // A monitor whose size changed stops feeding the graph, which rebuilds the source; a monitor

@@ -16,6 +16,7 @@
 
 class ElementDescriptor;
 class GstPadProber;
+class SharedFrameLender;
 class KivThread;
 
 // One monitor as a source. The monitor is captured in a private pipeline whose frames are pushed
@@ -90,6 +91,7 @@ private:
     int frameRate() const { return 1000 / mInterval; }
 
     static GstFlowReturn frameCb(GstElement* sink, gpointer source);
+    GstFlowReturn relaySharedFrame(GstElement* sink);
     static GstPadProbeReturn changeCapsCallback(GstPad* pad, GstPadProbeInfo* info, gpointer source);
     static void needData(GstElement* appsrc, guint length, gpointer source);
     static void enoughData(GstElement* appsrc, gpointer source);
@@ -119,6 +121,8 @@ private:
     GstElement* mShareReader = nullptr;
     std::atomic<gulong> mNewSampleHandler{0};
     std::unique_ptr<GstPadProber> mCapsProber;
+    // Used by the capture's streaming thread alone.
+    std::unique_ptr<SharedFrameLender> mFrameLender;
 
     KivStopFlag mRetryStop{true};
     std::unique_ptr<KivThread> mRetryThread;

@@ -23,6 +23,8 @@ inline void unref(GstDeviceMonitor* p) { gst_object_unref(p); }
 inline void unref(GstCaps* p) { gst_caps_unref(p); }
 inline void unref(GstSample* p) { gst_sample_unref(p); }
 inline void unref(GstBuffer* p) { gst_buffer_unref(p); }
+inline void unref(GstBufferPool* p) { gst_object_unref(p); }
+inline void unref(GstMemory* p) { gst_memory_unref(p); }
 inline void unref(GstMessage* p) { gst_message_unref(p); }
 inline void unref(GstEvent* p) { gst_event_unref(p); }
 inline void unref(GstQuery* p) { gst_query_unref(p); }

@@ -164,7 +164,7 @@ bool PipeWireTestDesktop::addSine(const Sine& sine)
     return true;
 }
 
-quint32 PipeWireTestDesktop::startScreen(int width, int height, int fps)
+quint32 PipeWireTestDesktop::startScreen(int width, int height, int fps, const QStringList& pattern, Buffers buffers)
 {
     stopScreen();
     const QString name = QStringLiteral("kiv_test_screen");
@@ -173,10 +173,14 @@ quint32 PipeWireTestDesktop::startScreen(int width, int height, int fps)
     mScreen.setProcessEnvironment(mEnvironment);
     endWithTheTest(mScreen);
     // A stream that offers itself to whoever connects, as a shared monitor's does.
-    mScreen.start(QStringLiteral("gst-launch-1.0"),
-                  {"-q", "videotestsrc", "is-live=true", "!",
-                   QStringLiteral("video/x-raw,format=BGRx,width=%1,height=%2,framerate=%3/1").arg(width).arg(height).arg(fps), "!",
-                   "pipewiresink", "mode=provide", "stream-properties=props,media.class=Video/Source,node.name=" + name});
+    if (buffers == Buffers::OwnFiles)
+        mScreen.start(QStringLiteral(KIV_SCREENCAST_TEST_MONITOR),
+                      QStringList{name, QString::number(width), QString::number(height), QString::number(fps)} + pattern);
+    else
+        mScreen.start(QStringLiteral("gst-launch-1.0"),
+                      QStringList{"-q", "videotestsrc", "is-live=true"} + pattern
+                          + QStringList{"!", QStringLiteral("video/x-raw,format=BGRx,width=%1,height=%2,framerate=%3/1").arg(width).arg(height).arg(fps), "!",
+                                        "pipewiresink", "mode=provide", "stream-properties=props,media.class=Video/Source,node.name=" + name});
     if (!mScreen.waitForStarted(5000)) {
         fail(QStringLiteral("the screen's stream did not start"));
         return 0;

@@ -40,10 +40,14 @@ public:
     // The environment of a program that runs on this desktop (its bus, its PipeWire and sound).
     QProcessEnvironment environment() const { return mEnvironment; }
 
-    // A monitor of the desktop: videotestsrc's pattern of that size into pipewiresink, a stream
-    // node, at fps frames a second; its node id, 0 with failure() said. Ended with the desktop or
-    // by stopScreen().
-    quint32 startScreen(int width, int height, int fps = 25);
+    // Where a monitor's frames lie: in buffers that PipeWire maps for the stream (pipewiresink's),
+    // or in files of the monitor's own, as a desktop's compositor draws them.
+    enum class Buffers { PipeWire, OwnFiles };
+    // A monitor of the desktop: videotestsrc's pattern of that size, a stream node, at fps frames
+    // a second, with videotestsrc's further settings (e.g. "horizontal-speed=4"); its node id, 0
+    // with failure() said. Ended with the desktop or by stopScreen().
+    quint32 startScreen(int width, int height, int fps = 25, const QStringList& pattern = {},
+                        Buffers buffers = Buffers::PipeWire);
     void stopScreen();
     // The tests' ScreenCast portal on the private bus, sharing the node with those switches; waits
     // until it owns its name. What it was asked so far, a line each.

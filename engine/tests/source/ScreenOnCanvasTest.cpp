@@ -22,14 +22,18 @@
 #include <QColor>
 #include <QDBusConnection>
 #include <QImage>
+#include <QMutex>
 #include <QProcess>
 #include <QRect>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -552,7 +556,7 @@ protected:
             GTEST_SKIP() << "no pipewiresrc (gstreamer1.0-pipewire)";
         dir.setAutoRemove(qEnvironmentVariableIsEmpty("KIV_KEEP_TEST_FILES"));
         ASSERT_TRUE(desktop.start()) << desktop.failure().toStdString();
-        const quint32 node = desktop.startScreen(kSharedScreen.width(), kSharedScreen.height());
+        const quint32 node = desktop.startScreen(kSharedScreen.width(), kSharedScreen.height(), 25, screenPattern(), screenBuffers());
         ASSERT_NE(node, 0u) << desktop.failure().toStdString();
         ASSERT_TRUE(desktop.startPortal(node, kSharedScreen.width(), kSharedScreen.height()))
             << desktop.failure().toStdString();
@@ -568,6 +572,10 @@ protected:
         if (bus)
             QDBusConnection::disconnectFromBus(bus->name());
     }
+
+    // videotestsrc's settings for the shared monitor's picture, and where its frames lie.
+    virtual QStringList screenPattern() const { return {}; }
+    virtual PipeWireTestDesktop::Buffers screenBuffers() const { return PipeWireTestDesktop::Buffers::PipeWire; }
 
     KivGstScreen sharedScreen() const
     {
@@ -667,3 +675,236 @@ TEST_F(ScreenCastOnCanvasTest, AShareThatEndsIsReportedAndTheRecordingGoesOn)
     EXPECT_EQ(times.size(), sent.count());
     EXPECT_NEAR(times.first(), 0.0, 0.5 / 30);
 }
+
+namespace {
+
+// Whether a colour is one of the bars'.
+bool isABar(const QColor& colour)
+{
+    return std::any_of(std::begin(kBars), std::end(kBars), [&](QRgb bar) { return near(colour, QColor(bar)); });
+}
+
+// Keeps every frame that reaches a pad, as an element with a deep look-ahead does, until it holds
+// the number asked; with a digest of each frame's pixels as it came.
+class FrameHolder {
+public:
+    FrameHolder(GstPad* pad, int count) : mPad(GST_PAD(gst_object_ref(pad))), mCount(count)
+    {
+        mProbe = gst_pad_add_probe(mPad, GST_PAD_PROBE_TYPE_BUFFER, keep, this, nullptr);
+    }
+    ~FrameHolder()
+    {
+        release();
+        gst_object_unref(mPad);
+    }
+    FrameHolder(const FrameHolder&) = delete;
+    FrameHolder& operator=(const FrameHolder&) = delete;
+
+    bool waitUntilFull()
+    {
+        return KivTestEngine::waitFor([this] { return held() == mCount; }, 60000);
+    }
+    int held()
+    {
+        QMutexLocker lock(&mLock);
+        return int(mFrames.size());
+    }
+    // Frames whose pixels are no longer those they came with.
+    int changed()
+    {
+        QMutexLocker lock(&mLock);
+        return int(std::count_if(mFrames.begin(), mFrames.end(), [](const Held& held) {
+            return digest(held.buffer) != held.digest;
+        }));
+    }
+    int distinct()
+    {
+        QMutexLocker lock(&mLock);
+        QSet<size_t> digests;
+        for (const Held& held : mFrames)
+            digests.insert(held.digest);
+        return int(digests.size());
+    }
+    // The pixel of a held frame in RGB, read by the pad's caps.
+    QColor pixel(int frame, QPoint point)
+    {
+        QMutexLocker lock(&mLock);
+        g_autoptr(GstCaps) caps = gst_pad_get_current_caps(mPad);
+        GstVideoInfo info;
+        GstVideoFrame mapped;
+        if (frame >= int(mFrames.size()) || !caps || !gst_video_info_from_caps(&info, caps)
+            || !gst_video_frame_map(&mapped, &info, mFrames[size_t(frame)].buffer, GST_MAP_READ))
+            return QColor();
+        const auto* bgrx = static_cast<const guint8*>(GST_VIDEO_FRAME_PLANE_DATA(&mapped, 0))
+                           + point.y() * GST_VIDEO_FRAME_PLANE_STRIDE(&mapped, 0) + point.x() * 4;
+        const QColor colour(bgrx[2], bgrx[1], bgrx[0]);
+        gst_video_frame_unmap(&mapped);
+        return colour;
+    }
+    void release()
+    {
+        if (mProbe)
+            gst_pad_remove_probe(mPad, mProbe);
+        mProbe = 0;
+        QMutexLocker lock(&mLock);
+        for (const Held& held : mFrames)
+            gst_buffer_unref(held.buffer);
+        mFrames.clear();
+    }
+
+private:
+    struct Held {
+        GstBuffer* buffer;
+        size_t digest;
+    };
+
+    static size_t digest(GstBuffer* buffer)
+    {
+        GstMapInfo map;
+        if (!gst_buffer_map(buffer, &map, GST_MAP_READ))
+            return 0;
+        const size_t value = qHashBits(map.data, map.size);
+        gst_buffer_unmap(buffer, &map);
+        return value;
+    }
+
+    static GstPadProbeReturn keep(GstPad*, GstPadProbeInfo* info, gpointer data)
+    {
+        auto* self = static_cast<FrameHolder*>(data);
+        GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+        QMutexLocker lock(&self->mLock);
+        if (buffer && int(self->mFrames.size()) < self->mCount)
+            self->mFrames.push_back({gst_buffer_ref(buffer), digest(buffer)});
+        return GST_PAD_PROBE_OK;
+    }
+
+    GstPad* mPad;
+    const int mCount;
+    gulong mProbe = 0;
+    QMutex mLock;
+    std::vector<Held> mFrames;
+};
+
+// The shared monitor's bars scroll by four pixels a frame, so that every frame differs from the
+// last; its frames lie in PipeWire's mapping (pipewiresink) or in files of the monitor's own, as
+// a desktop's compositor draws them.
+class ScreenCastHeldFramesTest : public ScreenCastOnCanvasTest,
+                                 public testing::WithParamInterface<PipeWireTestDesktop::Buffers> {
+protected:
+    QStringList screenPattern() const override { return {QStringLiteral("horizontal-speed=4")}; }
+    PipeWireTestDesktop::Buffers screenBuffers() const override { return GetParam(); }
+
+    // The engine's log since the mark, and what it says of how the frames went to the graph.
+    static void expectTheFramesWentTheirWay(const QString& log)
+    {
+        if (GetParam() == PipeWireTestDesktop::Buffers::OwnFiles) {
+            EXPECT_TRUE(log.contains("the desktop's frames are lent to the graph")) << log.toStdString();
+            EXPECT_TRUE(log.contains("the desktop's frames are copied for the graph")) << log.toStdString();
+            EXPECT_FALSE(log.contains("the reader copies them")) << log.toStdString();
+        } else {
+            EXPECT_TRUE(log.contains("the desktop's frames are in PipeWire's own memory: the reader copies them"))
+                << log.toStdString();
+            EXPECT_FALSE(log.contains("the desktop's frames are lent to the graph")) << log.toStdString();
+        }
+    }
+
+    void expectBarsInHeldFrames(FrameHolder& holder, QList<int> frames)
+    {
+        for (int frame : frames)
+            for (int bar = 0; bar < 7; ++bar) {
+                const QColor colour = holder.pixel(frame, QPoint((2 * bar + 1) * kSharedScreen.width() / 14, 60));
+                EXPECT_TRUE(isABar(colour)) << "frame " << frame << " at " << bar << ": " << colour.name().toStdString();
+            }
+    }
+
+    static void expectScrolledBarsAtTheirPlace(const QImage& frame)
+    {
+        ASSERT_FALSE(frame.isNull());
+        for (int bar = 0; bar < 7; ++bar) {
+            const QPoint point(kSharedPlace.x() + (2 * bar + 1) * kSharedPlace.width() / 14, kSharedPlace.y() + 60);
+            EXPECT_TRUE(isABar(frame.pixelColor(point))) << "at " << bar << ": " << frame.pixelColor(point).name().toStdString();
+        }
+        EXPECT_TRUE(near(frame.pixelColor(100, 60), Qt::black)) << frame.pixelColor(100, 60).name().toStdString();
+    }
+};
+
+} // namespace
+
+// The canvas's input of the shared screen keeps sixty frames, far more than the desktop's stream
+// has buffers: the desktop's stream goes on meanwhile with new frames, none of the kept frames is
+// drawn over while it is held, and the recording holds every frame given to it, the desktop's bars
+// at their place throughout.
+TEST_P(ScreenCastHeldFramesTest, AGraphThatHoldsItsFramesNeitherStallsNorOverwritesTheDesktopsStream)
+{
+    ScopedRoad systemMemory("1");
+    const qsizetype logMark = KivTestEngine::logText().size();
+    Canvas graph(kSharedCanvas, false);
+    const int id = runWithTheShare(graph);
+    ASSERT_GE(id, 0);
+    CanvasRecording recording(graph, dir.filePath("held.mp4"), kSharedCanvas);
+    ASSERT_GE(recording.sinkId, 0);
+    const KivTestSinkCount sent(graph.getPipeline(), recording.sinkId);
+    ASSERT_TRUE(sent.attached());
+    g_autoptr(GstPad) screenPad = recording.inputOfSize(kSharedScreen);
+    ASSERT_NE(screenPad, nullptr) << "the shared screen is not an input of the compositor";
+
+    const int kept = 60;
+    FrameHolder holder(screenPad, kept);
+    ASSERT_TRUE(holder.waitUntilFull()) << "the desktop's stream stalled after " << holder.held() << " frames";
+    EXPECT_EQ(holder.distinct(), kept);
+    EXPECT_EQ(holder.changed(), 0);
+    expectBarsInHeldFrames(holder, {0, kept / 2, kept - 1});
+    holder.release();
+    expectTheFramesWentTheirWay(KivTestEngine::logText().mid(logMark));
+
+    ASSERT_TRUE(sent.waitFor(300)) << sent.count();
+    ASSERT_TRUE(recording.stop());
+    const QList<double> times = frameTimes(recording.param.getOutputPath());
+    EXPECT_EQ(times.size(), sent.count());
+    EXPECT_GE(times.size(), 300);
+    for (double seconds : {1.0, 2.0, 8.0})
+        expectScrolledBarsAtTheirPlace(frameAt(recording.param.getOutputPath(), seconds, kSharedCanvas));
+}
+
+// Frames that the graph holds when the desktop ends the share keep their pixels: the stream's
+// buffers are gone, the frames lent from them are not; the canvas and its recording go on.
+TEST_P(ScreenCastHeldFramesTest, FramesHeldWhenTheShareEndsKeepTheirPixels)
+{
+    ScopedRoad systemMemory("1");
+    Canvas graph(kSharedCanvas, false);
+    std::atomic<int> lost{-1};
+    QObject::connect(&graph, &KivGstBaseGraph::sourceError, &graph, [&lost](int id) { lost = id; }, Qt::DirectConnection);
+    const int id = runWithTheShare(graph);
+    ASSERT_GE(id, 0);
+    CanvasRecording recording(graph, dir.filePath("ended.mp4"), kSharedCanvas);
+    KivTestSinkCount sent(graph.getPipeline(), recording.sinkId);
+    ASSERT_TRUE(sent.attached());
+    g_autoptr(GstPad) screenPad = recording.inputOfSize(kSharedScreen);
+    ASSERT_NE(screenPad, nullptr) << "the shared screen is not an input of the compositor";
+
+    FrameHolder holder(screenPad, 3);
+    ASSERT_TRUE(holder.waitUntilFull()) << holder.held();
+    ASSERT_TRUE(desktop.closeShares());
+    desktop.stopScreen();
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return lost == id; }, 30000)) << "the ended share was not reported";
+    EXPECT_EQ(holder.changed(), 0);
+    expectBarsInHeldFrames(holder, {0, 1, 2});
+    ASSERT_TRUE(sent.waitForMore(60)) << "the canvas stopped with the share";
+    holder.release();
+
+    ASSERT_TRUE(recording.stop());
+    EXPECT_EQ(frameTimes(recording.param.getOutputPath()).size(), sent.count());
+}
+
+// Where the monitor's frames lie, in the names of the tests.
+void PrintTo(PipeWireTestDesktop::Buffers buffers, std::ostream* out)
+{
+    *out << (buffers == PipeWireTestDesktop::Buffers::OwnFiles ? "files of the desktop's own" : "PipeWire's mapping");
+}
+
+INSTANTIATE_TEST_SUITE_P(Monitors, ScreenCastHeldFramesTest,
+                         testing::Values(PipeWireTestDesktop::Buffers::PipeWire, PipeWireTestDesktop::Buffers::OwnFiles),
+                         [](const testing::TestParamInfo<PipeWireTestDesktop::Buffers>& info) {
+                             return info.param == PipeWireTestDesktop::Buffers::OwnFiles ? "InFilesOfTheDesktop"
+                                                                                          : "InPipeWiresMapping";
+                         });
