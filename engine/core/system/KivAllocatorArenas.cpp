@@ -41,4 +41,9 @@ int count()
     return written ? arenas : -1;
 }
 
+void giveBack()
+{
+    malloc_trim(0);
+}
+
 } // namespace KivAllocatorArenas

@@ -16,4 +16,8 @@ bool limit();
 // The arenas the allocator has made so far; -1 when it cannot say.
 int count();
 
+// Hands the pages of the arenas' free blocks back to the system. The frames and encoders of a
+// removed output leave free blocks among those still in use, which the allocator keeps mapped.
+void giveBack();
+
 } // namespace KivAllocatorArenas
