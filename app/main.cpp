@@ -11,6 +11,7 @@
 #include "foundation/VerifiedSettingsFile.h"
 #include "library/InterruptedRecordings.h"
 #include "core/logging/KivStartPhases.h"
+#include "core/system/KivAllocatorArenas.h"
 #include "graph/KivGstStreamCore.h"
 #include "foundation/SystemInfo4Macos.h"
 #include "ui/DialogEndUserLicenseAgreement.h"
@@ -378,6 +379,8 @@ void shutDown(MainWindow& window, QSettings& settings, SettingsChecks checks, bo
 
 int main(int argc, char** argv)
 {
+    // Before any thread: the streaming threads would each keep an arena of freed frames mapped.
+    KivAllocatorArenas::limit();
     // The engine's loop owns GLib's default context; Qt must not dispatch on it.
     qputenv("QT_NO_GLIB", "1");
     KivStartPhases::mark("main entered (libraries linked)");

@@ -3,11 +3,15 @@
 // `restart` minutes) while it streams to nginx-rtmp on loopback. Every 30 s it prints the
 // process's resident memory, descriptors and threads; at the end the growth per minute from
 // minute 5 on (a least-squares line), and what stays once the canvas is deleted.
+// BENCH_SIDE=bare runs the same scene as one gst-launch-1.0 pipeline of the same elements instead,
+// and samples that process alike.
 //
 //   kiv_long_run_memory_bench [minutes [restart minutes]]   (20 and 5)
 //   xvfb-run -a kiv_long_run_memory_bench 20 5
 //
-// MALLOC_ARENA_MAX and the like are the C library's own; set them around the run to compare.
+// The allocator is held to a few arenas, as in the program; MALLOC_ARENA_MAX or GLIBC_TUNABLES set
+// around the run name another limit (MALLOC_ARENA_MAX=16 is the C library's own default on two
+// processors: eight arenas a processor).
 
 #include "BenchCanvas.h"
 #include "BenchSupport.h"
@@ -19,6 +23,7 @@
 
 #include "core/handles/KivGstHandle.h"
 #include "core/param/KivGstRecordParam.h"
+#include "core/system/KivAllocatorArenas.h"
 #include "core/param/KivGstRtmpStreamParam.h"
 #include "graph/variants/KivGstPipGraph.h"
 #include "graph/KivGstStreamCore.h"
@@ -29,6 +34,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -39,6 +45,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,9 +68,15 @@ struct Sample {
     int threads = 0;
 };
 
-double rssMb()
+// Of this process, or of the child of that id.
+QString procFolder(qint64 pid)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    return pid > 0 ? QStringLiteral("/proc/%1").arg(pid) : QStringLiteral("/proc/self");
+}
+
+double rssMb(qint64 pid)
+{
+    QFile status(procFolder(pid) + QStringLiteral("/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
@@ -70,14 +85,27 @@ double rssMb()
     return -1;
 }
 
-int entries(const char* folder)
+int entries(const QString& folder)
 {
-    return int(QDir(QString::fromLatin1(folder)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+    return int(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
 }
 
-Sample sample(double minutes)
+Sample sample(double minutes, qint64 pid = 0)
 {
-    return {minutes, rssMb(), entries("/proc/self/fd"), entries("/proc/self/task")};
+    const QString folder = procFolder(pid);
+    return {minutes, rssMb(pid), entries(folder + QStringLiteral("/fd")), entries(folder + QStringLiteral("/task"))};
+}
+
+// The child's CPU time (user + system) from /proc, in seconds.
+double childCpuSeconds(qint64 pid)
+{
+    QFile stat(procFolder(pid) + QStringLiteral("/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The fields after the command's name, which may hold spaces, from the third on.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK)) : -1;
 }
 
 void print(const char* what, const Sample& s)
@@ -104,13 +132,16 @@ double growthPerMinute(const std::vector<Sample>& samples, double from)
     return n < 2 || d == 0 ? 0 : (n * sxy - sx * sy) / d;
 }
 
-// A 10 s 1280x720 H.264 + AAC film: a moving ball and a tone.
-bool makeFilm(const QString& path)
+// A 1280x720 H.264 (4:2:0, 8 bits, as a camera's or a download's) + AAC film of that many seconds:
+// a moving ball and a tone. Unpinned, x264enc takes the first format videotestsrc offers and makes
+// a 4:4:4 10-bit film.
+bool makeFilm(const QString& path, int seconds = 10)
 {
-    const QByteArray line = "videotestsrc num-buffers=300 pattern=ball ! video/x-raw,width=1280,height=720,framerate=30/1 "
-                            "! x264enc speed-preset=ultrafast key-int-max=60 ! h264parse ! mp4mux name=m ! filesink location=\""
-                            + path.toUtf8()
-                            + "\" audiotestsrc num-buffers=430 ! audio/x-raw,rate=44100,channels=2 ! avenc_aac ! aacparse ! m.";
+    const QByteArray line = "videotestsrc num-buffers=" + QByteArray::number(seconds * 30)
+                            + " pattern=ball ! video/x-raw,format=I420,width=1280,height=720,framerate=30/1 "
+                              "! x264enc speed-preset=ultrafast key-int-max=60 ! h264parse ! mp4mux name=m ! filesink location=\""
+                            + path.toUtf8() + "\" audiotestsrc num-buffers=" + QByteArray::number(seconds * 44100 / 1024 + 1)
+                            + " ! audio/x-raw,rate=44100,channels=2 ! avenc_aac ! aacparse ! m.";
     g_autoptr(GError) error = nullptr;
     KivGst::Handle<GstElement> pipeline = KivGst::adopt(gst_parse_launch(line.constData(), &error));
     if (!pipeline)
@@ -118,10 +149,17 @@ bool makeFilm(const QString& path)
     gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
     KivGst::Handle<GstBus> bus = KivGst::adopt(gst_element_get_bus(pipeline.get()));
     KivGst::Handle<GstMessage> message = KivGst::adopt(gst_bus_timed_pop_filtered(
-        bus.get(), 120 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)));
+        bus.get(), (120 + seconds) * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)));
     const bool done = message && GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_EOS;
     gst_element_set_state(pipeline.get(), GST_STATE_NULL);
     return done;
+}
+
+bool makePicture(const QString& path)
+{
+    QImage still(1280, 720, QImage::Format_RGB32);
+    still.fill(QColor(30, 90, 200));
+    return still.save(path);
 }
 
 bool addTone(Canvas& graph, PulseTestServer::PrivateServer& server)
@@ -138,9 +176,7 @@ bool addScene(Canvas& graph, PulseTestServer::PrivateServer& server, const QTemp
 {
     const QString film = dir.filePath(QStringLiteral("film.mp4"));
     const QString picture = dir.filePath(QStringLiteral("picture.png"));
-    QImage still(1280, 720, QImage::Format_RGB32);
-    still.fill(QColor(30, 90, 200));
-    if (!makeFilm(film) || !still.save(picture))
+    if (!makeFilm(film) || !makePicture(picture))
         return false;
     const int filmId = graph.createFilmSourceSync(film, FILM_PLAY_MODE_REPEAT, true, QStringLiteral("default"), true);
     const int pictureId = graph.createImageSourceSync(picture);
@@ -284,6 +320,95 @@ private:
     int mStream = -1;
 };
 
+// The canvas's elements as one pipeline: the film, the picture and the text placed as on the
+// canvas by a compositor (its frames converted to NV12 after it, as the canvas's are), the film's
+// sound and the tone monitored and mixed with silence, a 1080p encoder into MKV and a 720p one into
+// FLV to nginx-rtmp, at the canvas's encoder and capture settings and with its queues. The film and
+// the picture are played at the clock's pace, as the canvas's sources hand them over; the film
+// plays once (it is as long as the run) and the recording is one file.
+QString barePipeline(const QString& film, const QString& picture, const QString& recording, int port)
+{
+    const QString encoder = QStringLiteral("x264enc bitrate=2000 key-int-max=2 speed-preset=superfast tune=zerolatency "
+                                           "! video/x-h264,profile=baseline,stream-format=avc");
+    const QString leaky = QStringLiteral("queue leaky=downstream max-size-buffers=0 max-size-bytes=0");
+    const QString audioQueue = QStringLiteral("queue max-size-buffers=0 max-size-bytes=0 max-size-time=5000000000");
+    const QString aac = audioQueue
+                        + QStringLiteral(" ! audioconvert ! audio/x-raw,format=S16LE,channels=2 ! audioresample "
+                                         "! audio/x-raw,rate=48000 ! voaacenc bitrate=320000 ! aacparse ! queue");
+    return QStringLiteral("compositor name=c background=black latency=100000000 max-threads=1 "
+                          "sink_0::xpos=0 sink_0::ypos=0 sink_0::width=960 sink_0::height=540 "
+                          "sink_1::xpos=960 sink_1::ypos=0 sink_1::width=960 sink_1::height=540 "
+                          "sink_2::xpos=0 sink_2::ypos=540 sink_2::width=960 sink_2::height=540 "
+                          "! video/x-raw,width=1920,height=1080,framerate=30/1 ! videoconvert ! video/x-raw,format=NV12 ! tee name=v "
+                          "v. ! %1 ! %2 ! matroskamux name=mkv ! %3 ! filesink sync=false location=\"%4\" "
+                          "v. ! %1 ! videoscale ! video/x-raw,width=1280,height=720 ! %2 ! queue "
+                          "! flvmux name=flv streamable=true ! rtmp2sink location=rtmp://127.0.0.1:%5/live/memory "
+                          "filesrc location=\"%6\" ! qtdemux name=d d.video_0 ! queue ! h264parse ! avdec_h264 "
+                          "! videoconvert ! clocksync ! queue ! c.sink_0 "
+                          "d.audio_0 ! queue ! aacparse ! avdec_aac ! clocksync ! audioconvert ! audio/x-raw,channels=2 ! volume "
+                          "! level post-messages=false ! tee name=fa fa. ! %3 ! audioconvert ! pulsesink "
+                          "fa. ! queue ! audioconvert ! audioresample ! audio/x-raw,rate=44100 ! a. "
+                          "filesrc location=\"%7\" ! pngdec ! videoscale ! video/x-raw,width=1280,height=720 "
+                          "! videoconvert ! video/x-raw,format=RGBA ! imagefreeze ! videorate "
+                          "! video/x-raw,framerate=30/1 ! clocksync ! queue ! c.sink_1 "
+                          "videotestsrc is-live=true pattern=solid-color foreground-color=0 "
+                          "! video/x-raw,format=RGBA,width=960,height=540,framerate=30/1 "
+                          "! textoverlay text=\"LONG RUN\" font-desc=\"Sans 72\" ! queue ! c.sink_2 "
+                          "pulsesrc device=kiv_tone provide-clock=false slave-method=re-timestamp latency-time=10000 buffer-time=3000000 "
+                          "! audio/x-raw,format=S16LE,channels=1,rate=44100 ! volume "
+                          "! level post-messages=false ! tee name=ta ta. ! %3 ! audioconvert ! pulsesink "
+                          "ta. ! queue ! audioconvert ! audio/x-raw,channels=2 ! audioresample ! a. "
+                          "audiotestsrc is-live=true wave=silence ! audio/x-raw,format=S16LE,rate=44100,channels=2 "
+                          "! audiomixer name=a latency=30000000 ! tee name=at "
+                          "at. ! queue ! fakesink sync=false at. ! %8 ! mkv. at. ! %8 ! flv.")
+        .arg(leaky, encoder, audioQueue, recording, QString::number(port), film, picture, aac);
+}
+
+// The bare side: the same scene in a gst-launch-1.0 process, sampled every 30 s as the canvas is.
+int runBare(double minutes, int port, const QTemporaryDir& dir)
+{
+    const QString film = dir.filePath(QStringLiteral("film.mp4"));
+    const QString picture = dir.filePath(QStringLiteral("picture.png"));
+    if (!makeFilm(film, int(minutes * 60) + 60) || !makePicture(picture)) {
+        std::fprintf(stderr, "no film or picture for the bare pipeline\n");
+        return 1;
+    }
+    QProcess launch;
+    launch.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    launch.setStandardOutputFile(QProcess::nullDevice());
+    const QString line = barePipeline(film, picture, dir.filePath(QStringLiteral("bare.mkv")), port);
+    launch.start(QStringLiteral("gst-launch-1.0"), QStringList{QStringLiteral("-e")} + QProcess::splitCommand(line));
+    if (!launch.waitForStarted(10000)) {
+        std::fprintf(stderr, "gst-launch-1.0 did not start\n");
+        return 1;
+    }
+    const qint64 pid = launch.processId();
+    std::vector<Sample> samples;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < qint64(minutes * 60000) && launch.state() == QProcess::Running) {
+        launch.waitForFinished(30000);
+        if (launch.state() != QProcess::Running)
+            break;
+        samples.push_back(sample(double(clock.elapsed()) / 60000.0, pid));
+        print("bare", samples.back());
+    }
+    const bool ran = launch.state() == QProcess::Running;
+    const double cpu = childCpuSeconds(pid);
+    ::kill(pid_t(pid), SIGINT);
+    if (!launch.waitForFinished(30000))
+        launch.kill();
+    launch.waitForFinished(10000);
+    if (!ran) {
+        std::fprintf(stderr, "gst-launch-1.0 ended before the run did\n");
+        return 1;
+    }
+    std::printf("growth from minute 5: %.3f MB a minute (target 0.1)\n", growthPerMinute(samples, 5));
+    std::printf("CPU %.1f s over the run\n", cpu);
+    std::printf("recorded %d frames\n", BenchSupport::recordedFrames(dir.filePath(QStringLiteral("bare.mkv")).toStdString()));
+    return 0;
+}
+
 int run(double minutes, double restartMinutes)
 {
     PulseTestServer::PrivateServer server;
@@ -294,6 +419,8 @@ int run(double minutes, double restartMinutes)
         std::fprintf(stderr, "no private PulseAudio server, folder or nginx-rtmp\n");
         return 1;
     }
+    if (qEnvironmentVariable("BENCH_SIDE") == QLatin1String("bare"))
+        return runBare(minutes, port, dir);
     std::vector<Sample> samples;
     const Sample atStart = sample(0);
     print("start", atStart);
@@ -348,6 +475,8 @@ int run(double minutes, double restartMinutes)
 
 int main(int argc, char** argv)
 {
+    // As the program's main does, before any thread.
+    KivAllocatorArenas::limit();
     // The project's elements first, then the system's.
     setenv("GST_PLUGIN_PATH_1_0", KIV_PLUGIN_DIR, 1);
     QGuiApplication app(argc, argv);

@@ -5,10 +5,8 @@
 #include "core/handles/KivGstPipelineStop.h"
 #include "core/display/KivGstQWidgetRenderer.h"
 #include "core/display/KivGstWindowDisplay.h"
+#include "core/system/KivAllocatorArenas.h"
 #include "graph/parts/KivGstGraphFrontChecks.h"
-
-#include <malloc.h>
-
 
 #define KIV_LOG_MODULE "BaseGraph"
 
@@ -133,9 +131,9 @@ void KivGstBaseGraph::stopGraph()
     deleteOutputs();
     forgetPipelineElements();
     mRunning = false;
-    // The pipeline's streaming threads freed their frames into allocator arenas of their own,
-    // which keep them mapped: what is free goes back to the system with the pipeline.
-    malloc_trim(0);
+    // The pipeline's streaming threads freed their frames into the allocator's arenas, which keep
+    // them mapped: what is free goes back to the system with the pipeline.
+    KivAllocatorArenas::giveBack();
 }
 
 // The pipeline took its elements with it; nothing may point into it any more.

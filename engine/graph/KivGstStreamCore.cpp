@@ -4,6 +4,7 @@
 #include "core/types/KivGstFrameRate.h"
 #include "core/logging/KivGstLog.h"
 #include "core/logging/KivStartPhases.h"
+#include "core/system/KivAllocatorArenas.h"
 #include "core/types/KivGstVersion.h"
 #include "core/system/OperatingSystemVersion.h"
 #include "device/KivGstDeviceMonitor.h"
@@ -59,6 +60,8 @@ void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
 {
     if (isInit)
         return;
+    // A program that did not hold its allocator itself, before its first thread, gets it here.
+    const bool arenasLimited = KivAllocatorArenas::limit();
     preparer.wait();
     KivStartPhases::mark("engine: preparer joined");
 
@@ -73,6 +76,7 @@ void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
     pLogger = new KivGstLog();
     pLogger->start(QThread::InheritPriority);
     KivGstLog::open(level, type, logPath);
+    KIVLOG(LOG_LEVEL_INFO, "allocator arenas: %s", arenasLimited ? "held to a few" : "as the environment names");
 
     KivPlatformElements::registerElements();
     lowerAutoplugRanks();
@@ -99,6 +103,7 @@ void KivGstStreamCore::prepare()
 {
     if (isInit || preparer.thread.joinable())
         return;
+    KivAllocatorArenas::limit();
     preparer.thread = std::thread([] {
         gst_init(nullptr, nullptr);
         KivStartPhases::mark("engine: gstreamer ready (its thread)");

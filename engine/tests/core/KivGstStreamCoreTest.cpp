@@ -1,6 +1,7 @@
 #include "KivTestEngine.h"
 
 #include "core/logging/KivGstLog.h"
+#include "core/system/KivAllocatorArenas.h"
 #include "graph/KivGstStreamCore.h"
 
 #include <QFile>
@@ -9,7 +10,12 @@
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <latch>
+#include <thread>
+#include <vector>
 
 TEST(KivGstStreamCoreTest, VersionNeedsNoInit)
 {
@@ -124,4 +130,38 @@ TEST(KivGstStreamCoreTest, AutoplugRanksOfTwoFactoriesAreLowered)
         EXPECT_EQ(gst_plugin_feature_get_rank(feature), guint(GST_RANK_NONE)) << name;
         gst_object_unref(feature);
     }
+}
+
+// The engine's streaming threads each free frames into an arena of their own: once the engine has
+// started, threads that allocate at once share the few arenas there are, and make no more of them.
+TEST(KivGstStreamCoreTest, HoldsTheAllocatorToAFewArenas)
+{
+    if (qEnvironmentVariableIsSet("MALLOC_ARENA_MAX") || qEnvironmentVariable("GLIBC_TUNABLES").contains("arena_max"))
+        GTEST_SKIP() << "the environment names the allocator's arenas";
+    KivTestEngine::start(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE);
+    const int before = KivAllocatorArenas::count();
+    ASSERT_GT(before, 0);
+
+    constexpr int kThreads = 16;
+    // Kept beyond the threads, so that the compiler cannot leave the allocations out.
+    std::vector<void*> blocks(kThreads);
+    std::latch allocated(kThreads);
+    std::latch counted(1);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, i] {
+            blocks[i] = std::malloc(4096);
+            allocated.count_down();
+            counted.wait();
+        });
+    }
+    allocated.wait();
+    const int during = KivAllocatorArenas::count();
+    counted.count_down();
+    for (std::thread& thread : threads)
+        thread.join();
+    for (void* block : blocks)
+        std::free(block);
+
+    EXPECT_LE(during, std::max(before, KivAllocatorArenas::kLimit)) << "arenas before: " << before;
 }

@@ -1,6 +1,7 @@
 #include "graph/parts/outputs/KivGstGraphSinks.h"
 
 #include "core/logging/KivGstLog.h"
+#include "core/system/KivAllocatorArenas.h"
 #include "graph/KivGstBaseGraph.h"
 #include "graph/parts/outputs/KivGstGraphEncoders.h"
 #include "graph/parts/outputs/KivGstGraphOutputHost.h"
@@ -160,6 +161,10 @@ void KivGstGraphSinks::destroySink(KivGstSink* sink)
     SinkCallbackData* data = sink->getSinkCallbackData();
     delete sink;
     delete data;
+    // The output's frames, encoder and muxer (its encoder is gone before its last sink) left free
+    // blocks among the running graph's, which the allocator would keep mapped for the graph's life:
+    // every recording restarted in a long session added tens of megabytes.
+    KivAllocatorArenas::giveBack();
 }
 
 void KivGstGraphSinks::deleteSinksAndEncoders()

@@ -1,5 +1,5 @@
 // What a canvas takes from the process while it runs a scene and records, and what it gives back
-// once it is deleted: its descriptors and its threads.
+// once it is deleted: its descriptors and its threads; and the memory a removed recording leaves.
 #include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
 #include "KivTestPlacement.h"
@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <malloc.h>
 
 #include <atomic>
 #include <memory>
@@ -86,6 +88,29 @@ QString added(const QStringList& before, const QStringList& after)
                 lines << QStringLiteral("    ") + socket.simplified();
     }
     return lines.join('\n');
+}
+
+// What the allocator keeps resident without holding anything in it, in MB: the resident pages of its
+// arenas (the main heap, and the 64 MB-aligned heaps of the others) less the bytes in use there.
+double residentFreeMb()
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return -1;
+    constexpr quint64 kHeapAlignment = 64ull << 20;
+    quint64 residentKb = 0;
+    bool arena = false;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0].contains('-') && !line.startsWith("Rss:")) {
+            const quint64 start = fields[0].split('-').value(0).toULongLong(nullptr, 16);
+            const bool anonymous = fields.size() == 5;
+            arena = fields.value(5) == "[heap]" || (anonymous && fields[1] == "rw-p" && start % kHeapAlignment == 0);
+        } else if (arena && line.startsWith("Rss:")) {
+            residentKb += fields.value(1).toULongLong();
+        }
+    }
+    return double(residentKb) / 1024.0 - double(mallinfo2().uordblks) / 1048576.0;
 }
 
 class PipGraphResourcesTest : public testing::Test {
@@ -189,4 +214,37 @@ TEST_F(PipGraphResourcesTest, ADeletedCanvasGivesBackItsDescriptorsAndThreads)
     // Threads by name: a pool's idle worker may end meanwhile, none may be added.
     EXPECT_LE(threadsAfter.size(), threadsBefore.size())
         << "before: " << threadsBefore.join(' ').toStdString() << "\nafter: " << threadsAfter.join(' ').toStdString();
+}
+
+// A recording of a small canvas at 1080p, removed while the canvas runs on: its frames and its
+// encoder are freed among blocks the running graph still holds, and the allocator would keep them
+// resident for the canvas's life, tens of megabytes more at every restart of a long session's
+// recording.
+TEST_F(PipGraphResourcesTest, ARemovedRecordingLeavesNoFreedMemoryResident)
+{
+    auto graph = std::make_unique<SceneCanvas>();
+    std::atomic<int> deleted{0};
+    QObject::connect(graph.get(), &KivGstBaseGraph::deleteSinkStatus, graph.get(),
+                     [&](DELETE_SINK_STATUS, int) { ++deleted; }, Qt::DirectConnection);
+    ASSERT_TRUE(graph->runGraph());
+    KivGstTextParam text = textParam(QStringLiteral("HELLO"), 48);
+    const int textId = graph->createTextSourceSync(text);
+    ASSERT_GE(textId, 0);
+    ASSERT_TRUE(graph->setOverlayInfo(textId, place(0, 0, kCanvasWidth, kCanvasHeight)));
+    ASSERT_TRUE(graph->addSourceToGraphSync(textId));
+
+    for (int round = 1; round <= 4; ++round) {
+        const QString file = dir.filePath(QStringLiteral("part%1.mkv").arg(round));
+        KivGstRecordParam param(FILE_FORMAT_MKV, file);
+        const int sinkId = graph->addRecord(param, graph->addEncoder(h264At(QSize(1920, 1080))));
+        ASSERT_GE(sinkId, 0);
+        KivTestSinkCount sent(graph->getPipeline(), sinkId);
+        ASSERT_TRUE(sent.waitFor(2 * 30)) << sent.count();
+        ASSERT_TRUE(graph->deleteSink(sinkId));
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return deleted == round; }, 30000));
+        EXPECT_GT(QFileInfo(file).size(), 0);
+        // What the canvas's own 320x180 frames leave free meanwhile is below a megabyte.
+        EXPECT_LE(residentFreeMb(), 2.0) << "round " << round;
+    }
+    graph->stopPreview();
 }

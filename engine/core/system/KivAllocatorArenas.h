@@ -1,0 +1,23 @@
+#pragma once
+
+// The C allocator's arenas for the whole process. Each thread that allocates takes an arena of its
+// own, up to eight per processor, and what a streaming thread frees stays mapped in its arena: a
+// canvas's resident memory then swings by hundreds of megabytes and a deleted graph seems to keep
+// them. Held to a few arenas, the same canvas stays flat.
+namespace KivAllocatorArenas {
+
+constexpr int kLimit = 2;
+
+// Holds the allocator to kLimit arenas, unless MALLOC_ARENA_MAX or GLIBC_TUNABLES name a setting of
+// the user's own. Call before the first thread starts: the C library fixes its limit once the
+// process has more than eight arenas. True when the limit was set here.
+bool limit();
+
+// The arenas the allocator has made so far; -1 when it cannot say.
+int count();
+
+// Hands the pages of the arenas' free blocks back to the system. The frames and encoders of a
+// removed output leave free blocks among those still in use, which the allocator keeps mapped.
+void giveBack();
+
+} // namespace KivAllocatorArenas
