@@ -918,26 +918,49 @@ QVariantMap entryOfFile(const QString& list, const QString& file)
     return {};
 }
 
-// The first and last packet times of one stream of the file ("v:0", "a:0"), as ffprobe reads
-// them; both -1 when it reads none.
-std::pair<double, double> packetTimes(const QString& file, const char* stream)
+// The packets of one stream of the file ("v:0", "a:0") as ffprobe reads them: how many, the first
+// and last times (both -1 when it reads none).
+struct PacketSpan {
+    int count = 0;
+    double first = -1;
+    double last = -1;
+};
+
+PacketSpan packetSpan(const QString& file, const char* stream)
 {
     QProcess ffprobe;
     ffprobe.start("ffprobe", {"-v", "error", "-select_streams", stream, "-show_entries", "packet=pts_time", "-of",
                               "csv=p=0", file});
-    if (!ffprobe.waitForFinished(30000))
-        return {-1, -1};
-    double first = -1;
-    double last = -1;
+    // An ffprobe that did not run reads nothing: that is no measure of the file.
+    if (!ffprobe.waitForFinished(30000)) {
+        ADD_FAILURE() << "ffprobe did not run on " << file.toStdString() << ": " << ffprobe.errorString().toStdString();
+        return {};
+    }
+    PacketSpan span;
     for (const QByteArray& line : ffprobe.readAllStandardOutput().split('\n')) {
         bool number = false;
         const double seconds = line.trimmed().toDouble(&number);
         if (!number)
             continue;
-        first = first < 0 ? seconds : std::min(first, seconds);
-        last = std::max(last, seconds);
+        ++span.count;
+        span.first = span.first < 0 ? seconds : std::min(span.first, seconds);
+        span.last = std::max(span.last, seconds);
     }
-    return {first, last};
+    return span;
+}
+
+std::pair<double, double> packetTimes(const QString& file, const char* stream)
+{
+    const PacketSpan span = packetSpan(file, stream);
+    return {span.first, span.last};
+}
+
+// What the file holds of a stream, for a failure's message.
+std::string describeStream(const QString& file, const char* stream)
+{
+    const PacketSpan span = packetSpan(file, stream);
+    return QStringLiteral("%1: %2 packets from %3 s to %4 s").arg(stream).arg(span.count).arg(span.first).arg(span.last)
+        .toStdString();
 }
 
 // The time of the last video packet in the file, as ffprobe reads it; -1 when it reads none.
@@ -1033,6 +1056,8 @@ protected:
         killed.kill();
         killed.waitForFinished();
         QFile::remove(trigger);
+        // The killed run's own words on its sound and picture, before the next start replaces its log.
+        killedRunLines = linesAbout({"left out", "PTS reset", "sound", "Sink:", "Encoder:", "onSinkAdded"});
         if (file.isEmpty())
             QFile::copy(logPath(), QStringLiteral("/tmp/killed-while-recording-%1.log").arg(QCoreApplication::applicationPid()));
         return file;
@@ -1069,6 +1094,7 @@ protected:
     }
 
     QString records;
+    QString killedRunLines;
 };
 
 TEST_F(KilledWhileRecording, OnTheFirstDayTheSetupStaysAndTheRecordingIsListedWithItsLength)
@@ -1129,8 +1155,11 @@ TEST_P(KilledWhileRecordingInAContainer, KeepsAllButTheLastSecondOfPictureAndSou
     EXPECT_TRUE(file.endsWith("." + format)) << file.toStdString();
     const QVariantMap entry = restartAndClose("recovery=btnCancel", file);
     expectListedWithItsLength(entry, file);
-    EXPECT_GE(heldSeconds(file, "v:0"), 7.0) << "picture kept of 8 s";
-    EXPECT_GE(heldSeconds(file, "a:0"), 7.0) << "sound kept of 8 s";
+    EXPECT_GE(heldSeconds(file, "v:0"), 7.0) << "picture kept of 8 s; " << describeStream(file, "v:0") << "\n"
+                                             << killedRunLines.toStdString();
+    EXPECT_GE(heldSeconds(file, "a:0"), 7.0) << "sound kept of 8 s; " << describeStream(file, "a:0") << ", "
+                                             << describeStream(file, "v:0") << "\n"
+                                             << killedRunLines.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Containers, KilledWhileRecordingInAContainer, testing::Values("mp4", "mov", "mkv"),
