@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace {
@@ -817,13 +818,26 @@ protected:
             }
     }
 
+    // The bars scroll, so any fixed point falls on an edge between two bars now and then, where
+    // the encoder blends them: across the row, nearly every pixel is a bar's and every bar is seen.
     static void expectScrolledBarsAtTheirPlace(const QImage& frame)
     {
         ASSERT_FALSE(frame.isNull());
-        for (int bar = 0; bar < 7; ++bar) {
-            const QPoint point(kSharedPlace.x() + (2 * bar + 1) * kSharedPlace.width() / 14, kSharedPlace.y() + 60);
-            EXPECT_TRUE(isABar(frame.pixelColor(point))) << "at " << bar << ": " << frame.pixelColor(point).name().toStdString();
+        int inBars = 0;
+        std::set<QRgb> seen;
+        const int y = kSharedPlace.y() + 60;
+        for (int x = kSharedPlace.left(); x <= kSharedPlace.right(); ++x) {
+            const QColor colour = frame.pixelColor(x, y);
+            for (QRgb bar : kBars) {
+                if (near(colour, QColor(bar))) {
+                    ++inBars;
+                    seen.insert(bar);
+                    break;
+                }
+            }
         }
+        EXPECT_GE(inBars, kSharedPlace.width() * 85 / 100) << "pixels of the row in a bar's colour";
+        EXPECT_EQ(seen.size(), std::size(kBars)) << "bars seen in the row";
         EXPECT_TRUE(near(frame.pixelColor(100, 60), Qt::black)) << frame.pixelColor(100, 60).name().toStdString();
     }
 };
