@@ -1,6 +1,7 @@
 #include "media/RecordSettingManager.h"
 
 #include "foundation/SettingsFileMark.h"
+#include "foundation/SettingsValue.h"
 #include "models/PlaybackListManager.h"
 
 #include "foundation/SettingFiles.h"
@@ -112,8 +113,8 @@ bool RecordSettingManager::isRecordInfoExistByDevice(QString deviceId)
 void RecordSettingManager::updateCurrentDeviceId(QString deviceId)
 {
     QSettings settings(filePath(), SettingsFileMark::format());
-    settings.setValue(kCurrentDevice, deviceId);
-    settings.sync();
+    if (setChangedValue(settings, kCurrentDevice, deviceId))
+        settings.sync();
 }
 
 QString RecordSettingManager::getCurrentDeviceId()
@@ -153,8 +154,8 @@ void RecordSettingManager::updateSelectedVideoEncoderType(VIDEO_ENCODER type)
         return;
     }
     QSettings settings(filePath(), SettingsFileMark::format());
-    settings.setValue(group + QLatin1Char('/') + QLatin1String(kEncoderWord), int(type));
-    settings.sync();
+    if (setChangedValue(settings, group + QLatin1Char('/') + QLatin1String(kEncoderWord), int(type)))
+        settings.sync();
 }
 
 int RecordSettingManager::getRecordQualitySelectedIndex()

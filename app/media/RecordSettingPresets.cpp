@@ -71,6 +71,13 @@ void logUnknownEncoder(const char* signature)
     qCritical() << signature << "video encoder type is unkonwn!";
 }
 
+void setPreset(QSettings& settings, const QString& group, const RecordQualityInfo& info)
+{
+    RecordQualityInfo copy = info;
+    for (int i = 0; i < 8; ++i)
+        settings.setValue(group + QLatin1Char('/') + QLatin1String(kPresetKeys[i]), *fieldsOf(copy, i));
+}
+
 } // namespace
 
 QString RecordSettingManager::presetWord(VIDEO_ENCODER type)
@@ -95,9 +102,7 @@ QStringList RecordSettingManager::presetGroups(VIDEO_ENCODER type)
 void RecordSettingManager::writePreset(const QString& group, const RecordQualityInfo& info)
 {
     QSettings settings(filePath(), SettingsFileMark::format());
-    RecordQualityInfo copy = info;
-    for (int i = 0; i < 8; ++i)
-        settings.setValue(group + QLatin1Char('/') + QLatin1String(kPresetKeys[i]), *fieldsOf(copy, i));
+    setPreset(settings, group, info);
     settings.sync();
 }
 
@@ -110,12 +115,11 @@ void RecordSettingManager::createRecordInfoByDevice(QString deviceId, KivGstDevi
     }
     if (isRecordInfoExistByDevice(deviceId))
         return;
-    {
-        QSettings settings(filePath(), SettingsFileMark::format());
-        settings.setValue(prefix + kEncoderWord + QLatin1Char('/') + kEncoderWord, int(VIDEO_ENCODER_VTENC_HARDWARE_H264));
-        settings.setValue(prefix + kHardwareIndexWord + QLatin1Char('/') + kHardwareIndexWord, 0);
-        settings.setValue(prefix + kDeviceTypeWord + QLatin1Char('/') + kDeviceTypeWord, int(product));
-    }
+    // The device's record lands in one write of the file: each write syncs the disk.
+    QSettings settings(filePath(), SettingsFileMark::format());
+    settings.setValue(prefix + kEncoderWord + QLatin1Char('/') + kEncoderWord, int(VIDEO_ENCODER_VTENC_HARDWARE_H264));
+    settings.setValue(prefix + kHardwareIndexWord + QLatin1Char('/') + kHardwareIndexWord, 0);
+    settings.setValue(prefix + kDeviceTypeWord + QLatin1Char('/') + kDeviceTypeWord, int(product));
     const ModelPresets& presets = presetsOf(product);
     const struct {
         const char* word;
@@ -124,12 +128,12 @@ void RecordSettingManager::createRecordInfoByDevice(QString deviceId, KivGstDevi
     for (const auto& list : lists) {
         const QString listPrefix = prefix + list.word + QLatin1Char('_');
         for (unsigned int i = 0; i < 3; ++i) {
-            QSettings settings(filePath(), SettingsFileMark::format());
             const QString group = SettingsGroupName::nextFreeNumberedName(settings.childGroups(), listPrefix,
                                                                           getInsertTime(1 + i).toUInt());
-            writePreset(group, *list.list[i]);
+            setPreset(settings, group, *list.list[i]);
         }
     }
+    settings.sync();
 }
 
 QStringList RecordSettingManager::getRecordQualityName()

@@ -6,6 +6,7 @@
 #include "core/param/KivGstVideoMixerParam.h"
 #include "foundation/SettingFiles.h"
 #include "foundation/SettingsFileMark.h"
+#include "foundation/SettingsValue.h"
 #include "media/KivMediaGraph.h"
 #include "models/AVSourceController.h"
 
@@ -46,7 +47,7 @@ int MainPage::deviceRowOf(const QString& id) const
 void MainPage::updateCurrentRecordDeviceId(const QString& id)
 {
     QSettings recordSettings(BREvantNova::getRecordSettingsFilePath(), SettingsFileMark::format());
-    recordSettings.setValue(QStringLiteral("CurrentDeviceId"), id);
+    setChangedValue(recordSettings, QStringLiteral("CurrentDeviceId"), id);
 }
 
 void MainPage::changePreviewMode(PREVIEW_MODE mode) { m_modeSwitch->changePreviewMode(mode); }

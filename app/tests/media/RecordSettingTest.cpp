@@ -2,6 +2,7 @@
 #include "foundation/SettingsFileMark.h"
 #include "media/RecordSettingManager.h"
 #include "support/AppTestEnvironment.h"
+#include "support/FileWrites.h"
 
 #include <QFile>
 #include <QSettings>
@@ -212,4 +213,48 @@ TEST_F(RecordSetting, TheBackupIsAVerifiedCopyAndAMissingFileKeepsTheOldOne)
     addDevice("D", KivGstDevice::PRODUCT_NONE);
     EXPECT_TRUE(store->backupRecordProfile());
     EXPECT_EQ(AppTestEnvironment::readFile(file() + "_backup"), AppTestEnvironment::readFile(file()));
+}
+
+// Each write of the file syncs the disk: choosing what the file holds already writes nothing, and a
+// new choice replaces the file whole, its check line matching.
+TEST_F(RecordSetting, AChoiceTheFileHoldsWritesNothingAndANewOneReplacesTheFileWithItsCheck)
+{
+    addDevice("D", KivGstDevice::PRODUCT_RT61);
+    addDevice("E", KivGstDevice::PRODUCT_NONE);
+    store->updateCurrentDeviceId("D");
+    FileWrites writes(file());
+    ASSERT_TRUE(writes.watching());
+
+    store->updateCurrentDeviceId("D");
+    store->updateSelectedVideoEncoderType(VIDEO_ENCODER_VTENC_HARDWARE_H264);
+    EXPECT_EQ(writes.count(), 0);
+
+    const struct {
+        const char* deviceId;
+        VIDEO_ENCODER encoder;
+        int writes;
+    } choices[] = {{"D", VIDEO_ENCODER_VTENC_H265, 1}, {"E", VIDEO_ENCODER_VTENC_HARDWARE_H264, 1},
+                   {"E", VIDEO_ENCODER_PASS_THROUGH, 1}, {"D", VIDEO_ENCODER_VTENC_H265, 1}};
+    for (const auto& choice : choices) {
+        const int before = writes.count();
+        store->updateCurrentDeviceId(choice.deviceId);
+        store->updateSelectedVideoEncoderType(choice.encoder);
+        EXPECT_EQ(writes.count() - before, choice.writes) << choice.deviceId << " " << int(choice.encoder);
+        EXPECT_EQ(SettingsFileMark::markOf(AppTestEnvironment::readFile(file())), SettingsFileMark::Mark::Matching);
+        EXPECT_EQ(store->getCurrentDeviceId(), choice.deviceId);
+        EXPECT_EQ(store->getSelectedVideoEncoderType(), choice.encoder);
+    }
+}
+
+// A new device's record, its encoder choice and its six presets, lands in one write of the file:
+// a run that ends between two writes would leave the device with part of its presets for good.
+TEST_F(RecordSetting, ANewDevicesRecordLandsWholeInOneWrite)
+{
+    store->createRecordSettingFile();
+    FileWrites writes(file());
+    ASSERT_TRUE(writes.watching());
+    store->createRecordInfoByDevice("D", KivGstDevice::PRODUCT_RT61);
+    EXPECT_EQ(writes.count(), 1);
+    EXPECT_EQ(groups().filter(QRegularExpression("^D_")).size(), 9);
+    EXPECT_EQ(SettingsFileMark::markOf(AppTestEnvironment::readFile(file())), SettingsFileMark::Mark::Matching);
 }

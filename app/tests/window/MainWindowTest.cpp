@@ -3,6 +3,7 @@
 #include "KivTestEngine.h"
 #include "support/AppTestEnvironment.h"
 #include "support/FakeMediaGraph.h"
+#include "support/FileWrites.h"
 #include "support/KeepScreenshot.h"
 #include "support/TestAccounts.h"
 #include "accounts/store/CdnStreamingManager.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -466,6 +469,33 @@ TEST_F(MainWindowTest, ExposedWindowStartsThePageInItsOrderThenAppliesTheCardsCh
     EXPECT_LT(led, multiple);
     EXPECT_LT(exposed, choices);
     EXPECT_EQ(window->getMainPage().getPreviewMode(), PREVIEW_MODE_MULTIPLE);
+}
+
+// Each write of a settings file syncs the disk: a start that changes no setting writes none of
+// them again, while the first start writes what it makes.
+TEST_F(MainWindowTest, AStartThatChangesNoSettingWritesNoSettingsFileAgain)
+{
+    setCommon("is_first_run", false);
+    const auto startAndWaitForTheCards = [&] {
+        auto window = startedWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return firstLineWith(log, "MainWindow::applyDeviceChoices") >= 0; }, 10000));
+        return window;
+    };
+    const char* const names[] = {"common_setting", "record_setting", "playback_list"};
+    startAndWaitForTheCards().reset();
+    for (const char* name : names)
+        EXPECT_TRUE(QFileInfo::exists(env.settingsFile(name))) << name << " was not made";
+
+    std::vector<std::unique_ptr<FileWrites>> writes;
+    for (const char* name : names) {
+        writes.push_back(std::make_unique<FileWrites>(env.settingsFile(name)));
+        ASSERT_TRUE(writes.back()->watching());
+    }
+    log.clear();
+    auto second = startAndWaitForTheCards();
+    EXPECT_EQ(second->getMainPage().getPreviewMode(), PREVIEW_MODE_MULTIPLE);
+    for (size_t i = 0; i < writes.size(); ++i)
+        EXPECT_EQ(writes[i]->count(), 0) << names[i] << " was written again";
 }
 
 TEST_F(MainWindowTest, StartStepThatFindsTheModeShownStillEndsStarting)

@@ -3,6 +3,7 @@
 #include "capture/page/MainPage.h"
 #include "foundation/SettingFiles.h"
 #include "foundation/SettingsFileMark.h"
+#include "foundation/SettingsValue.h"
 #include "media/KivMediaGraph.h"
 #include "models/SourceKind.h"
 #include "ui/WidgetAudioLevel.h"
@@ -46,7 +47,8 @@ QSettings audioCommonSettings()
 
 void storeAudioSetting(const char* key, const QVariant& value)
 {
-    audioCommonSettings().setValue(QLatin1String(key), value);
+    QSettings settings = audioCommonSettings();
+    setChangedValue(settings, QLatin1String(key), value);
 }
 
 QString audioPageText(const char* key)

@@ -9,6 +9,7 @@
 #include "foundation/SettingFiles.h"
 #include "capture/page/PageWindow.h"
 #include "foundation/SettingsFileMark.h"
+#include "foundation/SettingsValue.h"
 #include "media/KivMediaGraph.h"
 #include "models/SourceKind.h"
 
@@ -66,8 +67,8 @@ void PreviewModeSwitch::changePreviewMode(PREVIEW_MODE mode)
     hideSelectionAndMessage();
     m_page.changeState(mode, KIV_UI_STATE_CHANGING, true);
     QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
-    settings.setValue(QLatin1String(kDisplayModeKey), int(mode));
-    settings.sync();
+    if (setChangedValue(settings, QLatin1String(kDisplayModeKey), int(mode)))
+        settings.sync();
     if (leaving == PREVIEW_MODE_MULTIPLE || (leaving == PREVIEW_MODE_SINGLE && !m_host.videoSource().deviceId.isEmpty())) {
         m_host.setPreviewMode(leaving);
         m_page.saveAVSources();
