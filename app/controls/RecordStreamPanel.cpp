@@ -6,6 +6,7 @@
 #include "ui/CaptureStateMachine.h"
 
 #include "accounts/store/CdnStreamingManager.h"
+#include "controls/ComboListLook.h"
 #include "controls/OutputButtonLooks.h"
 #include "controls/OutputMessages.h"
 #include "media/RecordSettingManager.h"
@@ -19,7 +20,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QListView>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -100,12 +100,12 @@ void RecordStreamPanel::findWidgets(QWidget* root)
         if (!widget.find(m_form, root, widget.name))
             qCritical() << "void MainPage::setRootLayout(QWidget*)" << "widget not found:" << widget.name;
     }
-    // The panel's combos drop their lists in the form's own look.
+    // The panel's combos drop their lists in the form's own look, made at their first drop.
     for (QComboBox* combo : {m_form.cbStremingVideoEncoder, m_form.cbSameAsStream, m_form.cbCdnSelect,
                              m_form.cbStreamQuality, m_form.cbVideoEncoder, m_form.cbRecordQuality,
                              m_form.cbVideoCategory}) {
         if (combo)
-            combo->setView(new QListView());
+            new ComboListLook(combo);
     }
     if (m_form.widget_right_stream)
         m_form.widget_right_stream->hide();

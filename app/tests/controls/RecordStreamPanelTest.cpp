@@ -7,12 +7,16 @@
 #include "ui/KivMessageDialog.h"
 #include "ui/WidgetLedTimer_macOS1013.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QTime>
 #include <QTimer>
+
+#include <algorithm>
 
 TEST_F(RecordStreamPanelTest, TabClicksSwitchThePanelsAndASecondClickKeepsTheLooks)
 {
@@ -32,6 +36,38 @@ TEST_F(RecordStreamPanelTest, TabClicksSwitchThePanelsAndASecondClickKeepsTheLoo
     EXPECT_TRUE(child<QPushButton>("tab_streaming")->styleSheet().contains("mainpage_tab_stream_n.png"));
     EXPECT_FALSE(child("widget_left_record")->isHidden());
     EXPECT_TRUE(child("widget_right_stream")->isHidden());
+}
+
+// The panel's combos drop their lists as plain list views, the form's look; each list is made as
+// its combo first drops it, by the mouse or the keyboard, not while the page is built, where each
+// took the style sheet's polish before the first frame.
+TEST_F(RecordStreamPanelTest, EachCombosListIsMadeInTheFormsLookAsItFirstDrops)
+{
+    const struct {
+        const char* name;
+        bool byKey;
+    } combos[] = {{"cbVideoEncoder", false}, {"cbRecordQuality", true}, {"cbVideoCategory", false},
+                  {"cbCdnSelect", true}, {"cbStreamQuality", false}, {"cbStremingVideoEncoder", true},
+                  {"cbSameAsStream", false}};
+    for (const auto& entry : combos) {
+        QComboBox* combo = child<QComboBox>(entry.name);
+        ASSERT_NE(combo, nullptr) << entry.name;
+        // Until then the combo holds Qt's own list, which it makes for itself as the form is built.
+        const QList<QAbstractItemView*> before = combo->findChildren<QAbstractItemView*>();
+        EXPECT_TRUE(std::none_of(before.begin(), before.end(),
+                                 [](QAbstractItemView* view) { return QByteArrayView(view->metaObject()->className()) == "QListView"; }))
+            << entry.name << " has the form's list before a drop";
+        if (entry.byKey)
+            QTest::keyClick(combo, Qt::Key_F4);
+        else
+            QTest::mouseClick(combo, Qt::LeftButton);
+        ASSERT_NE(combo->view(), nullptr) << entry.name;
+        EXPECT_STREQ(combo->view()->metaObject()->className(), "QListView") << entry.name;
+        combo->hidePopup();
+        QTest::mouseClick(combo, Qt::LeftButton);
+        EXPECT_STREQ(combo->view()->metaObject()->className(), "QListView") << entry.name << " at its second drop";
+        combo->hidePopup();
+    }
 }
 
 TEST_F(RecordStreamPanelTest, TheButtonLooksFollowTheStateAndTheBackupWarningStaysInBothRecordLooks)
