@@ -8,12 +8,14 @@
 
 namespace {
 
-// Sound held while the first frame is awaited; what is older goes.
-const gint64 kLongestHold = 2 * GST_SECOND;
+// Sound held while the first frame is awaited; what is older goes. A picture held up on a loaded
+// machine may come seconds after its sound: as much is held as the encoder keeps for it.
+const gint64 kLongestHold = 5 * GST_SECOND;
 // Frames left out while a key frame is awaited, at the most: an encoder that never marks one
 // still gets its recording.
 const int kMostFramesBeforeKey = 300;
-// Key frames asked for again, at the most, while the sound the pad sees begins after the frame.
+// Key frames asked for again, at the most, while the sound the pad sees begins after the frame; the
+// frames before that sound are left out all the same.
 const int kMostKeyFramesAsked = 10;
 // How long the first key frame waits for the output's first sound, at the most: only then is it
 // known whether the sound begins before the frame or after it.
@@ -52,6 +54,11 @@ void KivGstSinkStart::askForKeyFrame(GstPad* videoPad)
     // encoder is asked for a key frame at once, and the frames before it are left out.
     if (videoPad)
         gst_pad_send_event(videoPad, gst_video_event_new_upstream_force_key_unit(GST_CLOCK_TIME_NONE, TRUE, 0));
+}
+
+void KivGstSinkStart::askForKeyFrameAt(GstPad* videoPad, GstClockTime runningTime)
+{
+    gst_pad_send_event(videoPad, gst_video_event_new_upstream_force_key_unit(runningTime, TRUE, 0));
 }
 
 void KivGstSinkStart::end()
@@ -105,13 +112,16 @@ GstPadProbeReturn KivGstSinkStart::onLeading(GstPad* pad, GstPadProbeInfo* info,
             if (!self->mVideo.probe)
                 return GST_PAD_PROBE_PASS;
         }
-        // The sound of the key frame's moment went by before this output joined: a later key
-        // frame, asked for at once, begins with sound.
-        if (!self->mSoundLeads && self->soundBeginsAfter(first) && self->mKeyFramesAsked < kMostKeyFramesAsked) {
-            ++self->mKeyFramesAsked;
+        // The sound of the key frame's moment went by before this output joined: the key frame
+        // at the moment its held sound begins, asked for at once, begins with sound.
+        if (!self->mSoundLeads && self->soundBeginsAfter(first) && self->mFramesBeforeKey < kMostFramesBeforeKey) {
             ++self->mFramesBeforeKey;
+            const bool ask = self->mKeyFramesAsked < kMostKeyFramesAsked;
+            self->mKeyFramesAsked += ask ? 1 : 0;
+            const gint64 sound = self->mHeld.front().runningTime;
             lock.unlock();
-            askForKeyFrame(pad);
+            if (ask)
+                askForKeyFrameAt(pad, GstClockTime(sound));
             return GST_PAD_PROBE_DROP;
         }
         if (!self->mSoundLeads)

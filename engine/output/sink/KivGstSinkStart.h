@@ -36,6 +36,8 @@ private:
         KivGst::Handle<GstBuffer> buffer;
     };
 
+    // The encoder's first frame at or after that running time is to be a key frame.
+    static void askForKeyFrameAt(GstPad* videoPad, GstClockTime runningTime);
     static GstPadProbeReturn onLeading(GstPad* pad, GstPadProbeInfo* info, gpointer start);
     static GstPadProbeReturn onSound(GstPad* pad, GstPadProbeInfo* info, gpointer start);
     static gint64 runningTimeOf(GstPad* pad, GstBuffer* buffer);

@@ -831,3 +831,52 @@ TEST(RecordSinkTest, AKilledRecordingKeepsWhatTheEncoderGaveWhileAStreamLags)
             ASSERT_TRUE(rig.removeSink(int(i) + 1)) << containers[i].file;
     }
 }
+
+// On a loaded machine the encoder's picture may run seconds behind its sound as a recording
+// begins (its thread held up while the sound goes on): the sound of the first frames the recording
+// sees went by before it joined. The recording then begins at the first key frame that has its
+// sound, and the file's sound runs with its picture from its first frame to its last, in a
+// container that keeps each stream's own times as in one that does not.
+TEST(RecordSinkTest, APictureLaggingItsSoundAtTheStartBeginsTogetherWithTheSound)
+{
+    KivTestEngine::start();
+    const struct {
+        double lagSeconds;
+        FILE_FORMAT format;
+        const char* file;
+    } cases[] = {
+        {1.0, FILE_FORMAT_MKV, "lag-1.mkv"},
+        {2.6, FILE_FORMAT_MKV, "lag-2.6.mkv"},
+        {2.6, FILE_FORMAT_MP4, "lag-2.6.mp4"},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        OutputTestRig rig;
+        ASSERT_TRUE(rig.ready());
+        // The sound is stamped that much later than the picture of its moment: to the recording the
+        // picture comes that much behind its sound.
+        KivGst::Handle<GstElement> soundTee =
+            KivGst::adopt(gst_bin_get_by_name(GST_BIN(rig.graph().pipeline()), "atee"));
+        ASSERT_TRUE(soundTee);
+        g_autoptr(GstIterator) outs = gst_element_iterate_src_pads(soundTee.get());
+        GValue out = G_VALUE_INIT;
+        while (gst_iterator_next(outs, &out) == GST_ITERATOR_OK) {
+            gst_pad_set_offset(GST_PAD(g_value_get_object(&out)), gint64(c.lagSeconds * GST_SECOND));
+            g_value_reset(&out);
+        }
+        g_value_unset(&out);
+        std::unique_ptr<KivTestSinkCount> sent;
+        ASSERT_NE(rig.addRecord(1, c.format, dir.filePath(c.file), sent), nullptr);
+        ASSERT_TRUE(sent->waitFor(60)) << sent->count();
+        ASSERT_TRUE(rig.removeSink(1));
+
+        const StreamSpans spans = streamSpans(dir.filePath(c.file));
+        ASSERT_GT(spans.video, 1.5);
+        // Within an AAC frame at 48 kHz, with the container's millisecond.
+        EXPECT_NEAR(spans.audioStart, spans.videoStart, 1024.0 / 48000 + 0.001)
+            << "picture from " << spans.videoStart << " s to " << spans.videoEnd << " s, sound from "
+            << spans.audioStart << " s to " << spans.audioEnd << " s";
+        EXPECT_NEAR(spans.audioEnd, spans.videoEnd, 0.1) << "sound to " << spans.audioEnd << " s";
+    }
+}
