@@ -183,18 +183,6 @@ TEST_F(UriDecodePipelineTest, EachSoundComesOnceAndALateFrameSaysHowLate)
         << testing::PrintToString(receiver.frameLateness);
 }
 
-// How many descriptors of this process the file is open on: a pipeline that still plays it holds one.
-int openOn(const QString& path)
-{
-    int count = 0;
-    const QDir descriptors(QStringLiteral("/proc/self/fd"));
-    for (const QString& fd : descriptors.entryList(QDir::System | QDir::NoDotAndDotDot)) {
-        if (QFile::symLinkTarget(descriptors.filePath(fd)) == path)
-            ++count;
-    }
-    return count;
-}
-
 // A short film played again and again, deleted at any moment, also while the end of one play
 // builds the next: nothing of it keeps playing once it is gone.
 TEST_F(UriDecodePipelineTest, ARepeatedFilmDeletedWhileItStartsAgainLeavesNothingPlaying)
