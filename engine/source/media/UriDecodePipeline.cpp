@@ -158,7 +158,8 @@ void UriDecodePipeline::detachOwner()
 {
     mRepeat = false;
     mReadyPending = false;
-    disconnect();
+    disconnect(this, &UriDecodePipeline::ready, nullptr, nullptr);
+    disconnect(this, &UriDecodePipeline::end, nullptr, nullptr);
     QMutexLocker lock(&mCallbackLock);
     mNewMediaCb = nullptr;
     mFrameCb = nullptr;
