@@ -61,7 +61,7 @@ bool FilmSource::onCreateGraph(GstElement**)
 
 void FilmSource::releaseDecodePipeline()
 {
-    delete std::exchange(mDecodePipeline, nullptr);
+    UriDecodePipeline::release(std::exchange(mDecodePipeline, nullptr));
 }
 
 bool FilmSource::createFilmPipeline(bool autoPlay, bool useSignals)

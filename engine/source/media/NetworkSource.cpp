@@ -30,7 +30,7 @@ void NetworkSource::setAddNetworkSourceCb(AddSourceCallback callback, void* user
 
 void NetworkSource::releaseDecodePipeline()
 {
-    delete std::exchange(mDecodePipeline, nullptr);
+    UriDecodePipeline::release(std::exchange(mDecodePipeline, nullptr));
 }
 
 // The end of a finite stream is not listened to: the source just gets no more frames.

@@ -45,14 +45,17 @@ struct WatchRemoval {
 // The bus is watched on the engine's main loop, which the owner of the pipeline does not run. The
 // watch is removed on that loop, and this waits for it: no message is still being handled once it
 // returns. Removed from another thread alone, a watch could still be handling the end of a repeated
-// film, which builds the pipeline anew: after its owner's teardown, or on an object gone.
-void removeBusWatch(guint watch)
+// film, which builds the pipeline anew: after its owner's teardown, or on an object gone. Without a
+// watch it only waits for the message under way, which may have taken the watch itself. False when
+// the loop did not come to it in time: a message may still be handled there.
+bool passMainLoop(guint watch)
 {
     GMainContext* context = g_main_context_default();
     if (g_main_context_acquire(context)) {
-        g_source_remove(watch);
+        if (watch)
+            g_source_remove(watch);
         g_main_context_release(context);
-        return;
+        return true;
     }
     auto removal = std::make_shared<WatchRemoval>();
     removal->watch = watch;
@@ -60,7 +63,8 @@ void removeBusWatch(guint watch)
         context, G_PRIORITY_HIGH,
         +[](gpointer data) -> gboolean {
             auto& held = *static_cast<std::shared_ptr<WatchRemoval>*>(data);
-            g_source_remove(held->watch);
+            if (held->watch)
+                g_source_remove(held->watch);
             std::lock_guard<std::mutex> lock(held->lock);
             held->done = true;
             held->removed.notify_all();
@@ -69,8 +73,10 @@ void removeBusWatch(guint watch)
         new std::shared_ptr<WatchRemoval>(removal),
         +[](gpointer data) { delete static_cast<std::shared_ptr<WatchRemoval>*>(data); });
     std::unique_lock<std::mutex> lock(removal->lock);
-    if (!removal->removed.wait_for(lock, kWatchRemovalTimeout, [&] { return removal->done; }))
-        KIVLOG(LOG_LEVEL_ERROR, "the main loop did not remove the bus watch in time");
+    if (removal->removed.wait_for(lock, kWatchRemovalTimeout, [&] { return removal->done; }))
+        return true;
+    KIVLOG(LOG_LEVEL_ERROR, "the main loop did not remove the bus watch in time");
+    return false;
 }
 
 KivThread* takeWorker(KivThread** worker)
@@ -120,10 +126,46 @@ UriDecodePipeline::UriDecodePipeline(const QUrl& mrl) : mMrl(mrl)
 
 UriDecodePipeline::~UriDecodePipeline()
 {
-    deletePipeline();
+    if (!takeDown(true))
+        KIVLOG(LOG_LEVEL_ERROR, "the decode pipeline is deleted while the main loop may still handle its message");
     releaseWorker(&mStartWorker);
     releaseWorker(&mEndWorker);
     releaseWorker(&mFailureWorker);
+}
+
+void UriDecodePipeline::release(UriDecodePipeline* pipeline)
+{
+    if (!pipeline)
+        return;
+    pipeline->detachOwner();
+    if (pipeline->takeDown(true)) {
+        delete pipeline;
+        return;
+    }
+    // Deleted on the loop, after the message it still handles: it calls its owner no more.
+    KIVLOG(LOG_LEVEL_ERROR, "the decode pipeline is left to the main loop, which still handles its message");
+    g_main_context_invoke(
+        nullptr,
+        +[](gpointer data) -> gboolean {
+            delete static_cast<UriDecodePipeline*>(data);
+            return G_SOURCE_REMOVE;
+        },
+        pipeline);
+}
+
+// From here on, nothing of this pipeline reaches its owner, nor plays the media again.
+void UriDecodePipeline::detachOwner()
+{
+    mRepeat = false;
+    mReadyPending = false;
+    disconnect(this, &UriDecodePipeline::ready, nullptr, nullptr);
+    disconnect(this, &UriDecodePipeline::end, nullptr, nullptr);
+    QMutexLocker lock(&mCallbackLock);
+    mNewMediaCb = nullptr;
+    mFrameCb = nullptr;
+    mUserData = nullptr;
+    mReadyCb = nullptr;
+    mReadyUserData = nullptr;
 }
 
 void UriDecodePipeline::setCallback(NewMediaCallback newMediaCb, FrameCallback frameCb, void* userData)
@@ -136,6 +178,7 @@ void UriDecodePipeline::setCallback(NewMediaCallback newMediaCb, FrameCallback f
 
 void UriDecodePipeline::setReadyCallback(ReadyCallback readyCb, void* userData)
 {
+    QMutexLocker lock(&mCallbackLock);
     mReadyCb = readyCb;
     mReadyUserData = userData;
 }
@@ -403,8 +446,15 @@ void UriDecodePipeline::reportReady(bool ok)
 {
     if (!mReadyPending.exchange(false))
         return;
-    if (mReadyCb)
-        mReadyCb(ok, mReadyUserData);
+    ReadyCallback readyCb = nullptr;
+    void* userData = nullptr;
+    {
+        QMutexLocker lock(&mCallbackLock);
+        readyCb = mReadyCb;
+        userData = mReadyUserData;
+    }
+    if (readyCb)
+        readyCb(ok, userData);
     else
         Q_EMIT ready(ok);
 }
@@ -581,7 +631,14 @@ bool UriDecodePipeline::saveLastSampleToImage(IMAGE_FORMAT format, const QString
 // The pipeline is taken out under the lock and stopped outside it, so that a streaming thread
 // waiting for the lock can finish while the pipeline goes to NULL. A message handled meanwhile may
 // have built the pipeline anew (the end of a repeated film): that one goes too.
-void UriDecodePipeline::deletePipeline()
+bool UriDecodePipeline::deletePipeline()
+{
+    return takeDown(false);
+}
+
+// The last time, the main loop is passed even without a watch to remove: the end of a repeated
+// film may be building the pipeline anew there, between the old one's watch and the new one's.
+bool UriDecodePipeline::takeDown(bool lastTime)
 {
     for (;;) {
         KivGst::Handle<GstElement> pipeline;
@@ -595,14 +652,17 @@ void UriDecodePipeline::deletePipeline()
             videoAppSink = std::move(mVideoAppSink);
             watch = std::exchange(mBusWatchId, 0);
         }
-        if (watch)
-            removeBusWatch(watch);
+        const bool passed = !(watch || lastTime) || passMainLoop(watch);
         if (pipeline)
             gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+        // The message still handled may wait for a worker: joining it here could wait for ever.
+        if (!passed)
+            return false;
         QMutexLocker lock(&mPipelineLock);
         if (!mPipeline && !mBusWatchId)
             break;
     }
     releaseWorker(&mStartWorker);
     releaseWorker(&mEndWorker);
+    return true;
 }

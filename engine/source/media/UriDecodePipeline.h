@@ -31,6 +31,11 @@ public:
     explicit UriDecodePipeline(const QUrl& mrl);
     ~UriDecodePipeline() override;
 
+    // How an owner lets go of its pipeline: it is freed once the main loop handles none of its
+    // messages, at once or, where the loop is busy beyond the bound, on the loop afterwards; from
+    // this call on it calls its owner no more.
+    static void release(UriDecodePipeline* pipeline);
+
     void setCallback(NewMediaCallback newMediaCb, FrameCallback frameCb, void* userData);
     // Replaces the ready signal.
     void setReadyCallback(ReadyCallback readyCb, void* userData);
@@ -48,7 +53,8 @@ public:
     // Hands the last video frame to the frame callback again.
     void flushLastSample();
     bool saveLastSampleToImage(IMAGE_FORMAT format, const QString& path);
-    void deletePipeline();
+    // False when the main loop did not answer in time: a message may still be handled there.
+    bool deletePipeline();
 
 Q_SIGNALS:
     void ready(bool ok);
@@ -75,6 +81,8 @@ private:
     static GstClockTime lateness(GstElement* sink, GstSample* sample);
     GstFlowReturn deliverSample(GstElement* sink, const char* action, KIV_MEDIA_TYPE type);
     void onBusMessage(GstMessage* message);
+    void detachOwner();
+    bool takeDown(bool lastTime);
 
     const QUrl mMrl;
     QRecursiveMutex mPipelineLock;
@@ -88,6 +96,7 @@ private:
     std::atomic<bool> mReadyPending{true};
     KivGst::Handle<GstElement> mVideoAppSink;
 
+    // Guards the owner's callbacks, which detachOwner clears.
     QRecursiveMutex mCallbackLock;
     NewMediaCallback mNewMediaCb = nullptr;
     FrameCallback mFrameCb = nullptr;

@@ -3,6 +3,8 @@
 #include "KivTestEngine.h"
 #include "TestFilms.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,18 @@
 inline bool waitForFilm(const std::function<bool()>& condition)
 {
     return KivTestEngine::waitFor(condition, 30000);
+}
+
+// How many descriptors of this process the file is open on: a pipeline that still plays it holds one.
+inline int openOn(const QString& path)
+{
+    int count = 0;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : descriptors.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFile::symLinkTarget(descriptors.filePath(fd)) == path)
+            ++count;
+    }
+    return count;
 }
 
 // A running engine and the test films, made once for the suite in a private folder.

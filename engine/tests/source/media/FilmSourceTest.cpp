@@ -259,4 +259,31 @@ TEST_F(FilmSourceTest, ReconnectingTheMonitorAlwaysCompletes)
     }
 }
 
+// The end of a repeated film builds its next play on the engine's main loop. A film deleted at any
+// moment, also while that runs, takes every play with it: once its graph is gone too, as a stopped
+// canvas goes, nothing pushes into the inputs it had there, and nothing plays the file any more.
+TEST_F(FilmSourceTest, AShortRepeatedFilmDeletedAtAnyMomentLeavesNothingPlaying)
+{
+    const QString shortFilm = TestFilms::make(folder(), QStringLiteral("short.mp4"), TestFilms::Kind::Mp4H264Aac, 100);
+    ASSERT_FALSE(shortFilm.isEmpty());
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        auto local = std::make_unique<FilmGraph>();
+        auto film = std::make_unique<FilmSource>(7);
+        local->attach(*film);
+        film->setFilmPath(shortFilm);
+        film->setFilmPlayMode(FILM_PLAY_MODE_REPEAT);
+        film->setAudioMonitor(QStringLiteral("default"), false);
+        film->createGraph(local->pipeline);
+        ASSERT_TRUE(waitForFilm([&] { return !local->ready.empty(); }));
+        // A play of the short film is three frames: this many come from its plays again.
+        ASSERT_TRUE(local->flows(local->video, 6));
+        QThread::msleep(round * 7 % 110);
+        film.reset();
+        local.reset();
+    }
+    EXPECT_TRUE(waitForFilm([&] { return openOn(shortFilm) == 0; })) << "a pipeline still plays the film";
+    EXPECT_FALSE(KivTestEngine::logText().contains(QStringLiteral("did not remove the bus watch in time")));
+}
+
 } // namespace

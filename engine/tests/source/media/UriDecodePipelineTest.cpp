@@ -1,6 +1,7 @@
 #include "source/media/UriDecodePipeline.h"
 
 #include "FilmFixture.h"
+#include "core/handles/KivMainLoopDrain.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +11,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -183,18 +187,6 @@ TEST_F(UriDecodePipelineTest, EachSoundComesOnceAndALateFrameSaysHowLate)
         << testing::PrintToString(receiver.frameLateness);
 }
 
-// How many descriptors of this process the file is open on: a pipeline that still plays it holds one.
-int openOn(const QString& path)
-{
-    int count = 0;
-    const QDir descriptors(QStringLiteral("/proc/self/fd"));
-    for (const QString& fd : descriptors.entryList(QDir::System | QDir::NoDotAndDotDot)) {
-        if (QFile::symLinkTarget(descriptors.filePath(fd)) == path)
-            ++count;
-    }
-    return count;
-}
-
 // A short film played again and again, deleted at any moment, also while the end of one play
 // builds the next: nothing of it keeps playing once it is gone.
 TEST_F(UriDecodePipelineTest, ARepeatedFilmDeletedWhileItStartsAgainLeavesNothingPlaying)
@@ -214,6 +206,76 @@ TEST_F(UriDecodePipelineTest, ARepeatedFilmDeletedWhileItStartsAgainLeavesNothin
         pipeline.reset();
     }
     EXPECT_EQ(openOn(shortFilm), 0) << "a pipeline still plays the film";
+}
+
+// Keeps the engine's main loop in one callback until let go, as a message handled there for long
+// would, within a bound of its own.
+class MainLoopHold {
+public:
+    MainLoopHold()
+    {
+        g_idle_add_full(G_PRIORITY_HIGH, hold, new std::shared_ptr<State>(mState),
+                        [](gpointer data) { delete static_cast<std::shared_ptr<State>*>(data); });
+    }
+    ~MainLoopHold() { letGo(); }
+
+    bool waitHeld()
+    {
+        std::unique_lock lock(mState->mutex);
+        return mState->changed.wait_for(lock, std::chrono::seconds(30), [&] { return mState->held; });
+    }
+    void letGo()
+    {
+        std::lock_guard lock(mState->mutex);
+        mState->free = true;
+        mState->changed.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool held = false;
+        bool free = false;
+    };
+    static gboolean hold(gpointer data)
+    {
+        State& state = **static_cast<std::shared_ptr<State>*>(data);
+        std::unique_lock lock(state.mutex);
+        state.held = true;
+        state.changed.notify_all();
+        state.changed.wait_for(lock, std::chrono::seconds(60), [&] { return state.free; });
+        return G_SOURCE_REMOVE;
+    }
+    std::shared_ptr<State> mState = std::make_shared<State>();
+};
+
+// An owner lets go of a repeated film while the main loop is held beyond the wait's bound: the
+// pipeline is not freed under the loop, which frees it once it is free again; meanwhile nothing
+// of it reaches the owner, and nothing plays the film any more.
+TEST_F(UriDecodePipelineTest, APipelineLetGoWhileTheMainLoopIsHeldIsFreedThereAfterwards)
+{
+    auto* pipeline = new UriDecodePipeline(QUrl::fromLocalFile(sVideoOnly));
+    Receiver receiver;
+    receiver.attach(*pipeline);
+    std::atomic<bool> freed{false};
+    QObject::connect(pipeline, &QObject::destroyed, [&] { freed = true; });
+    pipeline->enableRepeat(true);
+    ASSERT_TRUE(pipeline->createPipeline());
+    ASSERT_TRUE(pipeline->runPipeline(true));
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return receiver.videoFrames > 3; }));
+
+    MainLoopHold hold;
+    ASSERT_TRUE(hold.waitHeld());
+    UriDecodePipeline::release(pipeline);
+    EXPECT_FALSE(freed);
+    EXPECT_EQ(openOn(sVideoOnly), 0) << "the film still plays";
+    const int handedOver = receiver.videoFrames;
+    hold.letGo();
+    EXPECT_TRUE(KivMainLoopDrain::wait(30000));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return bool(freed); }, 30000));
+    EXPECT_EQ(receiver.videoFrames, handedOver);
+    EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("left to the main loop")));
 }
 
 TEST_F(UriDecodePipelineTest, MediaThatCannotStartReportFailureOnce)
