@@ -53,23 +53,6 @@ function(kiv_sources_need_autogen out)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
-# ctest starts a test that takes several processors, or the machine alone, only when that many
-# are free at once: once the run is going, one-processor tests take each processor as it frees,
-# and such a test waits for the run's end, where it runs beside idle processors. A cost above any
-# measured one starts it first (ctest starts the costliest first), the widest first, so that the
-# two-processor tests run beside the one-processor tests; those go longest first by their
-# measured costs (scripts/lib/test-costs.txt).
-function(kiv_test_start_order out processors alone)
-  set(cost)
-  if(alone)
-    set(cost COST 100000)
-  elseif(processors GREATER 1)
-    math(EXPR seconds "10000 * ${processors}")
-    set(cost COST ${seconds})
-  endif()
-  set(${out} ${cost} PARENT_SCOPE)
-endfunction()
-
 # A GoogleTest program run by ctest, one ctest entry per test case, each in its own process
 # (the engine starts once per process). The shared test main sets the test environment.
 #   kiv_add_test(NAME name SOURCES files... LIBS targets... [TIMEOUT seconds] [LABELS labels...]
@@ -143,23 +126,21 @@ function(kiv_add_test)
   if(T_FILTER)
     list(APPEND setting TEST_FILTER "${T_FILTER}")
   endif()
-  kiv_test_start_order(order ${T_PROCESSORS} "${T_ALONE}")
   if(NOT T_HEAVY_TESTS)
     gtest_discover_tests(${T_NAME} ${setting}
       DISCOVERY_MODE PRE_TEST
-      PROPERTIES PROCESSORS ${T_PROCESSORS} ${order} ${properties})
+      PROPERTIES PROCESSORS ${T_PROCESSORS} ${properties})
     return()
   endif()
   list(JOIN T_HEAVY_TESTS ":" heavy)
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     TEST_FILTER "-${heavy}"
-    PROPERTIES PROCESSORS ${T_PROCESSORS} ${order} ${properties})
-  kiv_test_start_order(order ${T_HEAVY_PROCESSORS} "${T_ALONE}")
+    PROPERTIES PROCESSORS ${T_PROCESSORS} ${properties})
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     TEST_FILTER "${heavy}"
-    PROPERTIES PROCESSORS ${T_HEAVY_PROCESSORS} ${order} ${properties})
+    PROPERTIES PROCESSORS ${T_HEAVY_PROCESSORS} ${properties})
 endfunction()
 
 # The setup test that builds the GStreamer registry of the tests' plug-in path once, before any
