@@ -15,6 +15,11 @@ set(KIV_TEST_OPTIMIZE)
 if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release|MinSizeRel)$")
   set(KIV_TEST_OPTIMIZE -Og -fno-var-tracking-assignments)
 endif()
+# A failed test's backtrace needs only the line tables (-g1): the types and variables of -g, most
+# of them Qt's, GStreamer's and GoogleTest's, take a fifth of a test file's compile time.
+if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+  list(APPEND KIV_TEST_OPTIMIZE -g1)
+endif()
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld KIV_HAVE_LLD)
 
