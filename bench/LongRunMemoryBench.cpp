@@ -15,6 +15,7 @@
 
 #include "BenchCanvas.h"
 #include "BenchSupport.h"
+#include "KivTestAllocator.h"
 #include "KivTestPlacement.h"
 #include "KivTestProfiles.h"
 #include "KivTestTextParams.h"
@@ -66,6 +67,9 @@ struct Sample {
     double rssMb = 0;
     int descriptors = 0;
     int threads = 0;
+    // The allocator's, of this process alone: free and resident, and in use.
+    double freeMb = -1;
+    double inUseMb = -1;
 };
 
 // Of this process, or of the child of that id.
@@ -93,7 +97,8 @@ int entries(const QString& folder)
 Sample sample(double minutes, qint64 pid = 0)
 {
     const QString folder = procFolder(pid);
-    return {minutes, rssMb(pid), entries(folder + QStringLiteral("/fd")), entries(folder + QStringLiteral("/task"))};
+    return {minutes, rssMb(pid), entries(folder + QStringLiteral("/fd")), entries(folder + QStringLiteral("/task")),
+            pid > 0 ? -1 : residentFreeMb(), pid > 0 ? -1 : inUseMb()};
 }
 
 // The child's CPU time (user + system) from /proc, in seconds.
@@ -110,8 +115,11 @@ double childCpuSeconds(qint64 pid)
 
 void print(const char* what, const Sample& s)
 {
-    std::printf("%-10s %6.1f min  RSS %7.1f MB  fds %3d  threads %3d\n", what, s.minutes, s.rssMb, s.descriptors,
+    std::printf("%-10s %6.1f min  RSS %7.1f MB  fds %3d  threads %3d", what, s.minutes, s.rssMb, s.descriptors,
                 s.threads);
+    if (s.freeMb >= 0)
+        std::printf("  allocator: %6.1f MB free and resident, %6.1f MB in use", s.freeMb, s.inUseMb);
+    std::printf("\n");
     std::fflush(stdout);
 }
 
@@ -176,7 +184,9 @@ bool addScene(Canvas& graph, PulseTestServer::PrivateServer& server, const QTemp
 {
     const QString film = dir.filePath(QStringLiteral("film.mp4"));
     const QString picture = dir.filePath(QStringLiteral("picture.png"));
-    if (!makeFilm(film) || !makePicture(picture))
+    // BENCH_FILM_SECONDS: a film of that length (10 s, played again and again, unless said).
+    const int seconds = qEnvironmentVariableIntValue("BENCH_FILM_SECONDS");
+    if (!makeFilm(film, seconds > 0 ? seconds : 10) || !makePicture(picture))
         return false;
     const int filmId = graph.createFilmSourceSync(film, FILM_PLAY_MODE_REPEAT, true, QStringLiteral("default"), true);
     const int pictureId = graph.createImageSourceSync(picture);
