@@ -23,9 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <memory>
+#include <vector>
 
 using ZuririVEV::Graph::KivGstPipGraph;
 
@@ -89,6 +90,26 @@ QString added(const QStringList& before, const QStringList& after)
                 lines << QStringLiteral("    ") + socket.simplified();
     }
     return lines.join('\n');
+}
+
+// The canvas's input of the film's pictures: the appsrc whose output is video.
+KivGst::Handle<GstElement> filmPictureInput(GstElement* pipeline)
+{
+    KivGst::Handle<GstIterator> it = KivGst::adopt(gst_bin_iterate_recurse(GST_BIN(pipeline)));
+    GValue item = G_VALUE_INIT;
+    KivGst::Handle<GstElement> found;
+    while (!found && gst_iterator_next(it.get(), &item) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&item));
+        GstElementFactory* factory = gst_element_get_factory(element);
+        KivGst::Handle<GstPad> pad = KivGst::adopt(gst_element_get_static_pad(element, "src"));
+        KivGst::Handle<GstCaps> caps = KivGst::adopt(pad ? gst_pad_get_current_caps(pad.get()) : nullptr);
+        const bool video = caps && g_str_has_prefix(gst_structure_get_name(gst_caps_get_structure(caps.get(), 0)), "video/");
+        if (factory && g_str_equal(GST_OBJECT_NAME(factory), "appsrc") && video)
+            found = KivGst::share(element);
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    return found;
 }
 
 class PipGraphResourcesTest : public testing::Test {
@@ -227,30 +248,6 @@ TEST_F(PipGraphResourcesTest, ARemovedRecordingLeavesNoFreedMemoryResident)
     graph->stopPreview();
 }
 
-namespace {
-
-// The canvas's input of the film's pictures: the appsrc whose output is video.
-KivGst::Handle<GstElement> filmPictureInput(GstElement* pipeline)
-{
-    KivGst::Handle<GstIterator> it = KivGst::adopt(gst_bin_iterate_recurse(GST_BIN(pipeline)));
-    GValue item = G_VALUE_INIT;
-    KivGst::Handle<GstElement> found;
-    while (!found && gst_iterator_next(it.get(), &item) == GST_ITERATOR_OK) {
-        auto* element = GST_ELEMENT(g_value_get_object(&item));
-        GstElementFactory* factory = gst_element_get_factory(element);
-        KivGst::Handle<GstPad> pad = KivGst::adopt(gst_element_get_static_pad(element, "src"));
-        KivGst::Handle<GstCaps> caps = KivGst::adopt(pad ? gst_pad_get_current_caps(pad.get()) : nullptr);
-        const bool video = caps && g_str_has_prefix(gst_structure_get_name(gst_caps_get_structure(caps.get(), 0)), "video/");
-        if (factory && g_str_equal(GST_OBJECT_NAME(factory), "appsrc") && video)
-            found = KivGst::share(element);
-        g_value_reset(&item);
-    }
-    g_value_unset(&item);
-    return found;
-}
-
-} // namespace
-
 // A repeated film is decoded by a pipeline made anew at each play: the decoder of every play
 // frees its frames and contexts among blocks the running canvas holds, and the allocator would
 // keep them resident, a few megabytes more a minute of a long session.
@@ -267,10 +264,16 @@ TEST_F(PipGraphResourcesTest, AFilmPlayedAgainAndAgainLeavesNoFreedMemoryResiden
     KivTestBufferCount frames(input.get(), "src");
     ASSERT_TRUE(frames.attached());
 
-    // The 1 s film at 30 frames a second: a play every 30 frames.
-    for (int plays = 5; plays <= 40; plays += 5) {
+    // The 1 s film at 30 frames a second: a play every 30 frames. A sample taken while a play's
+    // decoder runs holds what it frees meanwhile; what builds up from play to play is in most.
+    std::vector<double> freeMb;
+    QStringList seen;
+    for (int plays = 10; plays <= 40; plays += 5) {
         ASSERT_TRUE(frames.waitFor(plays * 30, 120000)) << frames.count();
-        std::printf("after %d plays: %.1f MB free and resident, %.1f MB in use\n", plays, residentFreeMb(), inUseMb());
+        freeMb.push_back(residentFreeMb());
+        seen << QStringLiteral("%1 plays: %2 MB").arg(plays).arg(freeMb.back(), 0, 'f', 1);
     }
+    std::nth_element(freeMb.begin(), freeMb.begin() + freeMb.size() / 2, freeMb.end());
+    EXPECT_LE(freeMb[freeMb.size() / 2], 10.0) << seen.join(QStringLiteral(", ")).toStdString();
     graph->stopPreview();
 }
