@@ -67,9 +67,11 @@ struct Sample {
     double rssMb = 0;
     int descriptors = 0;
     int threads = 0;
-    // The allocator's, of this process alone: free and resident, and in use.
-    double freeMb = -1;
-    double inUseMb = -1;
+    // The allocator's, of this process alone: free and resident (below nought where blocks in use
+    // were never touched), and in use.
+    bool allocator = false;
+    double freeMb = 0;
+    double inUseMb = 0;
 };
 
 // Of this process, or of the child of that id.
@@ -98,7 +100,7 @@ Sample sample(double minutes, qint64 pid = 0)
 {
     const QString folder = procFolder(pid);
     return {minutes, rssMb(pid), entries(folder + QStringLiteral("/fd")), entries(folder + QStringLiteral("/task")),
-            pid > 0 ? -1 : residentFreeMb(), pid > 0 ? -1 : inUseMb()};
+            pid <= 0, pid > 0 ? 0 : residentFreeMb(), pid > 0 ? 0 : inUseMb()};
 }
 
 // The child's CPU time (user + system) from /proc, in seconds.
@@ -117,7 +119,7 @@ void print(const char* what, const Sample& s)
 {
     std::printf("%-10s %6.1f min  RSS %7.1f MB  fds %3d  threads %3d", what, s.minutes, s.rssMb, s.descriptors,
                 s.threads);
-    if (s.freeMb >= 0)
+    if (s.allocator)
         std::printf("  allocator: %6.1f MB free and resident, %6.1f MB in use", s.freeMb, s.inUseMb);
     std::printf("\n");
     std::fflush(stdout);
