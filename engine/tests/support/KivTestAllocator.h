@@ -34,3 +34,9 @@ inline double inUseMb()
 {
     return double(mallinfo2().uordblks) / 1048576.0;
 }
+
+// The large blocks the allocator maps on their own, outside its arenas, in MB.
+inline double mappedMb()
+{
+    return double(mallinfo2().hblkhd) / 1048576.0;
+}
