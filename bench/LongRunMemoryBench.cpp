@@ -33,7 +33,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -430,9 +429,12 @@ int runBare(double minutes, int port, const QTemporaryDir& dir)
 QStringList heldNames()
 {
     QStringList names;
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QFileInfo& fd : fds.entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System))
-        names << QStringLiteral("descriptor ") + fd.symLinkTarget().replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("#"));
+    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)) {
+        char target[256] = {};
+        const QByteArray link = QStringLiteral("/proc/self/fd/%1").arg(fd).toUtf8();
+        if (readlink(link.constData(), target, sizeof target - 1) > 0)
+            names << QStringLiteral("descriptor ") + QString::fromUtf8(target).replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("#"));
+    }
     for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
         QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
         if (comm.open(QIODevice::ReadOnly))
