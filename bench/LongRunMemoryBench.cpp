@@ -4,7 +4,7 @@
 // process's resident memory, descriptors and threads; at the end the growth per minute from
 // minute 5 on (a least-squares line), and what stays once the canvas is deleted.
 // BENCH_SIDE=bare runs the same scene as one gst-launch-1.0 pipeline of the same elements instead,
-// and samples that process alike.
+// and samples that process alike. BENCH_CANVASES=2 runs a second canvas after the first is deleted.
 //
 //   kiv_long_run_memory_bench [minutes [restart minutes]]   (20 and 5)
 //   xvfb-run -a kiv_long_run_memory_bench 20 5
@@ -15,6 +15,7 @@
 
 #include "BenchCanvas.h"
 #include "BenchSupport.h"
+#include "KivTestAllocator.h"
 #include "KivTestPlacement.h"
 #include "KivTestProfiles.h"
 #include "KivTestTextParams.h"
@@ -35,11 +36,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gst/gst.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +69,12 @@ struct Sample {
     double rssMb = 0;
     int descriptors = 0;
     int threads = 0;
+    // The allocator's, of this process alone: free and resident (below nought where blocks in use
+    // were never touched), and in use.
+    bool allocator = false;
+    double freeMb = 0;
+    double inUseMb = 0;
+    double mappedMb = 0;
 };
 
 // Of this process, or of the child of that id.
@@ -93,7 +102,8 @@ int entries(const QString& folder)
 Sample sample(double minutes, qint64 pid = 0)
 {
     const QString folder = procFolder(pid);
-    return {minutes, rssMb(pid), entries(folder + QStringLiteral("/fd")), entries(folder + QStringLiteral("/task"))};
+    return {minutes, rssMb(pid), entries(folder + QStringLiteral("/fd")), entries(folder + QStringLiteral("/task")),
+            pid <= 0, pid > 0 ? 0 : residentFreeMb(), pid > 0 ? 0 : inUseMb(), pid > 0 ? 0 : mappedMb()};
 }
 
 // The child's CPU time (user + system) from /proc, in seconds.
@@ -110,8 +120,12 @@ double childCpuSeconds(qint64 pid)
 
 void print(const char* what, const Sample& s)
 {
-    std::printf("%-10s %6.1f min  RSS %7.1f MB  fds %3d  threads %3d\n", what, s.minutes, s.rssMb, s.descriptors,
+    std::printf("%-10s %6.1f min  RSS %7.1f MB  fds %3d  threads %3d", what, s.minutes, s.rssMb, s.descriptors,
                 s.threads);
+    if (s.allocator)
+        std::printf("  allocator: %6.1f MB free and resident, %6.1f MB in use, %6.1f MB mapped apart", s.freeMb,
+                    s.inUseMb, s.mappedMb);
+    std::printf("\n");
     std::fflush(stdout);
 }
 
@@ -176,7 +190,9 @@ bool addScene(Canvas& graph, PulseTestServer::PrivateServer& server, const QTemp
 {
     const QString film = dir.filePath(QStringLiteral("film.mp4"));
     const QString picture = dir.filePath(QStringLiteral("picture.png"));
-    if (!makeFilm(film) || !makePicture(picture))
+    // BENCH_FILM_SECONDS: a film of that length (10 s, played again and again, unless said).
+    const int seconds = qEnvironmentVariableIntValue("BENCH_FILM_SECONDS");
+    if (!makeFilm(film, seconds > 0 ? seconds : 10) || !makePicture(picture))
         return false;
     const int filmId = graph.createFilmSourceSync(film, FILM_PLAY_MODE_REPEAT, true, QStringLiteral("default"), true);
     const int pictureId = graph.createImageSourceSync(picture);
@@ -409,6 +425,77 @@ int runBare(double minutes, int port, const QTemporaryDir& dir)
     return 0;
 }
 
+// The descriptors by what they name and the threads by name, to tell what a deleted canvas left.
+QStringList heldNames()
+{
+    QStringList names;
+    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)) {
+        char target[256] = {};
+        const QByteArray link = QStringLiteral("/proc/self/fd/%1").arg(fd).toUtf8();
+        if (readlink(link.constData(), target, sizeof target - 1) > 0)
+            names << QStringLiteral("descriptor ") + QString::fromUtf8(target).replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("#"));
+    }
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly))
+            names << QStringLiteral("thread ") + QString::fromUtf8(comm.readAll().trimmed());
+    }
+    names.sort();
+    return names;
+}
+
+// What the later list holds beyond the earlier one, each name as often as it is added.
+QStringList addedNames(QStringList before, const QStringList& after)
+{
+    QStringList added;
+    for (const QString& name : after)
+        if (!before.removeOne(name))
+            added << name;
+    return added;
+}
+
+// One canvas with its scene and outputs for that many minutes, sampled every 30 s, then deleted.
+bool runCanvas(double minutes, double restartMinutes, PulseTestServer::PrivateServer& server, const QTemporaryDir& dir,
+               int port, std::vector<Sample>& samples)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto now = [&] { return double(clock.elapsed()) / 60000.0; };
+    Canvas graph;
+    Session session(graph, dir);
+    // BENCH_OUTPUTS: "none" for the canvas alone, "record" for the recording alone.
+    const QString outputs = qEnvironmentVariable("BENCH_OUTPUTS", QStringLiteral("both"));
+    const bool recorded = outputs != QLatin1String("none");
+    const bool streamed = outputs == QLatin1String("both");
+    if (!BenchCanvas::start(graph, 30) || !addScene(graph, server, dir) || (recorded && !session.record())
+        || (streamed && !session.stream(port))) {
+        std::fprintf(stderr, "the canvas, its scene or its outputs did not start\n");
+        return false;
+    }
+    if (qEnvironmentVariableIsSet("BENCH_CAPS")) {
+        watchEncoderCaps(graph.getPipeline());
+        BenchCanvas::spinUntil([] { return false; }, 3000);
+        printPadsWith(graph.getPipeline(), qPrintable(qEnvironmentVariable("BENCH_CAPS")));
+    }
+    double nextRestart = restartMinutes;
+    while (now() < minutes) {
+        BenchCanvas::spinUntil([] { return false; }, 30000);
+        samples.push_back(sample(now()));
+        print("running", samples.back());
+        printFullQueues(graph.getPipeline());
+        if (recorded && now() >= nextRestart) {
+            nextRestart += restartMinutes;
+            if (!session.restartRecord())
+                std::fprintf(stderr, "the recording did not restart\n");
+        }
+    }
+    if (recorded && !session.end(streamed ? 2 : 1))
+        std::fprintf(stderr, "the outputs did not end within 120 s\n");
+    graph.stopPreview();
+    graph.stopGraph();
+    return true;
+}
+
 int run(double minutes, double restartMinutes)
 {
     PulseTestServer::PrivateServer server;
@@ -421,53 +508,31 @@ int run(double minutes, double restartMinutes)
     }
     if (qEnvironmentVariable("BENCH_SIDE") == QLatin1String("bare"))
         return runBare(minutes, port, dir);
-    std::vector<Sample> samples;
-    const Sample atStart = sample(0);
-    print("start", atStart);
     QElapsedTimer clock;
     clock.start();
-    const auto now = [&] { return double(clock.elapsed()) / 60000.0; };
-    {
-        Canvas graph;
-        Session session(graph, dir);
-        // BENCH_OUTPUTS: "none" for the canvas alone, "record" for the recording alone.
-        const QString outputs = qEnvironmentVariable("BENCH_OUTPUTS", QStringLiteral("both"));
-        const bool recorded = outputs != QLatin1String("none");
-        const bool streamed = outputs == QLatin1String("both");
-        if (!BenchCanvas::start(graph, 30) || !addScene(graph, server, dir) || (recorded && !session.record())
-            || (streamed && !session.stream(port))) {
-            std::fprintf(stderr, "the canvas, its scene or its outputs did not start\n");
+    const Sample atStart = sample(0);
+    print("start", atStart);
+    const QStringList heldAtStart = heldNames();
+    // BENCH_CANVASES: that many canvases one after the other in the process, each deleted before
+    // the next: what the second leaves beyond the first would be a leak, not first use.
+    const int canvases = std::max(1, qEnvironmentVariableIntValue("BENCH_CANVASES"));
+    QStringList heldBefore = heldAtStart;
+    for (int canvas = 1; canvas <= canvases; ++canvas) {
+        std::vector<Sample> samples;
+        if (!runCanvas(minutes, restartMinutes, server, dir, port, samples))
             return 1;
-        }
-        if (qEnvironmentVariableIsSet("BENCH_CAPS")) {
-            watchEncoderCaps(graph.getPipeline());
-            BenchCanvas::spinUntil([] { return false; }, 3000);
-            printPadsWith(graph.getPipeline(), qPrintable(qEnvironmentVariable("BENCH_CAPS")));
-        }
-        double nextRestart = restartMinutes;
-        while (now() < minutes) {
-            BenchCanvas::spinUntil([] { return false; }, 30000);
-            samples.push_back(sample(now()));
-            print("running", samples.back());
-            printFullQueues(graph.getPipeline());
-            if (recorded && now() >= nextRestart) {
-                nextRestart += restartMinutes;
-                if (!session.restartRecord())
-                    std::fprintf(stderr, "the recording did not restart\n");
-            }
-        }
-        if (recorded && !session.end(streamed ? 2 : 1))
-            std::fprintf(stderr, "the outputs did not end within 120 s\n");
-        graph.stopPreview();
-        graph.stopGraph();
+        BenchCanvas::spinUntil([] { return false; }, 5000);
+        const Sample deleted = sample(double(clock.elapsed()) / 60000.0);
+        print("deleted", deleted);
+        std::printf("growth from minute 5: %.3f MB a minute (target 0.1)\n", growthPerMinute(samples, 5));
+        std::printf("CPU %.1f s over the run\n", BenchSupport::selfCpuSeconds());
+        std::printf("after deletion: %+.1f MB, %+d descriptors, %+d threads against the start\n",
+                    deleted.rssMb - atStart.rssMb, deleted.descriptors - atStart.descriptors, deleted.threads - atStart.threads);
+        const QStringList held = heldNames();
+        std::printf("held since %s: %s\n", canvas == 1 ? "the start" : "the last canvas was deleted",
+                    qPrintable(addedNames(heldBefore, held).join(QStringLiteral(", "))));
+        heldBefore = held;
     }
-    BenchCanvas::spinUntil([] { return false; }, 5000);
-    const Sample deleted = sample(now());
-    print("deleted", deleted);
-    std::printf("growth from minute 5: %.3f MB a minute (target 0.1)\n", growthPerMinute(samples, 5));
-    std::printf("CPU %.1f s over the run\n", BenchSupport::selfCpuSeconds());
-    std::printf("after deletion: %+.1f MB, %+d descriptors, %+d threads against the start\n",
-                deleted.rssMb - atStart.rssMb, deleted.descriptors - atStart.descriptors, deleted.threads - atStart.threads);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "core/helpers/ImageHelper.h"
 #include "core/handles/KivGstHandle.h"
 #include "core/logging/KivGstLog.h"
+#include "core/system/KivAllocatorArenas.h"
 #include "core/handles/KivThread.h"
 
 #include <gst/base/gstbasesink.h>
@@ -192,6 +193,9 @@ void UriDecodePipeline::enableRepeat(bool repeat)
 bool UriDecodePipeline::createPipeline()
 {
     deletePipeline();
+    // The last play's decoder freed its frames and contexts among the canvas's blocks: a repeated
+    // film would leave megabytes more resident at every play.
+    KivAllocatorArenas::giveBack();
     QMutexLocker lock(&mPipelineLock);
     mStreamFailed = false;
     mPipeline.reset(gst_pipeline_new(nullptr));

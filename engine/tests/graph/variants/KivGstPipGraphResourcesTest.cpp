@@ -1,5 +1,6 @@
 // What a canvas takes from the process while it runs a scene and records, and what it gives back
 // once it is deleted: its descriptors and its threads; and the memory a removed recording leaves.
+#include "KivTestAllocator.h"
 #include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
 #include "KivTestPlacement.h"
@@ -8,6 +9,7 @@
 #include "PulseTestServer.h"
 #include "media/TestFilms.h"
 
+#include "core/handles/KivGstHandle.h"
 #include "core/param/KivGstOverlayParam.h"
 #include "core/param/KivGstRecordParam.h"
 #include "graph/variants/KivGstPipGraph.h"
@@ -21,10 +23,10 @@
 
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <vector>
 
 using ZuririVEV::Graph::KivGstPipGraph;
 
@@ -90,27 +92,24 @@ QString added(const QStringList& before, const QStringList& after)
     return lines.join('\n');
 }
 
-// What the allocator keeps resident without holding anything in it, in MB: the resident pages of its
-// arenas (the main heap, and the 64 MB-aligned heaps of the others) less the bytes in use there.
-double residentFreeMb()
+// The canvas's input of the film's pictures: the appsrc whose output is video.
+KivGst::Handle<GstElement> filmPictureInput(GstElement* pipeline)
 {
-    QFile smaps(QStringLiteral("/proc/self/smaps"));
-    if (!smaps.open(QIODevice::ReadOnly))
-        return -1;
-    constexpr quint64 kHeapAlignment = 64ull << 20;
-    quint64 residentKb = 0;
-    bool arena = false;
-    for (const QByteArray& line : smaps.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() >= 5 && fields[0].contains('-') && !line.startsWith("Rss:")) {
-            const quint64 start = fields[0].split('-').value(0).toULongLong(nullptr, 16);
-            const bool anonymous = fields.size() == 5;
-            arena = fields.value(5) == "[heap]" || (anonymous && fields[1] == "rw-p" && start % kHeapAlignment == 0);
-        } else if (arena && line.startsWith("Rss:")) {
-            residentKb += fields.value(1).toULongLong();
-        }
+    KivGst::Handle<GstIterator> it = KivGst::adopt(gst_bin_iterate_recurse(GST_BIN(pipeline)));
+    GValue item = G_VALUE_INIT;
+    KivGst::Handle<GstElement> found;
+    while (!found && gst_iterator_next(it.get(), &item) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&item));
+        GstElementFactory* factory = gst_element_get_factory(element);
+        KivGst::Handle<GstPad> pad = KivGst::adopt(gst_element_get_static_pad(element, "src"));
+        KivGst::Handle<GstCaps> caps = KivGst::adopt(pad ? gst_pad_get_current_caps(pad.get()) : nullptr);
+        const bool video = caps && g_str_has_prefix(gst_structure_get_name(gst_caps_get_structure(caps.get(), 0)), "video/");
+        if (factory && g_str_equal(GST_OBJECT_NAME(factory), "appsrc") && video)
+            found = KivGst::share(element);
+        g_value_reset(&item);
     }
-    return double(residentKb) / 1024.0 - double(mallinfo2().uordblks) / 1048576.0;
+    g_value_unset(&item);
+    return found;
 }
 
 class PipGraphResourcesTest : public testing::Test {
@@ -246,5 +245,35 @@ TEST_F(PipGraphResourcesTest, ARemovedRecordingLeavesNoFreedMemoryResident)
         // What the canvas's own 320x180 frames leave free meanwhile is below a megabyte.
         EXPECT_LE(residentFreeMb(), 2.0) << "round " << round;
     }
+    graph->stopPreview();
+}
+
+// A repeated film is decoded by a pipeline made anew at each play: the decoder of every play
+// frees its frames and contexts among blocks the running canvas holds, and the allocator would
+// keep them resident, a few megabytes more a minute of a long session.
+TEST_F(PipGraphResourcesTest, AFilmPlayedAgainAndAgainLeavesNoFreedMemoryResident)
+{
+    auto graph = std::make_unique<SceneCanvas>();
+    ASSERT_TRUE(graph->runGraph());
+    const int filmId = graph->createFilmSourceSync(film, FILM_PLAY_MODE_REPEAT, true, QStringLiteral("default"), true);
+    ASSERT_GE(filmId, 0);
+    ASSERT_TRUE(graph->setOverlayInfo(filmId, place(0, 0, kCanvasWidth, kCanvasHeight)));
+    ASSERT_TRUE(graph->addSourceToGraphSync(filmId)) << KivTestEngine::logText().right(3000).toStdString();
+    KivGst::Handle<GstElement> input;
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return bool(input = filmPictureInput(graph->getPipeline())); }));
+    KivTestBufferCount frames(input.get(), "src");
+    ASSERT_TRUE(frames.attached());
+
+    // The 1 s film at 30 frames a second: a play every 30 frames. A sample taken while a play's
+    // decoder runs holds what it frees meanwhile; what builds up from play to play is in most.
+    std::vector<double> freeMb;
+    QStringList seen;
+    for (int plays = 10; plays <= 40; plays += 5) {
+        ASSERT_TRUE(frames.waitFor(plays * 30, 120000)) << frames.count();
+        freeMb.push_back(residentFreeMb());
+        seen << QStringLiteral("%1 plays: %2 MB").arg(plays).arg(freeMb.back(), 0, 'f', 1);
+    }
+    std::nth_element(freeMb.begin(), freeMb.begin() + freeMb.size() / 2, freeMb.end());
+    EXPECT_LE(freeMb[freeMb.size() / 2], 10.0) << seen.join(QStringLiteral(", ")).toStdString();
     graph->stopPreview();
 }
