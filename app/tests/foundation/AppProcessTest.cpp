@@ -1058,8 +1058,6 @@ protected:
         QFile::remove(trigger);
         // The killed run's own words on its sound and picture, before the next start replaces its log.
         killedRunLines = linesAbout({"left out", "PTS reset", "sound", "Sink:", "Encoder:", "onSinkAdded"});
-        if (file.isEmpty())
-            QFile::copy(logPath(), QStringLiteral("/tmp/killed-while-recording-%1.log").arg(QCoreApplication::applicationPid()));
         return file;
     }
 
