@@ -1,6 +1,6 @@
-# What a test run leaves behind in the temporary folder: the folders that the run's own test
-# programs name after themselves (a QTemporaryDir's "<program>-XXXXXX"), made during the run and
-# still there at its end. Each is a fixture that did not remove its scratch folder.
+# What a test run leaves behind in its temporary folder: the folders that the run's own test
+# programs name after themselves (a QTemporaryDir's "<program>-XXXXXX"), still there at its end.
+# Each is a fixture that did not remove its scratch folder.
 
 # kiv_run_programs build_dir [ctest selection...]: the test programs of the build's bin folder that
 # the selected tests run, one a line.
@@ -21,10 +21,17 @@ for test in tests:
 ' "$build/bin" | sort -u
 }
 
-# kiv_tmp_program_entries programs: the temporary folder's entries named after one of the
-# programs (one a line), one a line, sorted.
+# kiv_run_tmp_make: makes the run's own temporary folder (only its owner may enter it) in the
+# temporary folder and prints its path. The run's tests get it as TMPDIR, so that what they leave
+# is told apart from what another checkout's run makes in the shared folder at the same time.
+kiv_run_tmp_make() {
+  mktemp -d "${TMPDIR:-/tmp}/kiv-run-XXXXXX"
+}
+
+# kiv_tmp_program_entries programs [folder]: the folder's entries (the temporary folder's when no
+# folder is given) named after one of the programs (one a line), one a line, sorted.
 kiv_tmp_program_entries() {
-  local tmp=${TMPDIR:-/tmp} path name
+  local tmp=${2:-${TMPDIR:-/tmp}} path name
   local -A programs=()
   while IFS= read -r name; do
     if [ -n "$name" ]; then programs[$name]=1; fi
@@ -36,31 +43,20 @@ kiv_tmp_program_entries() {
   done | sort
 }
 
-# kiv_tmp_left_behind programs entries_before: names each entry of the programs that was not there
-# before the run, and fails when there is one. On a shared machine another checkout's run of the
-# same program may be using its folder at this moment: an entry whose program still runs is only
-# mentioned, since this run's programs have all ended.
+# kiv_tmp_left_behind programs run_folder: names each entry of the programs in the run's own
+# temporary folder (kiv_run_tmp_make), and fails when there is one. Only this run's tests had that
+# folder, so each such entry is theirs, whatever another run does with a program of the same name.
 kiv_tmp_left_behind() {
-  local entry name left= busy=
-  while IFS= read -r entry; do
-    [ -n "$entry" ] || continue
-    name=${entry##*/}
-    name=${name%-??????}
-    if pgrep -f -- "/$name( |\$)" >/dev/null 2>&1; then
-      busy+="$entry"$'\n'
-    else
-      left+="$entry"$'\n'
-    fi
-  done < <(comm -13 <(printf '%s\n' "$2" | sed '/^$/d') <(kiv_tmp_program_entries "$1"))
-  if [ -n "$busy" ]; then
+  local left
+  if [ -z "$2" ] || [ ! -d "$2" ]; then
     echo
-    echo "In ${TMPDIR:-/tmp}, named after a test program that another run is running (not counted):"
-    printf '%s' "$busy" | sed 's/^/  /'
+    echo "The run's own temporary folder is missing: '$2'"
+    return 1
   fi
+  left=$(kiv_tmp_program_entries "$1" "$2")
   [ -z "$left" ] && return 0
-  left=${left%$'\n'}
   echo
-  echo "Left behind in ${TMPDIR:-/tmp} by the run's test programs (the run fails; each is a fixture to mend):"
+  echo "Left behind in $2 by the run's test programs (the run fails; each is a fixture to mend):"
   sed 's/^/  /' <<<"$left"
   return 1
 }
