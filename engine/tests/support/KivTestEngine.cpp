@@ -1,5 +1,6 @@
 #include "KivTestEngine.h"
 
+#include "device/KivDeviceDetector.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "graph/KivGstStreamCore.h"
 
@@ -34,6 +35,7 @@ void finish()
     // Its watch and sound-server threads report device changes into the engine: they end while
     // what they report into still stands.
     KivGstDeviceMonitor::destroyInstance();
+    KivDeviceDetector::stopObserver();
     sLogDir.reset();
 }
 
