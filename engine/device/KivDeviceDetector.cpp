@@ -11,6 +11,7 @@
 #include <gst/gst.h>
 
 #include <atomic>
+#include <utility>
 
 #define KIV_LOG_MODULE "DeviceDetector"
 
@@ -46,6 +47,13 @@ public:
         QMutexLocker locker(&mMutex);
         mConnected = nullptr;
         mDisconnected = nullptr;
+    }
+
+    // Its monitor's stop lets the providers' threads end, which report into the program.
+    void stop()
+    {
+        removeObserverCallback();
+        unregister(std::exchange(mRegistration, nullptr));
     }
 
     // Runs on the main thread.
@@ -130,4 +138,9 @@ void KivDeviceDetector::initDeviceHotPlug(void (*added)(void*), void (*removed)(
 void KivDeviceDetector::removeCallback()
 {
     deviceObserver.removeObserverCallback();
+}
+
+void KivDeviceDetector::stopObserver()
+{
+    deviceObserver.stop();
 }

@@ -8,4 +8,6 @@ public:
     static void initDeviceHotPlug(void (*added)(void*), void (*removed)(void*), void* context);
     // Later notifications call nothing; the observer stays.
     static void removeCallback();
+    // Before the program ends: no notification after it, and the observer's monitor is stopped.
+    static void stopObserver();
 };

@@ -1,5 +1,7 @@
 #include "KivTestEngine.h"
 
+#include "device/KivDeviceDetector.h"
+#include "device/KivGstDeviceMonitor.h"
 #include "graph/KivGstStreamCore.h"
 
 #include <QCoreApplication>
@@ -8,20 +10,33 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <memory>
+
 namespace KivTestEngine {
 
 namespace {
 QString sLogPath;
+// Removed by finish(); a program with a main of its own leaves it to the exit.
+std::unique_ptr<QTemporaryDir> sLogDir;
 }
 
 QString start(LOG_LEVEL level, LOG_TYPE type)
 {
     if (!sLogPath.isEmpty())
         return sLogPath;
-    static QTemporaryDir dir;
-    sLogPath = dir.filePath(QStringLiteral("engine.log"));
+    sLogDir = std::make_unique<QTemporaryDir>();
+    sLogPath = sLogDir->filePath(QStringLiteral("engine.log"));
     KivGstStreamCore::init(level, type, sLogPath);
     return sLogPath;
+}
+
+void finish()
+{
+    // Its watch and sound-server threads report device changes into the engine: they end while
+    // what they report into still stands.
+    KivGstDeviceMonitor::destroyInstance();
+    KivDeviceDetector::stopObserver();
+    sLogDir.reset();
 }
 
 QString logText()

@@ -1,3 +1,4 @@
+#include "KivTestEngine.h"
 #include "KivTestRegistry.h"
 
 #include <QApplication>
@@ -34,5 +35,7 @@ int main(int argc, char** argv)
     KivTestRegistry::use(KIV_TEST_GST_PLUGIN_PATH, KIV_TEST_GST_REGISTRY);
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    KivTestEngine::finish();
+    return result;
 }
