@@ -305,6 +305,14 @@ TEST_F(LiveAudioInputTest, SoundBeginsAndEndsWithThePicture)
         EXPECT_NEAR(spans.audioStart, spans.videoStart, 0.1) << each.file;
         EXPECT_NEAR(spans.audioEnd, spans.videoEnd, 0.1) << each.file;
     }
+    // A file whose sound is short on a loaded machine is read beside what the engine said of the
+    // outputs' starts and stops and of the mixer's late inputs.
+    if (!HasFailure())
+        return;
+    QStringList said = KivTestEngine::logText().split(QLatin1Char('\n'));
+    said.removeIf([](const QString& line) { return line.contains(QLatin1String("] DEBUG")); });
+    ADD_FAILURE() << "the engine's log without its debug lines:\n"
+                  << said.join(QLatin1Char('\n')).right(8000).toStdString();
 }
 
 // A picture and the tone streamed to an RTMP server beside a recording, the stream begun
