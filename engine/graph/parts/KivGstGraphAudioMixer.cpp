@@ -13,6 +13,8 @@ namespace {
 constexpr guint64 kMixerLatencyNs = 30000000;
 constexpr int kSilenceWave = 4;
 constexpr int kSamplesPerBlock = 1024;
+// How long the mixer's sound waits, at the most, for the mixer to play.
+constexpr gint64 kLongestPlayWaitUs = 5 * G_USEC_PER_SEC;
 
 bool linkOrLog(GstElement* from, GstElement* to, const char* failure)
 {
@@ -52,6 +54,43 @@ GstElement* addFormatFilter(GstElement* pipeline, int rate, int channels, const 
     g_object_set(caps, "caps", filter.get(), nullptr);
     return caps;
 }
+// Whether the mixer is on its way to playing and not there yet. The pipeline hands every element
+// its clock before it gives each its base time, sinks first: the live mixer meanwhile finds each of
+// its waits long over and makes silence as fast as it can, ahead of its inputs, which all come late.
+bool aboutToPlay(GstElement* mixer)
+{
+    KivGst::Handle<GstObject> top = KivGst::share(GST_OBJECT(mixer));
+    while (KivGst::Handle<GstObject> parent = KivGst::adopt(gst_object_get_parent(top.get())))
+        top = std::move(parent);
+    GST_OBJECT_LOCK(mixer);
+    const bool waiting = GST_ELEMENT_CLOCK(mixer) && GST_STATE(mixer) != GST_STATE_PLAYING;
+    GST_OBJECT_UNLOCK(mixer);
+    if (!waiting || top.get() == GST_OBJECT(mixer) || !GST_IS_ELEMENT(top.get()))
+        return false;
+    GST_OBJECT_LOCK(top.get());
+    const bool toPlaying = GST_STATE_TARGET(GST_ELEMENT(top.get())) == GST_STATE_PLAYING;
+    GST_OBJECT_UNLOCK(top.get());
+    return toPlaying;
+}
+
+// The mixer's first sound on its way to playing waits until it plays, so that it is made on time.
+GstPadProbeReturn waitUntilPlaying(GstPad* pad, GstPadProbeInfo*, gpointer)
+{
+    KivGst::Handle<GstElement> mixer = KivGst::adopt(gst_pad_get_parent_element(pad));
+    if (!mixer || !aboutToPlay(mixer.get()))
+        return GST_PAD_PROBE_OK;
+    const gint64 until = g_get_monotonic_time() + kLongestPlayWaitUs;
+    while (aboutToPlay(mixer.get()) && !GST_PAD_IS_FLUSHING(pad)) {
+        if (g_get_monotonic_time() >= until) {
+            KIVLOG(LOG_LEVEL_WARNING, "the mixer was not playing within %lld s: its sound goes on",
+                   static_cast<long long>(kLongestPlayWaitUs / G_USEC_PER_SEC));
+            return GST_PAD_PROBE_OK;
+        }
+        g_usleep(1000);
+    }
+    return GST_PAD_PROBE_OK;
+}
+
 } // namespace
 
 KivGstGraphAudioMixer::KivGstGraphAudioMixer(AudioSourceLookup audioSourceOf, SourceLookup sourceOf)
@@ -105,6 +144,8 @@ bool KivGstGraphAudioMixer::create(GstElement* pipeline)
     g_object_set(mixer, "latency", kMixerLatencyNs, nullptr);
     setOutputBlock(mixer, rate());
     KivGstAudioMixerLateSound::watch(mixer);
+    KivGst::Handle<GstPad> out = KivGst::adopt(gst_element_get_static_pad(mixer, "src"));
+    gst_pad_add_probe(out.get(), GST_PAD_PROBE_TYPE_BUFFER, waitUntilPlaying, nullptr, nullptr);
     {
         QMutexLocker locker(&mLock);
         mMixer = KivGst::share(mixer);

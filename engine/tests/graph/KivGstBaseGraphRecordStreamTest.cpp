@@ -367,7 +367,7 @@ TEST_F(RunningGraph, RecordingBesideAKilledStreamServerIsWholeOrFailed)
         // A recording that goes on is given more frames; one cut at the kill is given none.
         const bool wentOn = given.waitForMore(18, 20000);
         ASSERT_TRUE(graph.deleteSink(recordId));
-        ASSERT_TRUE(status.waitDeleted(recordId));
+        ASSERT_TRUE(status.waitDeleted(recordId)) << KivTestEngine::logText().right(20000).toStdString();
         if (status.deleted.last().first == DELETE_SINK_STATUS_SUCCESS) {
             EXPECT_TRUE(wentOn) << "a recording cut at the kill was reported whole: " << given.count() << " frames";
             const StreamSpans spans = streamSpans(path);

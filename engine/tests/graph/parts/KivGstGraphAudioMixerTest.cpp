@@ -132,6 +132,42 @@ GstPadProbeReturn holdToneOnce(GstPad*, GstPadProbeInfo*, gpointer data)
     return GST_PAD_PROBE_OK;
 }
 
+// How far the mixed sound reaching the sink runs ahead of the pipeline's clock, at the most, and
+// the end of the latest sound.
+struct SoundLead {
+    GstElement* pipeline = nullptr;
+    std::atomic<gint64> mostAheadNs{G_MININT64};
+    std::atomic<gint64> lastEndNs{-1};
+
+    static GstPadProbeReturn onBuffer(GstPad*, GstPadProbeInfo* info, gpointer data)
+    {
+        auto* lead = static_cast<SoundLead*>(data);
+        GstBuffer* sound = GST_PAD_PROBE_INFO_BUFFER(info);
+        KivGst::Handle<GstClock> clock = KivGst::adopt(gst_element_get_clock(lead->pipeline));
+        if (!clock || !GST_BUFFER_PTS_IS_VALID(sound))
+            return GST_PAD_PROBE_OK;
+        const gint64 now = GST_CLOCK_DIFF(gst_element_get_base_time(lead->pipeline), gst_clock_get_time(clock.get()));
+        const gint64 end = gint64(GST_BUFFER_PTS(sound) + (GST_BUFFER_DURATION_IS_VALID(sound) ? GST_BUFFER_DURATION(sound) : 0));
+        lead->mostAheadNs = std::max(lead->mostAheadNs.load(), end - now);
+        lead->lastEndNs = end;
+        return GST_PAD_PROBE_OK;
+    }
+};
+
+// Holds the pipeline's way to playing once the sink plays, as a busy machine may: the elements
+// upstream have the pipeline's clock by then, and not yet their base time.
+GstBusSyncReply holdAtSinkPlaying(GstBus*, GstMessage* message, gpointer sink)
+{
+    if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_STATE_CHANGED || GST_MESSAGE_SRC(message) != GST_OBJECT(sink))
+        return GST_BUS_PASS;
+    GstState before = GST_STATE_VOID_PENDING;
+    GstState now = GST_STATE_VOID_PENDING;
+    gst_message_parse_state_changed(message, &before, &now, nullptr);
+    if (now == GST_STATE_PLAYING)
+        g_usleep(G_USEC_PER_SEC / 2);
+    return GST_BUS_PASS;
+}
+
 } // namespace
 
 // Only what differs is converted: channels first, then the rate.
@@ -330,4 +366,38 @@ TEST_F(GraphAudioMixerTest, SoundAfterTheMixersWaitIsLoggedOnceWithHowMuch)
     // All the hold made late but the mixer's wait, and nothing the tone made on time.
     EXPECT_GE(leftOut, 800);
     EXPECT_LE(leftOut, held.heldUs / 1000 + 100) << held.heldUs / 1000 << " ms held";
+}
+
+// A mixer that has the pipeline's clock before its base time, on a busy machine, never runs ahead
+// of the clock: sound made ahead would leave every input late, and every output without sound
+// until the clock caught up.
+TEST_F(GraphAudioMixerTest, TheMixerWaitsForItsBaseTimeBeforeItMixes)
+{
+    mixer.setOutputFormat(44100, 2);
+    GstElement* sink = mixIntoFakeSink();
+    ASSERT_NE(sink, nullptr);
+    // As the graph's drain of the sound: it takes what comes, and plays at once.
+    g_object_set(sink, "sync", FALSE, "async", FALSE, nullptr);
+    SoundLead lead;
+    lead.pipeline = pipeline;
+    KivGst::Handle<GstPad> pad = KivGst::adopt(gst_element_get_static_pad(sink, "sink"));
+    gst_pad_add_probe(pad.get(), GST_PAD_PROBE_TYPE_BUFFER, SoundLead::onBuffer, &lead, nullptr);
+    KivGst::Handle<GstBus> bus = KivGst::adopt(gst_pipeline_get_bus(GST_PIPELINE(pipeline)));
+    gst_bus_set_sync_handler(bus.get(), holdAtSinkPlaying, sink, nullptr);
+
+    ASSERT_NE(gst_element_set_state(pipeline, GST_STATE_PAUSED), GST_STATE_CHANGE_FAILURE);
+    // The mixer knows its latency before it plays, as in a graph whose outputs have asked for it.
+    KivGst::Handle<GstPad> out = KivGst::adopt(gst_element_get_static_pad(mixer.element(), "src"));
+    const bool knewLatency = KivTestEngine::waitFor([&] {
+        KivGst::Handle<GstQuery> latency = KivGst::adopt(gst_query_new_latency());
+        return gst_pad_query(out.get(), latency.get());
+    }, 10000);
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    const bool mixed = KivTestEngine::waitFor([&] { return lead.lastEndNs >= gint64(GST_SECOND); }, 10000);
+    gst_bus_set_sync_handler(bus.get(), nullptr, nullptr, nullptr);
+    // The watch goes before the pipeline would.
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    ASSERT_TRUE(knewLatency);
+    ASSERT_TRUE(mixed);
+    EXPECT_LT(lead.mostAheadNs, gint64(300 * GST_MSECOND)) << lead.mostAheadNs / 1e9 << " s ahead";
 }
