@@ -59,13 +59,16 @@ GstElement* addFormatFilter(GstElement* pipeline, int rate, int channels, const 
 // its waits long over and makes silence as fast as it can, ahead of its inputs, which all come late.
 bool aboutToPlay(GstElement* mixer)
 {
-    KivGst::Handle<GstObject> top = KivGst::share(GST_OBJECT(mixer));
-    while (KivGst::Handle<GstObject> parent = KivGst::adopt(gst_object_get_parent(top.get())))
-        top = std::move(parent);
+    // Every buffer of a playing mixer asks: it learns that from its own state alone.
     GST_OBJECT_LOCK(mixer);
     const bool waiting = GST_ELEMENT_CLOCK(mixer) && GST_STATE(mixer) != GST_STATE_PLAYING;
     GST_OBJECT_UNLOCK(mixer);
-    if (!waiting || top.get() == GST_OBJECT(mixer) || !GST_IS_ELEMENT(top.get()))
+    if (!waiting)
+        return false;
+    KivGst::Handle<GstObject> top = KivGst::share(GST_OBJECT(mixer));
+    while (KivGst::Handle<GstObject> parent = KivGst::adopt(gst_object_get_parent(top.get())))
+        top = std::move(parent);
+    if (top.get() == GST_OBJECT(mixer) || !GST_IS_ELEMENT(top.get()))
         return false;
     GST_OBJECT_LOCK(top.get());
     const bool toPlaying = GST_STATE_TARGET(GST_ELEMENT(top.get())) == GST_STATE_PLAYING;
