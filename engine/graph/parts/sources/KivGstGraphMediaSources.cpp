@@ -126,11 +126,12 @@ int KivGstGraphMediaSources::onCreateNetworkSource(bool async, const QUrl& mrl, 
     return id;
 }
 
+// A source deleted meanwhile is not attached, and is not reported ready.
 void KivGstGraphMediaSources::onUriSourceAdded(ADD_SOURCE_STATUS status, Source* source)
 {
-    mCreation.sources().attach(source);
+    const bool attached = mCreation.sources().attach(source);
     mCreation.syncCalls().complete();
-    if (status == ADD_SOURCE_STATUS_SUCCESS)
+    if (attached && status == ADD_SOURCE_STATUS_SUCCESS)
         Q_EMIT mCreation.mediaReady(source->getId());
 }
 

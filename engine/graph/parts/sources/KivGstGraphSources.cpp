@@ -240,24 +240,29 @@ void KivGstGraphSources::onReconnectServerSource(int id)
 }
 
 // WebRTC sources outlive a stop, but not the pipeline: their part of it is taken down here, so
-// that no late signalling message reaches an element that is gone.
+// that no late signalling message reaches an element that is gone. The others are taken out of the
+// table under its lock and deleted outside it: a source's deletion may wait for a worker of its own
+// that reports readiness into the table.
 void KivGstGraphSources::deleteAll()
 {
-    QMutexLocker locker(&lock());
-    for (Source* source : ofKind(SOURCE_TYPE_WEBRTC))
-        source->removeGraph(mHost->pipeline());
-    for (const KivGstSourceKind& row : kinds()) {
-        if (!row.outlivesStop)
-            qDeleteAll(takeAll(row.kind));
+    QList<Source*> taken;
+    {
+        QMutexLocker locker(&lock());
+        for (Source* source : ofKind(SOURCE_TYPE_WEBRTC))
+            source->removeGraph(mHost->pipeline());
+        for (const KivGstSourceKind& row : kinds()) {
+            if (!row.outlivesStop)
+                taken += takeAll(row.kind);
+        }
+        detachAll();
+        clearPendingMedia();
     }
+    qDeleteAll(taken);
     mHost->deleteRtspServers();
-    detachAll();
-    clearPendingMedia();
 }
 
 void KivGstGraphSources::deleteWebrtcSources()
 {
-    QMutexLocker locker(&lock());
     qDeleteAll(takeAll(SOURCE_TYPE_WEBRTC));
 }
 

@@ -1,9 +1,14 @@
 #include "graph/parts/sources/KivGstSourceTable.h"
 
 #include "core/helpers/KindTable.h"
+#include "core/logging/KivGstLog.h"
 #include "source/Source.h"
 
 #include <QMutexLocker>
+
+#include <algorithm>
+
+#define KIV_LOG_MODULE "BaseGraph"
 
 namespace {
 
@@ -113,11 +118,19 @@ QList<Source*> KivGstSourceTable::takeAll(int kindMask)
     return taken;
 }
 
-void KivGstSourceTable::attach(Source* source)
+// A readiness report may come while the source is being deleted: it is no longer filed then.
+bool KivGstSourceTable::attach(Source* source)
 {
     QMutexLocker locker(&mLock);
+    const bool filed = std::any_of(mEntries.cbegin(), mEntries.cend(),
+                                   [source](const Entry& entry) { return entry.source == source; });
+    if (!filed) {
+        KIVLOG(LOG_LEVEL_ERROR, "a source that is no longer among the created sources is not attached");
+        return false;
+    }
     if (!mAttached.contains(source))
         mAttached.append(source);
+    return true;
 }
 
 void KivGstSourceTable::detach(Source* source)

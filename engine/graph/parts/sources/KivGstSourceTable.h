@@ -61,7 +61,8 @@ public:
     // Takes every source of the kinds in the mask out of the table; the caller owns them.
     QList<Source*> takeAll(int kindMask);
 
-    void attach(Source* source);
+    // Refuses a source that is not among the created ones.
+    bool attach(Source* source);
     void detach(Source* source);
     void detachAll();
     bool isAttached(Source* source) const;

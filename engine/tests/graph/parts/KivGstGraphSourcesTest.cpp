@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <future>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace {
 // A graph as the part sees it: an empty pipeline, and a variant whose detachment answers as told.
@@ -59,6 +63,56 @@ struct SourcesPartHost final : KivGstGraphSources::Host {
     void removeSourceStatus(REMOVE_SOURCE_STATUS status, int id) override { removed << qMakePair(int(status), id); }
     void clientStatus(int, SERVER_SOURCE_CLIENT_STATUS) override {}
     void mediaReady(int) override {}
+};
+
+// A film's decoding worker: when the film is deleted, it reports readiness into the table, and
+// the deletion waits for it, as a film's deletion joins its start worker. The wait is bounded, so
+// that a deletion that holds the table fails the test instead of hanging it.
+struct ReadinessWorker {
+    explicit ReadinessWorker(KivGstSourceTable& sources) : table(sources) {}
+
+    void start(Source* film)
+    {
+        thread = std::thread([this, film] {
+            {
+                std::unique_lock<std::mutex> hold(lock);
+                changed.wait_for(hold, std::chrono::seconds(30), [this] { return deleting; });
+            }
+            const bool attached = table.attach(film);
+            std::lock_guard<std::mutex> hold(lock);
+            attachedFilm = attached;
+            changed.notify_all();
+        });
+    }
+    // The film's deletion: the report must come while it waits.
+    void onFilmDeleted()
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        deleting = true;
+        changed.notify_all();
+        reportedDuringDeletion
+            = changed.wait_for(hold, std::chrono::seconds(10), [this] { return attachedFilm.has_value(); });
+    }
+
+    KivGstSourceTable& table;
+    std::thread thread;
+    std::mutex lock;
+    std::condition_variable changed;
+    bool deleting = false;
+    bool reportedDuringDeletion = false;
+    std::optional<bool> attachedFilm;
+};
+
+class FilmJoiningItsWorker : public KivTestToneSource {
+public:
+    FilmJoiningItsWorker(int id, ReadinessWorker& worker) : KivTestToneSource(id, SOURCE_TYPE_FILM), mWorker(worker)
+    {
+        mWorker.start(this);
+    }
+    ~FilmJoiningItsWorker() override { mWorker.onFilmDeleted(); }
+
+private:
+    ReadinessWorker& mWorker;
 };
 
 class KivGstGraphSourcesTest : public ::testing::Test {
@@ -167,4 +221,33 @@ TEST_F(KivGstGraphSourcesTest, DeletingKeepsOnlyTheKindsThatOutliveAStop)
     EXPECT_NE(sources->find(webrtc, SOURCE_TYPE_WEBRTC, false), nullptr);
     sources->deleteWebrtcSources();
     EXPECT_EQ(sources->count(KivGstSourceTable::kAllKinds), 0);
+}
+
+// A film whose deletion waits for its worker's readiness report: the report reaches the table
+// during the deletion and attaches nothing, as the film is no longer among the created sources.
+TEST_F(KivGstGraphSourcesTest, DeletionLetsAReadinessReportReachTheTable)
+{
+    ReadinessWorker worker(*sources);
+    sources->add(SOURCE_TYPE_FILM, new FilmJoiningItsWorker(nextId++, worker));
+    sources->deleteAll();
+    worker.thread.join();
+    EXPECT_TRUE(worker.reportedDuringDeletion);
+    EXPECT_EQ(worker.attachedFilm, std::optional<bool>(false));
+    EXPECT_TRUE(sources->attachedSources().isEmpty());
+    EXPECT_TRUE(KivTestEngine::logText().contains("is no longer among the created sources"));
+}
+
+// Only a created source is attached: one taken out of the table, or never filed, is refused.
+TEST_F(KivGstGraphSourcesTest, OnlyCreatedSourcesAreAttached)
+{
+    auto* tone = new KivTestToneSource(nextId++);
+    KivTestToneSource stranger(nextId++);
+    sources->add(SOURCE_TYPE_AUDIO_CAPTURE, tone);
+    EXPECT_TRUE(sources->attach(tone));
+    sources->detach(tone);
+    EXPECT_EQ(sources->find(tone->getId(), SOURCE_TYPE_AUDIO_CAPTURE, true), tone);
+    EXPECT_FALSE(sources->attach(tone));
+    EXPECT_FALSE(sources->attach(&stranger));
+    EXPECT_TRUE(sources->attachedSources().isEmpty());
+    delete tone;
 }
