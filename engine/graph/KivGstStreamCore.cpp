@@ -7,6 +7,7 @@
 #include "core/system/KivAllocatorArenas.h"
 #include "core/types/KivGstVersion.h"
 #include "core/system/OperatingSystemVersion.h"
+#include "device/KivDeviceDetector.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "graph/editing/KivGesRuntime.h"
 #include "output/camengine/DeviceManager.h"
@@ -114,6 +115,9 @@ void KivGstStreamCore::prepare()
 
 void KivGstStreamCore::uninit()
 {
+    // The program's exit comes here while its application stands: no device or sound-server
+    // change is posted to it from here on.
+    KivDeviceDetector::stopObserver();
     delete pStreamDeviceManager;
     pStreamDeviceManager = nullptr;
 

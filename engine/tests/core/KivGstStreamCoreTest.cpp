@@ -2,9 +2,12 @@
 
 #include "core/logging/KivGstLog.h"
 #include "core/system/KivAllocatorArenas.h"
+#include "device/KivGstDeviceMonitor.h"
 #include "graph/KivGstStreamCore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gst/gst.h>
@@ -76,6 +79,38 @@ TEST(KivGstStreamCoreTest, InitAfterUninitDoesNothing)
     const QString laterLog = dir.filePath(QStringLiteral("later.log"));
     KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE, laterLog);
     EXPECT_FALSE(QFile::exists(laterLog));
+}
+
+namespace {
+// The names of the process's threads.
+QStringList threadNames()
+{
+    QStringList names;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly))
+            names.append(QString::fromUtf8(comm.readAll()).trimmed());
+    }
+    return names;
+}
+
+// PulseAudio's loop thread of the device provider's sound-server watch.
+const QString kSoundLoopThread = QStringLiteral("threaded-ml");
+} // namespace
+
+// The program's exit ends the engine while its application still stands: the hot-plug observer
+// stops with it, and its device provider's sound-server watch is not left to post a change.
+TEST(KivGstStreamCoreTest, UninitStopsTheHotPlugObserver)
+{
+    KivTestEngine::start(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE);
+    // The device monitor that the engine's start made goes first: only the observer holds the
+    // provider then.
+    KivGstDeviceMonitor::destroyInstance();
+    ASSERT_TRUE(threadNames().contains(kSoundLoopThread))
+        << "no sound server is watched: " << threadNames().join(QLatin1Char(',')).toStdString();
+    KivGstStreamCore::uninit();
+    EXPECT_TRUE(KivTestEngine::waitFor([] { return !threadNames().contains(kSoundLoopThread); }, 10000))
+        << threadNames().join(QLatin1Char(',')).toStdString();
 }
 
 namespace {
