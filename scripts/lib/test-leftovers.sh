@@ -1,6 +1,7 @@
 # What a test run leaves behind in its temporary folder: the folders that the run's own test
 # programs name after themselves (a QTemporaryDir's "<program>-XXXXXX"), still there at its end.
-# Each is a fixture that did not remove its scratch folder.
+# Each is a fixture that did not remove its scratch folder. And the runtime folder that a Qt
+# program makes for itself in the temporary folder ("runtime-<user>") when it finds none.
 
 # kiv_run_programs build_dir [ctest selection...]: the test programs of the build's bin folder that
 # the selected tests run, one a line.
@@ -26,6 +27,14 @@ for test in tests:
 # is told apart from what another checkout's run makes in the shared folder at the same time.
 kiv_run_tmp_make() {
   mktemp -d "${TMPDIR:-/tmp}/kiv-run-XXXXXX"
+}
+
+# kiv_run_runtime_make run_folder: makes the run's own runtime folder (only its owner may enter it)
+# in the run's temporary folder and prints its path. The run's programs get it as XDG_RUNTIME_DIR:
+# a Qt program without one makes "runtime-<user>" in the temporary folder, the shared one for a
+# program that runs without the run's TMPDIR.
+kiv_run_runtime_make() {
+  mkdir -m 700 "$1/runtime" && echo "$1/runtime"
 }
 
 # kiv_tmp_program_entries programs [folder]: the folder's entries (the temporary folder's when no
@@ -54,6 +63,10 @@ kiv_tmp_left_behind() {
     return 1
   fi
   left=$(kiv_tmp_program_entries "$1" "$2")
+  # Only a program that found no runtime folder of the run's makes this one.
+  if [ -e "$2/runtime-$(id -un)" ]; then
+    left=$(printf '%s\n%s' "$left" "$2/runtime-$(id -un)" | sed '/^$/d')
+  fi
   [ -z "$left" ] && return 0
   echo
   echo "Left behind in $2 by the run's test programs (the run fails; each is a fixture to mend):"
