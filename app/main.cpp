@@ -446,6 +446,10 @@ int main(int argc, char** argv)
     if (!checkPermissions())
         return 0;
 
+    // A first start's plug-in scan leaves this thread idle: the OpenGL driver, which the preview
+    // loads anyway, loads meanwhile with the share context that would otherwise wait for its first user.
+    if (KivGstStreamCore::isScanningPlugins() && KivGlShareContext::make())
+        KivStartPhases::mark("OpenGL share context made while the engine prepares");
     KivGstStreamCore::init(LOG_LEVEL_WARNING, LOG_TYPE_QUEUED);
     // The first screen's preview draws through GL: the driver loads while the window is built.
     KivGstStreamCore::prepareGlContext();

@@ -17,6 +17,7 @@
 
 #include <gst/gst.h>
 
+#include <atomic>
 #include <thread>
 
 #define KIV_LOG_MODULE "StreamCore"
@@ -32,6 +33,8 @@ ZuririVEV::CamEngine::DeviceManager* pStreamDeviceManager = nullptr;
 // Joined by init(), or at exit by a program that ended before it.
 struct Preparer {
     std::thread thread;
+    // Set before the thread starts when there is no registry to read; cleared once it is built.
+    std::atomic<bool> scanning{false};
     ~Preparer() { wait(); }
     void wait()
     {
@@ -40,6 +43,16 @@ struct Preparer {
     }
 };
 Preparer preparer;
+
+// Whether the registry file GStreamer is told to read (the newer variable first) is not there yet;
+// a registry in GStreamer's default place is not looked for.
+bool registryMissing()
+{
+    const char* path = g_getenv("GST_REGISTRY_1_0");
+    if (!path)
+        path = g_getenv("GST_REGISTRY");
+    return path && *path && !g_file_test(path, G_FILE_TEST_EXISTS);
+}
 
 gpointer runMainLoop(gpointer)
 {
@@ -105,12 +118,19 @@ void KivGstStreamCore::prepare()
     if (isInit || preparer.thread.joinable())
         return;
     KivAllocatorArenas::limit();
+    preparer.scanning = registryMissing();
     preparer.thread = std::thread([] {
         gst_init(nullptr, nullptr);
         KivStartPhases::mark("engine: gstreamer ready (its thread)");
         KivPlatformElements::loadBasePlugins();
         KivStartPhases::mark("engine: base plug-ins (its thread)");
+        preparer.scanning = false;
     });
+}
+
+bool KivGstStreamCore::isScanningPlugins()
+{
+    return preparer.scanning;
 }
 
 void KivGstStreamCore::uninit()

@@ -6,12 +6,13 @@
 
 #include "gstkivvirtualvideosink.h"
 
-#include "output/camengine/Assistant.h"
-
 GST_DEBUG_CATEGORY_STATIC(kiv_virtual_video_device_debug);
 GST_DEBUG_CATEGORY_STATIC(kiv_virtual_video_sink_debug);
 
-using CameraAssistant = CMIO::DPA::KIVVideo::Server::Assistant;
+// The engine's, found in the process that loaded it: the plug-in links neither the engine nor Qt,
+// which the registry's scan would otherwise load with it. Absent where no engine is loaded.
+extern "C" bool kiv_camera_assistant_push(void* assistant, unsigned long long guid, const void* data,
+                                          unsigned long long size) __attribute__((weak));
 
 namespace {
 
@@ -158,11 +159,10 @@ static GstBuffer* gst_kiv_virtual_video_sink_next_frame(GstKivVirtualVideoSink* 
 // The push runs outside the lock, so that a slow device never blocks render.
 static void gst_kiv_virtual_video_sink_push(GstKivVirtualVideoSink* self, GstBuffer* frame)
 {
-    auto* assistant = static_cast<CameraAssistant*>(self->assistant);
     GstMapInfo map;
-    if (!assistant || !gst_buffer_map(frame, &map, GST_MAP_READ))
+    if (!self->assistant || !kiv_camera_assistant_push || !gst_buffer_map(frame, &map, GST_MAP_READ))
         return;
-    assistant->PushDataToDeviceInputStream(self->device_guid, map.data, map.size);
+    kiv_camera_assistant_push(self->assistant, self->device_guid, map.data, map.size);
     gst_buffer_unmap(frame, &map);
 }
 

@@ -445,11 +445,13 @@ TEST_F(AppProcessTest, TheWindowShowsBeforeTheCanvasStartsAndTheFirstFrameIsDraw
     const qsizetype made = phases.indexOf("phase engine: GL context made ahead");
     EXPECT_GT(made, phases.indexOf("phase engine ready")) << phases.toStdString();
     EXPECT_LT(made, phases.indexOf("phase capture page started")) << phases.toStdString();
+    // With a registry to read there is no scan to wait for: nothing is made ahead of its use.
+    EXPECT_FALSE(phases.contains("phase OpenGL share context made")) << phases.toStdString();
 }
 
 // A user's first start: no plug-in registry anywhere. The program scans the plug-ins, reaches its
 // preview, and keeps what it found in a registry of its own, leaving the one other GStreamer
-// programs share untouched.
+// programs share untouched. The OpenGL driver loads during the scan, before the engine starts.
 TEST_F(AppProcessTest, AStartWithoutAnyRegistryReachesItsPreviewAndKeepsARegistryOfItsOwn)
 {
     acceptAgreementBeforehand();
@@ -460,6 +462,7 @@ TEST_F(AppProcessTest, AStartWithoutAnyRegistryReachesItsPreviewAndKeepsARegistr
     const QString cache = env.root() + "/cache";
     mExtraVariables["XDG_CACHE_HOME"] = cache;
     mRemovedVariables = {"GST_REGISTRY", "GST_REGISTRY_1_0"};
+    mExtraVariables["KIV_BENCH_PHASES"] = QStringLiteral("1");
     QProcess program;
     startRunning(program, closedByTheTest());
     // Scanning every installed plug-in takes seconds on a busy machine.
@@ -468,6 +471,11 @@ TEST_F(AppProcessTest, AStartWithoutAnyRegistryReachesItsPreviewAndKeepsARegistr
         QThread::msleep(100);
     EXPECT_TRUE(log().contains("run graph finished!!")) << log().right(3000).toStdString();
     ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+    const QString& phases = mLastStderr;
+    const qsizetype shared = phases.indexOf("phase OpenGL share context made while the engine prepares");
+    EXPECT_GE(shared, 0) << phases.toStdString();
+    EXPECT_LT(shared, phases.indexOf("phase engine: preparer joined")) << phases.toStdString();
+    EXPECT_GT(phases.indexOf("phase engine: first preview frame drawn"), shared) << phases.toStdString();
     const QString own = cache + "/brevant-nova/gstreamer-1.0/registry.bin";
     EXPECT_TRUE(QFileInfo(own).size() > 0) << own.toStdString();
     EXPECT_EQ(modeOf(QFileInfo(own).absolutePath()), 0700u);

@@ -333,3 +333,10 @@ std::string Assistant::GetFrameRingName(unsigned long long guid)
 }
 
 } // namespace CMIO::DPA::KIVVideo::Server
+
+extern "C" bool kiv_camera_assistant_push(void* assistant, unsigned long long guid, const void* data,
+                                          unsigned long long size)
+{
+    auto* server = static_cast<CMIO::DPA::KIVVideo::Server::Assistant*>(assistant);
+    return server && server->PushDataToDeviceInputStream(guid, data, size);
+}

@@ -144,3 +144,9 @@ private:
 } // namespace Server
 } // namespace DPA::KIVVideo
 } // namespace CMIO
+
+// The frame sink's entry by a plain name: the sink's plug-in finds it in the program that loaded the
+// engine, so that the plug-in itself links neither the engine nor Qt (the registry's scan loads it
+// in a process of its own). Pushes nothing and answers false without an assistant.
+extern "C" bool kiv_camera_assistant_push(void* assistant, unsigned long long guid, const void* data,
+                                          unsigned long long size);

@@ -64,6 +64,36 @@ TEST(KivGstStreamCoreTest, PreparedStartRegistersTheEngineElements)
     }
 }
 
+// Without a registry file the preparing thread scans every plug-in, and says so while it does: the
+// program spends that wait on work of its own. The registry it leaves serves init() and the next start.
+TEST(KivGstStreamCoreTest, APreparedStartWithoutARegistrySaysItScansUntilTheRegistryIsBuilt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString registry = dir.filePath(QStringLiteral("registry.bin"));
+    qputenv("GST_REGISTRY_1_0", QFile::encodeName(registry));
+    KivGstStreamCore::prepare();
+    // A scan forks its scanner and loads each plug-in: it cannot have ended by the next statement.
+    EXPECT_TRUE(KivGstStreamCore::isScanningPlugins());
+    KivTestEngine::start(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE);
+    EXPECT_FALSE(KivGstStreamCore::isScanningPlugins());
+    EXPECT_TRUE(QFile::exists(registry));
+    g_autoptr(GstElement) element = gst_element_factory_make("kivcpuvideomixer", nullptr);
+    EXPECT_NE(element, nullptr);
+}
+
+// A registry to read is no scan: nothing is spent on the wait of a start that has none.
+TEST(KivGstStreamCoreTest, APreparedStartWithARegistryDoesNotSayItScans)
+{
+    const QByteArray registry = qgetenv("GST_REGISTRY_1_0");
+    if (registry.isEmpty() || !QFile::exists(QFile::decodeName(registry)))
+        GTEST_SKIP() << "the tests run without a registry of their own";
+    KivGstStreamCore::prepare();
+    EXPECT_FALSE(KivGstStreamCore::isScanningPlugins());
+    KivTestEngine::start(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE);
+    EXPECT_FALSE(KivGstStreamCore::isScanningPlugins());
+}
+
 // A program that ends before init() (a second instance, a refused agreement) waits for the thread.
 TEST(KivGstStreamCoreTest, PreparedStartWithoutInitEndsCleanly)
 {

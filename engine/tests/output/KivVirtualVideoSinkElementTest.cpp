@@ -6,7 +6,11 @@
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <atomic>
+#include <cstring>
+#include <elf.h>
 
 namespace {
 
@@ -59,7 +63,59 @@ bool playToEnd(GstElement* pipeline)
     return ended;
 }
 
+// A section header of a 64-bit ELF file's image, or null past its end.
+const Elf64_Shdr* sectionAt(const QByteArray& image, const Elf64_Ehdr& header, unsigned index)
+{
+    const qsizetype offset = qsizetype(header.e_shoff + qsizetype(index) * header.e_shentsize);
+    if (index >= header.e_shnum || offset < 0 || offset + qsizetype(sizeof(Elf64_Shdr)) > image.size())
+        return nullptr;
+    return reinterpret_cast<const Elf64_Shdr*>(image.constData() + offset);
+}
+
+// The libraries a shared object names as needed (its DT_NEEDED entries), read from its file.
+QStringList neededLibraries(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("unreadable: ") + path};
+    const QByteArray image = file.readAll();
+    Elf64_Ehdr header;
+    if (image.size() < qsizetype(sizeof(header)) || std::memcmp(image.constData(), ELFMAG, SELFMAG) != 0)
+        return {QStringLiteral("not an ELF file: ") + path};
+    std::memcpy(&header, image.constData(), sizeof(header));
+    QStringList needed;
+    for (unsigned i = 0; i < header.e_shnum; ++i) {
+        const Elf64_Shdr* dynamic = sectionAt(image, header, i);
+        if (!dynamic || dynamic->sh_type != SHT_DYNAMIC)
+            continue;
+        const Elf64_Shdr* strings = sectionAt(image, header, dynamic->sh_link);
+        if (!strings || dynamic->sh_offset + dynamic->sh_size > quint64(image.size()))
+            return {QStringLiteral("a broken dynamic section: ") + path};
+        const auto* entries = reinterpret_cast<const Elf64_Dyn*>(image.constData() + dynamic->sh_offset);
+        for (quint64 n = 0; n < dynamic->sh_size / sizeof(Elf64_Dyn); ++n) {
+            if (entries[n].d_tag == DT_NEEDED && entries[n].d_un.d_val < strings->sh_size)
+                needed << QString::fromLatin1(image.constData() + strings->sh_offset + entries[n].d_un.d_val);
+        }
+    }
+    return needed;
+}
+
 } // namespace
+
+// The registry's scan loads every plug-in in a process of its own: this one must not bring the
+// engine and Qt with it. It finds the engine's entry in the process that loaded the engine.
+TEST(KivVirtualVideoSinkElementTest, ThePlugInLinksNeitherTheEngineNorQt)
+{
+    KivTestEngine::start();
+    g_autoptr(GstPlugin) plugin = gst_registry_find_plugin(gst_registry_get(), "kivvirtualvideodevice");
+    ASSERT_NE(plugin, nullptr);
+    const QStringList needed = neededLibraries(QString::fromUtf8(gst_plugin_get_filename(plugin)));
+    ASSERT_TRUE(needed.contains(QStringLiteral("libgstreamer-1.0.so.0"))) << needed.join(u' ').toStdString();
+    for (const QString& library : needed) {
+        EXPECT_FALSE(library.startsWith(QStringLiteral("libkivstreamcore"))) << library.toStdString();
+        EXPECT_FALSE(library.startsWith(QStringLiteral("libQt"))) << library.toStdString();
+    }
+}
 
 TEST(KivVirtualVideoSinkElementTest, FramesOfARunningPipelineReachTheDeviceRing)
 {
