@@ -219,6 +219,9 @@ TEST(KivCanvasMixerLateFramesTest, ACanvasThatCannotKeepUpShowsTheNewestFrameOfE
         }
     }
     EXPECT_EQ(older, 0) << "source frames older than the newest, of " << canvas.shown.size() * kSources << "; first: " << first;
+    // Seconds after the sources began, each one's frames show: an empty square is no frame shown.
+    for (size_t source = 0; source < size_t(kSources); ++source)
+        EXPECT_NE(canvas.shown.back()[source], 0) << "source " << source << "'s square is empty in the last canvas frame";
 }
 
 namespace {
