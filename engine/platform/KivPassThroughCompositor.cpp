@@ -253,6 +253,9 @@ GstBuffer* onNearestCanvasInstant(GstAggregator* aggregator, const GstSegment& s
 // still the input's newest picture: the compositor would drop it as late and show an older one
 // again, so it goes on the canvas's next frame instead, and the frames still waiting before it,
 // all older, go. The object lock keeps the compositor from choosing among them meanwhile.
+// While a canvas frame leaves, its inputs already chosen, the compositor's position is still that
+// frame's start: the late frame lasts two canvas frames, so that the frame after it takes it too
+// instead of passing it by as ended before it.
 GstPadProbeReturn takeLateFrame(GstPad* pad, GstPadProbeInfo* info, gpointer)
 {
     GstBuffer* frame = GST_PAD_PROBE_INFO_BUFFER(info);
@@ -269,6 +272,7 @@ GstPadProbeReturn takeLateFrame(GstPad* pad, GstPadProbeInfo* info, gpointer)
     const GstClockTime start = gst_segment_to_running_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(frame));
     GST_OBJECT_LOCK(aggregator);
     const GstClockTime made = madeUpTo(aggregator);
+    const GstClockTime length = canvasFrameLength(aggregator);
     const GstClockTime next = GST_CLOCK_TIME_IS_VALID(made) ? gst_segment_position_from_running_time(
                                                                   segment, GST_FORMAT_TIME, made)
                                                             : GST_CLOCK_TIME_NONE;
@@ -285,6 +289,8 @@ GstPadProbeReturn takeLateFrame(GstPad* pad, GstPadProbeInfo* info, gpointer)
     frame = gst_buffer_make_writable(frame);
     GST_BUFFER_PTS(frame) = next;
     GST_BUFFER_DTS(frame) = GST_CLOCK_TIME_NONE;
+    if (length > 0)
+        GST_BUFFER_DURATION(frame) = 2 * length - 2 * kInsideInstant;
     GST_PAD_PROBE_INFO_DATA(info) = frame;
     return GST_PAD_PROBE_OK;
 }

@@ -4,6 +4,7 @@
 
 #include "KivTestEngine.h"
 
+#include <gst/base/gstaggregator.h>
 #include <gst/gst.h>
 
 #include <QByteArray>
@@ -218,4 +219,134 @@ TEST(KivCanvasMixerLateFramesTest, ACanvasThatCannotKeepUpShowsTheNewestFrameOfE
         }
     }
     EXPECT_EQ(older, 0) << "source frames older than the newest, of " << canvas.shown.size() * kSources << "; first: " << first;
+    // Seconds after the sources began, each one's frames show: an empty square is no frame shown.
+    for (size_t source = 0; source < size_t(kSources); ++source)
+        EXPECT_NE(canvas.shown.back()[source], 0) << "source " << source << "'s square is empty in the last canvas frame";
+}
+
+namespace {
+
+// One source that lags the canvas and gives a frame only while a canvas frame leaves the mixer,
+// after the canvas chose the frames it shows: one frame at each canvas frame, numbered from 1.
+// Each canvas frame's number is kept beside the number of the frame given while the one before
+// it left.
+struct FrameWhileLeaving {
+    GstElement* pipeline = nullptr;
+    GstElement* source = nullptr;
+    std::atomic<int> placed{0}; // the newest number placed on the canvas's timeline by the compositor
+    std::vector<int> shown;
+    std::vector<int> due;
+    int given = 0; // the mixer's thread only
+    std::atomic<int> frames{0};
+
+    static GstPadProbeReturn onPlaced(GstPad*, GstPadProbeInfo* info, gpointer data)
+    {
+        static_cast<FrameWhileLeaving*>(data)->placed = CountingCanvas::numberOf(GST_PAD_PROBE_INFO_BUFFER(info), 0);
+        return GST_PAD_PROBE_OK;
+    }
+
+    // On the mixer's thread, as the canvas frame leaves: its number, then the next source frame.
+    // Once the source's frames show, each is waited for until the compositor has it: before, the
+    // compositor takes the source's first one only from this thread.
+    static GstPadProbeReturn onCanvasFrame(GstPad*, GstPadProbeInfo* info, gpointer data)
+    {
+        auto* self = static_cast<FrameWhileLeaving*>(data);
+        self->shown.push_back(CountingCanvas::numberOf(GST_PAD_PROBE_INFO_BUFFER(info), 0));
+        self->due.push_back(self->given);
+        self->give(++self->given);
+        if (self->shown.back() != 0) {
+            for (int wait = 0; wait < 2000 && self->placed != self->given; ++wait)
+                g_usleep(5000);
+            g_usleep(20000); // and the compositor has queued it
+        }
+        ++self->frames;
+        return GST_PAD_PROBE_OK;
+    }
+
+    void give(int number)
+    {
+        g_autoptr(GstClock) clock = gst_element_get_clock(pipeline);
+        if (!clock)
+            return;
+        const GstClockTime now = gst_clock_get_time(clock) - gst_element_get_base_time(pipeline);
+        GstBuffer* frame = gst_buffer_new_allocate(nullptr, 4 * kSide * kSide, nullptr);
+        GstMapInfo map;
+        gst_buffer_map(frame, &map, GST_MAP_WRITE);
+        for (gsize i = 0; i < map.size; i += 4) {
+            map.data[i] = guint8(number & 0xff);
+            map.data[i + 1] = guint8(number >> 8);
+            map.data[i + 2] = 0;
+            map.data[i + 3] = 255;
+        }
+        gst_buffer_unmap(frame, &map);
+        GST_BUFFER_PTS(frame) = now > kSourceLag ? now - kSourceLag : 0;
+        GST_BUFFER_DURATION(frame) = kFrame;
+        GstFlowReturn flow = GST_FLOW_OK;
+        g_signal_emit_by_name(source, "push-buffer", frame, &flow);
+        gst_buffer_unref(frame);
+    }
+};
+
+// The compositor inside the mixer, whose inputs hold the frames waiting for the canvas.
+GstElement* compositorIn(GstElement* mixer)
+{
+    GstElement* found = nullptr;
+    g_autoptr(GstIterator) children = gst_bin_iterate_elements(GST_BIN(mixer));
+    GValue item = G_VALUE_INIT;
+    while (!found && gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
+        if (GST_IS_AGGREGATOR(g_value_get_object(&item)))
+            found = GST_ELEMENT(g_value_dup_object(&item));
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    return found;
+}
+
+} // namespace
+
+// A source frame that comes while a canvas frame leaves the mixer, the canvas's choice of frames
+// for it already made, is its source's newest: the canvas's next frame shows it.
+TEST(KivCanvasMixerLateFramesTest, AFrameThatComesWhileTheCanvasFrameLeavesIsOnTheNext)
+{
+    KivTestEngine::start();
+    const QByteArray description
+        = QStringLiteral("kivcpuvideomixer name=mixer latency=0 ! video/x-raw,format=BGRx,width=%1,height=%1,"
+                         "framerate=30/1 ! fakesink appsrc name=s0 is-live=true format=time caps=\"video/x-raw,"
+                         "format=BGRx,width=%1,height=%1,framerate=30/1\" ! mixer.sink_0")
+              .arg(kSide).toUtf8();
+    g_autoptr(GError) error = nullptr;
+    FrameWhileLeaving canvas;
+    canvas.pipeline = gst_parse_launch(description.constData(), &error);
+    ASSERT_NE(canvas.pipeline, nullptr) << (error ? error->message : "");
+    g_autoptr(GstElement) mixer = gst_bin_get_by_name(GST_BIN(canvas.pipeline), "mixer");
+    canvas.source = gst_bin_get_by_name(GST_BIN(canvas.pipeline), "s0");
+    g_autoptr(GstElement) compositor = compositorIn(mixer);
+    ASSERT_NE(compositor, nullptr);
+    // After the compositor's own probe, which places the frame on the canvas's timeline.
+    g_autoptr(GstPad) placement = gst_element_get_static_pad(compositor, "sink_0");
+    ASSERT_NE(placement, nullptr);
+    gst_pad_add_probe(placement, GST_PAD_PROBE_TYPE_BUFFER, FrameWhileLeaving::onPlaced, &canvas, nullptr);
+    g_autoptr(GstPad) out = gst_element_get_static_pad(mixer, "src");
+    gst_pad_add_probe(out, GST_PAD_PROBE_TYPE_BUFFER, FrameWhileLeaving::onCanvasFrame, &canvas, nullptr);
+    ASSERT_NE(gst_element_set_state(canvas.pipeline, GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
+    const bool made = KivTestEngine::waitFor([&] { return canvas.frames >= 30; }, 60000);
+    gst_element_set_state(canvas.pipeline, GST_STATE_NULL);
+    gst_object_unref(canvas.source);
+    gst_object_unref(canvas.pipeline);
+    ASSERT_TRUE(made);
+    int older = 0;
+    std::string first;
+    size_t firstShown = 0;
+    while (firstShown < canvas.shown.size() && canvas.shown[firstShown] == 0)
+        ++firstShown;
+    ASSERT_LT(firstShown + 10, canvas.shown.size()) << "the source's frames showed too late";
+    for (size_t frame = firstShown + 1; frame < canvas.shown.size(); ++frame) {
+        if (canvas.shown[frame] == canvas.due[frame])
+            continue;
+        if (older++ == 0)
+            first = "canvas frame " + std::to_string(frame) + " shows frame " + std::to_string(canvas.shown[frame])
+                    + " where frame " + std::to_string(canvas.due[frame]) + " had come";
+    }
+    EXPECT_EQ(older, 0) << "canvas frames without the source's newest, of " << canvas.shown.size() - firstShown - 1
+                        << "; first: " << first;
 }
