@@ -106,6 +106,37 @@ constexpr int kByteStream = H264_INPUT_FORMAT_BYTE_STREAM;
 
 } // namespace
 
+// The TS muxer and the RTMP publisher are not loaded with the engine: the first recording or
+// stream that needs one registers it, and gets it.
+TEST(OutputKindTablesTest, TsMuxerAndRtmpPublisherWaitForTheirFirstUse)
+{
+    KivTestEngine::start();
+    EXPECT_FALSE(pluginLoaded("mpegtsmux")) << "loaded with the engine";
+    EXPECT_FALSE(pluginLoaded("rtmp2")) << "loaded with the engine";
+    EXPECT_TRUE(KivPlatformElements::isAvailable("kivtsmux"));
+    EXPECT_TRUE(KivPlatformElements::isAvailable("kivrtmpsink"));
+
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    const InputFormat avc = H264_INPUT_FORMAT_AVC;
+    KivGstRecordParam record(FILE_FORMAT_TS, "/tmp/unused");
+    KivGstRecordSink recordSink(1, pipeline, &record, nullptr);
+    ASSERT_TRUE(recordSink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_AAC, &avc));
+    EXPECT_NE(childOf(pipeline, recordSink.getName(), "kivtsmux"), nullptr);
+    EXPECT_TRUE(pluginLoaded("mpegtsmux"));
+    recordSink.onStopGraph();
+
+    KivGstRtmpStreamParam rtmp;
+    rtmp.setRtmpStream("rtmp://live.example.net/app", "key");
+    KivGstStreamSink streamSink(2, pipeline, rtmp, nullptr, -1);
+    ASSERT_TRUE(streamSink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_AAC, &avc));
+    GstElement* publisher = childOf(pipeline, streamSink.getName(), "kivrtmpsink");
+    ASSERT_NE(publisher, nullptr);
+    EXPECT_NE(g_object_class_find_property(G_OBJECT_GET_CLASS(publisher), "stream-status"), nullptr);
+    EXPECT_TRUE(pluginLoaded("rtmp2"));
+    streamSink.onStopGraph();
+    gst_object_unref(pipeline);
+}
+
 // A container row in: its muxer and pads in the record sink, its framing and its refusals out.
 TEST(OutputKindTablesTest, ContainerRows)
 {
@@ -150,37 +181,6 @@ TEST(OutputKindTablesTest, ContainerRows)
         EXPECT_EQ(GraphHelper::checkEncodeParam(profileOf(&h265, nullptr), row.format), row.takesH265);
         EXPECT_EQ(GraphHelper::checkEncodeParam(profileOf(&h264, &mp3), row.format), row.takesMp3At48k);
     }
-    gst_object_unref(pipeline);
-}
-
-// The TS muxer and the RTMP publisher are not loaded with the engine: the first recording or
-// stream that needs one registers it, and gets it.
-TEST(OutputKindTablesTest, TsMuxerAndRtmpPublisherWaitForTheirFirstUse)
-{
-    KivTestEngine::start();
-    EXPECT_FALSE(pluginLoaded("mpegtsmux")) << "loaded with the engine";
-    EXPECT_FALSE(pluginLoaded("rtmp2")) << "loaded with the engine";
-    EXPECT_TRUE(KivPlatformElements::isAvailable("kivtsmux"));
-    EXPECT_TRUE(KivPlatformElements::isAvailable("kivrtmpsink"));
-
-    GstElement* pipeline = gst_pipeline_new(nullptr);
-    const InputFormat avc = H264_INPUT_FORMAT_AVC;
-    KivGstRecordParam record(FILE_FORMAT_TS, "/tmp/unused");
-    KivGstRecordSink recordSink(1, pipeline, &record, nullptr);
-    ASSERT_TRUE(recordSink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_AAC, &avc));
-    EXPECT_NE(childOf(pipeline, recordSink.getName(), "kivtsmux"), nullptr);
-    EXPECT_TRUE(pluginLoaded("mpegtsmux"));
-    recordSink.onStopGraph();
-
-    KivGstRtmpStreamParam rtmp;
-    rtmp.setRtmpStream("rtmp://live.example.net/app", "key");
-    KivGstStreamSink streamSink(2, pipeline, rtmp, nullptr, -1);
-    ASSERT_TRUE(streamSink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_AAC, &avc));
-    GstElement* publisher = childOf(pipeline, streamSink.getName(), "kivrtmpsink");
-    ASSERT_NE(publisher, nullptr);
-    EXPECT_NE(g_object_class_find_property(G_OBJECT_GET_CLASS(publisher), "stream-status"), nullptr);
-    EXPECT_TRUE(pluginLoaded("rtmp2"));
-    streamSink.onStopGraph();
     gst_object_unref(pipeline);
 }
 
