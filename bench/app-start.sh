@@ -15,7 +15,8 @@
 # benchmarks; BENCH_CORES names others (e.g. BENCH_CORES=4,5). The phases are the program's own
 # (KIV_BENCH_PHASES), timed from just before its exec. The window counts as mapped when the X server
 # has it viewable (its frame mapped by the window manager), seen by kiv_window_mapped_watch from the
-# program's build folder through the root window's map events.
+# program's build folder through the root window's map events. Given build/bin/kiv_idle_floor_bench
+# in the program's place, it measures the floor: a bare Qt widget window showing the same preview.
 set -u
 program=$1
 runs=${2:-3}

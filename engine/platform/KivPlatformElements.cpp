@@ -27,8 +27,10 @@
 namespace {
 
 const KivPlatformElements::StandIn kStandIns[] = {
-    {"kivtsmux", "mpegtsmux", nullptr},
-    {"kivrtmpsink", "rtmp2sink", KivRtmpSink::classInit},
+    // The TS muxer (with its MPEG-TS library) and the RTMP publisher wait for the first recording
+    // or stream that asks for them: the idle first screen needs neither.
+    {"kivtsmux", "mpegtsmux", nullptr, true},
+    {"kivrtmpsink", "rtmp2sink", KivRtmpSink::classInit, true},
     // Its base plug-in brings libcurl with its TLS, Kerberos, LDAP and SSH libraries (about 3 MB
     // resident): only an HTTP push stream needs it.
     {"kivcurlhttpsink", "curlhttpsink", KivCurlHttpSink::classInit, true},

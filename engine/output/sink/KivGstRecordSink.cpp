@@ -9,6 +9,7 @@
 #include "output/sink/KivGstFrameSlots.h"
 #include "output/sink/KivGstRecordFileWatch.h"
 #include "output/sink/KivGstWholeWrites.h"
+#include "platform/KivPlatformElements.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,7 +128,9 @@ bool KivGstRecordSink::createGraph(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCode
 bool KivGstRecordSink::buildOutput(GstElement*& mux)
 {
     const FileFormatKind* container = FileFormatKind::find(mRecordType);
-    mux = GraphHelper::addElementToPipeline(mBin, container ? container->muxer : "flvmux", nullptr);
+    const char* muxer = container ? container->muxer : "flvmux";
+    KivPlatformElements::ensureRegistered(muxer);
+    mux = GraphHelper::addElementToPipeline(mBin, muxer, nullptr);
     if (!mux) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create mux element");
         return false;

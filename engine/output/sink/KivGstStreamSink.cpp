@@ -15,6 +15,7 @@ namespace {
 
 GstElement* addStreamElement(GstElement* bin, const char* factory, const char* failure)
 {
+    KivPlatformElements::ensureRegistered(factory);
     GstElement* element = GraphHelper::addElementToPipeline(bin, factory, nullptr);
     if (!element)
         KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
@@ -201,7 +202,6 @@ bool KivGstStreamSink::createNetworkSink(int pushMethod, bool sync)
 {
     if (pushMethod == HTTP_PUSH_METHOD_HTTP) {
         const auto& http = static_cast<const KivGstRtpOverHttpStreamParam&>(*mParam);
-        KivPlatformElements::ensureRegistered("kivcurlhttpsink");
         mNetworkSink = addStreamElement(mBin, "kivcurlhttpsink", "failed to create curlhttpsink element");
         if (!mNetworkSink)
             return false;

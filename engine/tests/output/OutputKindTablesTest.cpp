@@ -1,6 +1,7 @@
 #include "KivTestEngine.h"
 #include "KivTestProfiles.h"
 
+#include "core/handles/KivGstHandle.h"
 #include "core/helpers/GraphHelper.h"
 #include "core/helpers/KivGstBitrateSampler.h"
 #include "core/param/KivGstFtlStreamParam.h"
@@ -35,6 +36,7 @@
 #include "output/encoder/profiles/VtencSoftwareH264EncodingProfile.h"
 #include "output/sink/KivGstRecordSink.h"
 #include "output/sink/KivGstStreamSink.h"
+#include "platform/KivPlatformElements.h"
 
 #include <gst/gst.h>
 #include <gtest/gtest.h>
@@ -67,6 +69,12 @@ GstElement* childOf(GstElement* pipeline, const QString& binName, const char* fa
     return nullptr;
 }
 
+bool pluginLoaded(const char* name)
+{
+    const KivGst::Handle<GstPlugin> plugin = KivGst::adopt(gst_registry_find_plugin(gst_registry_get(), name));
+    return plugin && gst_plugin_is_loaded(plugin.get());
+}
+
 // The pad templates of the element's linked sink pads.
 QStringList linkedSinkTemplates(GstElement* element)
 {
@@ -97,6 +105,37 @@ constexpr int kAvc = H264_INPUT_FORMAT_AVC;
 constexpr int kByteStream = H264_INPUT_FORMAT_BYTE_STREAM;
 
 } // namespace
+
+// The TS muxer and the RTMP publisher are not loaded with the engine: the first recording or
+// stream that needs one registers it, and gets it.
+TEST(OutputKindTablesTest, TsMuxerAndRtmpPublisherWaitForTheirFirstUse)
+{
+    KivTestEngine::start();
+    EXPECT_FALSE(pluginLoaded("mpegtsmux")) << "loaded with the engine";
+    EXPECT_FALSE(pluginLoaded("rtmp2")) << "loaded with the engine";
+    EXPECT_TRUE(KivPlatformElements::isAvailable("kivtsmux"));
+    EXPECT_TRUE(KivPlatformElements::isAvailable("kivrtmpsink"));
+
+    GstElement* pipeline = gst_pipeline_new(nullptr);
+    const InputFormat avc = H264_INPUT_FORMAT_AVC;
+    KivGstRecordParam record(FILE_FORMAT_TS, "/tmp/unused");
+    KivGstRecordSink recordSink(1, pipeline, &record, nullptr);
+    ASSERT_TRUE(recordSink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_AAC, &avc));
+    EXPECT_NE(childOf(pipeline, recordSink.getName(), "kivtsmux"), nullptr);
+    EXPECT_TRUE(pluginLoaded("mpegtsmux"));
+    recordSink.onStopGraph();
+
+    KivGstRtmpStreamParam rtmp;
+    rtmp.setRtmpStream("rtmp://live.example.net/app", "key");
+    KivGstStreamSink streamSink(2, pipeline, rtmp, nullptr, -1);
+    ASSERT_TRUE(streamSink.createGraph(MEDIA_CODEC_H264, MEDIA_CODEC_AAC, &avc));
+    GstElement* publisher = childOf(pipeline, streamSink.getName(), "kivrtmpsink");
+    ASSERT_NE(publisher, nullptr);
+    EXPECT_NE(g_object_class_find_property(G_OBJECT_GET_CLASS(publisher), "stream-status"), nullptr);
+    EXPECT_TRUE(pluginLoaded("rtmp2"));
+    streamSink.onStopGraph();
+    gst_object_unref(pipeline);
+}
 
 // A container row in: its muxer and pads in the record sink, its framing and its refusals out.
 TEST(OutputKindTablesTest, ContainerRows)
@@ -225,6 +264,8 @@ TEST(OutputKindTablesTest, StreamTypeStatusAndRateReaders)
         const StreamTypeKind* kind = StreamTypeKind::find(row.type);
         ASSERT_NE(kind, nullptr);
         auto make = [](const char* factory) -> GstElement* {
+            if (factory)
+                KivPlatformElements::ensureRegistered(factory);
             GstElement* element = factory ? gst_element_factory_make(factory, nullptr) : nullptr;
             return element ? GST_ELEMENT(gst_object_ref_sink(element)) : nullptr;
         };

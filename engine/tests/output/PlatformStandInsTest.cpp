@@ -142,6 +142,7 @@ TEST(PlatformStandInsTest, FreezerRepeatsTheFirstPictureAndKeepsTheTimes)
 TEST(PlatformStandInsTest, RtmpPublisherReportsAFailedConnection)
 {
     KivTestEngine::start();
+    ASSERT_TRUE(KivPlatformElements::ensureRegistered("kivrtmpsink"));
     const int port = OutputTestSupport::freePort();
     GstElement* pipeline = gst_parse_launch(
         QString("videotestsrc is-live=true ! x264enc ! flvmux streamable=true"

@@ -1,6 +1,7 @@
 #include "KivTestEngine.h"
 
 #include "core/helpers/GraphHelper.h"
+#include "platform/KivPlatformElements.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -464,6 +465,7 @@ TEST(GraphHelperBuildTest, DotFileMasksStreamKeysAndCredentials)
     KivTestEngine::start();
     QTemporaryDir dir;
     g_setenv("GST_DEBUG_DUMP_DOT_DIR", dir.path().toUtf8().constData(), TRUE);
+    ASSERT_TRUE(KivPlatformElements::ensureRegistered("kivrtmpsink"));
     Pipeline pipeline("videotestsrc ! x264enc ! flvmux ! kivrtmpsink name=rtmp "
                       "location=rtmp://pub:Pa55word@127.0.0.1:1935/live/SECRETKEY42 secure-token=RTMPTOKEN9 "
                       "audiotestsrc ! curlhttpsink location=http://127.0.0.1/up?token=TOKEN77 "
