@@ -291,8 +291,12 @@ TEST_F(LiveAudioInputTest, SoundBeginsAndEndsWithThePicture)
             recordingInput(graph().getPipeline(), sinks.last(), each.late), each.delayMs));
         ASSERT_TRUE(late.back()->attached()) << each.file;
     }
+    // Five seconds of the recording's own picture, however many frames its encoder dropped: the
+    // late sound falls further behind with every second the recording runs, and counted in frames a
+    // loaded run records for three times as long, more than the stop waits for and more than the
+    // sound's room before the mixer.
     KivTestSinkCount sent(graph().getPipeline(), sinks.last());
-    ASSERT_TRUE(sent.waitFor(5 * 30));
+    ASSERT_TRUE(sent.waitForSeconds(5.0));
     for (int sink : sinks) {
         ASSERT_TRUE(graph().deleteSink(sink));
     }
