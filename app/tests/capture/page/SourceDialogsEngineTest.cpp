@@ -114,7 +114,9 @@ QImage frameOf(const QString& file, const QString& folder)
 {
     const QString picture = folder + QStringLiteral("/frame.png");
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-ss", "1.5", "-i", file, "-frames:v", "1", "-y", picture});
+    // A second before the end (or the first frame of a shorter file): a loaded machine starts a
+    // recording's picture late, and a seek past its end makes no picture and no error.
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-sseof", "-1", "-i", file, "-frames:v", "1", "-y", picture});
     if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
         return {};
     return QImage(picture);
