@@ -16,9 +16,12 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <utility>
+
+#include <sched.h>
 
 #define KIV_LOG_MODULE "UriDecodePipeline"
 
@@ -35,6 +38,25 @@ constexpr GstClockTime kLongestLateness = 500 * GST_MSECOND;
 
 // How long the removal of a bus watch waits for the engine's main loop to take it.
 constexpr auto kWatchRemovalTimeout = std::chrono::seconds(10);
+
+// A film's video decoder left to its own count starts a thread, and a frame held by each, for
+// every processor of the machine, also those this process may not run on: on two of sixteen, a
+// 720p film's decoder held 16 threads and tens of megabytes more, built again at every play.
+void holdDecoderToProcessors(GstBin*, GstBin*, GstElement* element, gpointer)
+{
+    GstElementFactory* factory = gst_element_get_factory(element);
+    const char* klass = factory ? gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS) : nullptr;
+    if (!klass || !std::strstr(klass, "Decoder") || !std::strstr(klass, "Video"))
+        return;
+    GParamSpec* threads = g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads");
+    if (!threads || threads->value_type != G_TYPE_INT)
+        return;
+    cpu_set_t usable;
+    CPU_ZERO(&usable);
+    const int processors = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 0;
+    if (processors > 0)
+        g_object_set(element, "max-threads", processors, nullptr);
+}
 
 struct WatchRemoval {
     guint watch = 0;
@@ -203,6 +225,7 @@ bool UriDecodePipeline::createPipeline()
         KIVLOG(LOG_LEVEL_ERROR, "failed to create uridecodebin graph");
         return false;
     }
+    g_signal_connect(mPipeline.get(), "deep-element-added", G_CALLBACK(holdDecoderToProcessors), nullptr);
     if (!addBusWatch() || !addDecodeBin()) {
         lock.unlock();
         deletePipeline();

@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QThread>
 
+#include <sched.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -158,6 +161,55 @@ TEST_F(UriDecodePipelineTest, RepeatPlaysFromTheStartWithoutASecondReadyOrAnEnd)
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return receiver.videoFrames > 35; }));
     EXPECT_EQ(receiver.readyCount, 1);
     EXPECT_EQ(receiver.ends, 0);
+}
+
+// Held to a few of the machine's processors, as a process may be, every thread of the process
+// and those it starts from then on; the set it had before comes back at the end.
+class FewProcessors {
+public:
+    explicit FewProcessors(int count)
+    {
+        sched_getaffinity(0, sizeof mBefore, &mBefore);
+        CPU_ZERO(&mFew);
+        for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < count; ++cpu)
+            if (CPU_ISSET(cpu, &mBefore) && ++kept)
+                CPU_SET(cpu, &mFew);
+        applyToAll(mFew);
+    }
+    ~FewProcessors() { applyToAll(mBefore); }
+
+private:
+    static void applyToAll(const cpu_set_t& set)
+    {
+        for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
+            sched_setaffinity(pid_t(task.toInt()), sizeof set, &set);
+    }
+
+    cpu_set_t mBefore;
+    cpu_set_t mFew;
+};
+
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+}
+
+// A film's decoder runs as many threads as the processors the process may use, not one for each
+// of the machine's: each of them holds a frame of its own, and a repeated film builds them all
+// again at every play.
+TEST_F(UriDecodePipelineTest, AFilmsDecoderRunsNoMoreThreadsThanTheProcessorsItMayUse)
+{
+    FewProcessors two(2);
+    const int before = threadCount();
+    UriDecodePipeline pipeline(QUrl::fromLocalFile(sVideoOnly));
+    Receiver receiver;
+    receiver.attach(pipeline);
+    ASSERT_TRUE(pipeline.createPipeline());
+    ASSERT_TRUE(pipeline.runPipeline(false));
+    ASSERT_TRUE(waitForFilm([&] { return receiver.ready.has_value(); }));
+    ASSERT_TRUE(*receiver.ready);
+    // Besides the decoder's, the demuxer's, the queue's and the start's threads.
+    EXPECT_LE(threadCount() - before, 2 + 4) << "machine processors: " << sysconf(_SC_NPROCESSORS_CONF);
 }
 
 // A film played from its first frame hands each sound over once: the sound prerolled while the
