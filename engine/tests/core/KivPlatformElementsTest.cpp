@@ -1,5 +1,7 @@
 #include "KivTestEngine.h"
 
+#include "platform/KivPlatformElements.h"
+
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
@@ -26,7 +28,9 @@ TEST(KivPlatformElementsTest, StandInsAreMadeByTheirNames)
         {"kivrtmpsink", "rtmp2sink"},
         {"ztk58enc", "x264enc"},
     };
+    // Some stand-ins are registered at their first use, which asks for them by name.
     for (const auto& row : table) {
+        ASSERT_TRUE(KivPlatformElements::ensureRegistered(row.name)) << row.name;
         GstElement* element = gst_element_factory_make(row.name, nullptr);
         ASSERT_NE(element, nullptr) << row.name;
         EXPECT_TRUE(isA(element, row.base)) << row.name;
@@ -37,6 +41,8 @@ TEST(KivPlatformElementsTest, StandInsAreMadeByTheirNames)
 TEST(KivPlatformElementsTest, StandInKeepsPropertiesAndRequestPads)
 {
     KivTestEngine::start();
+    ASSERT_TRUE(KivPlatformElements::ensureRegistered("kivrtmpsink"));
+    ASSERT_TRUE(KivPlatformElements::ensureRegistered("kivtsmux"));
     GstElement* sink = gst_element_factory_make("kivrtmpsink", nullptr);
     ASSERT_NE(sink, nullptr);
     g_object_set(sink, "location", "rtmp://127.0.0.1/live/key", nullptr);

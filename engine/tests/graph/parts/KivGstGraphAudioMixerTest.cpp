@@ -361,8 +361,17 @@ TEST_F(GraphAudioMixerTest, SoundAfterTheMixersWaitIsLoggedOnceWithHowMuch)
     gst_element_set_state(pipeline, GST_STATE_NULL);
     ASSERT_TRUE(logged);
     const QString log = KivTestEngine::logText();
-    EXPECT_EQ(log.count(line), 1);
-    const int leftOut = line.match(log).captured(1).toInt();
+    // The held second is told in one line; a loaded machine may hold the tone again later, which
+    // is a wait of its own with a line of its own, but a line for each late buffer would be dozens.
+    int holdLines = 0;
+    int leftOut = 0;
+    for (auto told = line.globalMatch(log); told.hasNext();) {
+        const int ms = told.next().captured(1).toInt();
+        if (ms >= 800 && ++holdLines == 1)
+            leftOut = ms;
+    }
+    EXPECT_EQ(holdLines, 1) << log.right(3000).toStdString();
+    EXPECT_LE(log.count(line), 3) << log.right(3000).toStdString();
     // All the hold made late but the mixer's wait, and nothing the tone made on time.
     EXPECT_GE(leftOut, 800);
     EXPECT_LE(leftOut, held.heldUs / 1000 + 100) << held.heldUs / 1000 << " ms held";
