@@ -209,21 +209,22 @@ bool Source::syncRequired(GstElement* element)
     return false;
 }
 
+// From the mixer's side back to the source, as a bin changes its children: a live source that
+// plays before the elements behind it has its first frame refused as flushing and stops for good.
 bool Source::syncSourceWithGraph()
 {
-    for (GstElement* element : {mSourceElement, mSourceTee, mDecoderElement, mTeeQueue}) {
-        if (!syncRequired(element))
-            return false;
-    }
-    for (GstElement* element : {mFreezeElement, mUploadElement, mP010ConvertElement,
-                                mBeautyfaceElement, mVideoPreprocessorBin, mKeystoneElement,
-                                mVideoPreprocessorBin2}) {
+    for (GstElement* element : {mVideoPreprocessorBin2, mKeystoneElement, mVideoPreprocessorBin,
+                                mBeautyfaceElement, mP010ConvertElement, mUploadElement, mFreezeElement}) {
         if (element)
             gst_element_sync_state_with_parent(element);
     }
     if (!mFakeSinkBranch.syncStateWithParent()) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
         return false;
+    }
+    for (GstElement* element : {mDecoderElement, mTeeQueue, mSourceTee, mSourceElement}) {
+        if (!syncRequired(element))
+            return false;
     }
     return true;
 }

@@ -96,11 +96,12 @@ bool VideoTestSource::onDecodeSource(GstElement* input)
     return true;
 }
 
+// The caps behind the pattern play before the pattern starts.
 bool VideoTestSource::syncSourceWithGraph()
 {
-    Source::syncSourceWithGraph();
     if (mCapsElement)
         gst_element_sync_state_with_parent(mCapsElement);
+    Source::syncSourceWithGraph();
     return true;
 }
 

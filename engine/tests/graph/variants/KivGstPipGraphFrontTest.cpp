@@ -394,3 +394,41 @@ TEST(FrontGraphStopTest, AStoppedGraphIsNotRunningAndTakesNothingNew)
     EXPECT_TRUE(graph.deleteEncoder(encoder));
     graph.stopGraph();
 }
+
+namespace {
+
+// Holds the thread that starts a pattern right after the pattern began to play, as a loaded
+// machine may hold it there, while the pattern's own thread goes on.
+void holdWhenAPatternPlays(GstBus*, GstMessage* message, gpointer)
+{
+    GstElementFactory* factory = GST_IS_ELEMENT(GST_MESSAGE_SRC(message))
+                                     ? gst_element_get_factory(GST_ELEMENT(GST_MESSAGE_SRC(message)))
+                                     : nullptr;
+    if (!factory || g_strcmp0(GST_OBJECT_NAME(factory), "videotestsrc") != 0)
+        return;
+    GstState state = GST_STATE_VOID_PENDING;
+    gst_message_parse_state_changed(message, nullptr, &state, nullptr);
+    if (state == GST_STATE_PLAYING)
+        g_usleep(300 * G_TIME_SPAN_MILLISECOND);
+}
+
+} // namespace
+
+// A live pattern joining a running canvas gets the elements behind it playing before it plays
+// itself: its first frame is never refused as flushing, however long the joining thread is held.
+TEST(FrontGraphJoinTest, ALivePatternWhoseStartIsHeldStillGivesTheCanvasItsFirstFrame)
+{
+    KivTestEngine::start();
+    KivGstPipGraph graph(QSize(640, 360), false);
+    ASSERT_TRUE(graph.runGraph());
+    gst_element_get_state(graph.getPipeline(), nullptr, nullptr, 5 * GST_SECOND);
+    g_autoptr(GstBus) bus = gst_element_get_bus(graph.getPipeline());
+    gst_bus_enable_sync_message_emission(bus);
+    const gulong hold = g_signal_connect(bus, "sync-message::state-changed", G_CALLBACK(holdWhenAPatternPlays), nullptr);
+    const int id = graph.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(320, 240), KivGstFrameRate(30, 1));
+    const bool joined = id >= 0 && graph.addSourceToGraphSync(id);
+    g_signal_handler_disconnect(bus, hold);
+    gst_bus_disable_sync_message_emission(bus);
+    EXPECT_TRUE(joined) << KivTestEngine::logText().right(2000).toStdString();
+    graph.stopGraph();
+}
