@@ -78,6 +78,22 @@ constexpr GstClockTime kFrame = GST_SECOND / 30;
 // Each source's frames reach the canvas this long after their time, as a starved source's do.
 constexpr GstClockTime kSourceLag = 500 * GST_MSECOND;
 
+// A square source frame whose colour carries its number: blue the low byte, green the high one.
+GstBuffer* numberedFrame(int number)
+{
+    GstBuffer* frame = gst_buffer_new_allocate(nullptr, 4 * kSide * kSide, nullptr);
+    GstMapInfo map;
+    gst_buffer_map(frame, &map, GST_MAP_WRITE);
+    for (gsize i = 0; i < map.size; i += 4) {
+        map.data[i] = guint8(number & 0xff);
+        map.data[i + 1] = guint8(number >> 8);
+        map.data[i + 2] = 0;
+        map.data[i + 3] = 255;
+    }
+    gst_buffer_unmap(frame, &map);
+    return frame;
+}
+
 // Two live sources whose frames carry their number in their colour (blue the low byte, green the
 // high one), on a canvas that takes longer to make each frame than its time. At each canvas frame
 // the number every source's square shows is kept beside the newest number that had reached the
@@ -141,16 +157,7 @@ struct CountingCanvas {
         const GstClockTime now = gst_clock_get_time(clock) - gst_element_get_base_time(pipeline);
         if (now < kSourceLag)
             return;
-        GstBuffer* frame = gst_buffer_new_allocate(nullptr, 4 * kSide * kSide, nullptr);
-        GstMapInfo map;
-        gst_buffer_map(frame, &map, GST_MAP_WRITE);
-        for (gsize i = 0; i < map.size; i += 4) {
-            map.data[i] = guint8(number & 0xff);
-            map.data[i + 1] = guint8(number >> 8);
-            map.data[i + 2] = 0;
-            map.data[i + 3] = 255;
-        }
-        gst_buffer_unmap(frame, &map);
+        GstBuffer* frame = numberedFrame(number);
         GST_BUFFER_PTS(frame) = now - kSourceLag;
         GST_BUFFER_DURATION(frame) = kFrame;
         GstFlowReturn flow = GST_FLOW_OK;
@@ -269,16 +276,7 @@ struct FrameWhileLeaving {
         if (!clock)
             return;
         const GstClockTime now = gst_clock_get_time(clock) - gst_element_get_base_time(pipeline);
-        GstBuffer* frame = gst_buffer_new_allocate(nullptr, 4 * kSide * kSide, nullptr);
-        GstMapInfo map;
-        gst_buffer_map(frame, &map, GST_MAP_WRITE);
-        for (gsize i = 0; i < map.size; i += 4) {
-            map.data[i] = guint8(number & 0xff);
-            map.data[i + 1] = guint8(number >> 8);
-            map.data[i + 2] = 0;
-            map.data[i + 3] = 255;
-        }
-        gst_buffer_unmap(frame, &map);
+        GstBuffer* frame = numberedFrame(number);
         GST_BUFFER_PTS(frame) = now > kSourceLag ? now - kSourceLag : 0;
         GST_BUFFER_DURATION(frame) = kFrame;
         GstFlowReturn flow = GST_FLOW_OK;
