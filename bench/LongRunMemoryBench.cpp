@@ -75,6 +75,8 @@ struct Sample {
     double freeMb = 0;
     double inUseMb = 0;
     double mappedMb = 0;
+    // Memory with huge pages advised, which the system backs with 2 MB pages whatever is used.
+    double hugeAdvisedMb = 0;
 };
 
 // Of this process, or of the child of that id.
@@ -103,7 +105,8 @@ Sample sample(double minutes, qint64 pid = 0)
 {
     const QString folder = procFolder(pid);
     return {minutes, rssMb(pid), entries(folder + QStringLiteral("/fd")), entries(folder + QStringLiteral("/task")),
-            pid <= 0, pid > 0 ? 0 : residentFreeMb(), pid > 0 ? 0 : inUseMb(), pid > 0 ? 0 : mappedMb()};
+            pid <= 0, pid > 0 ? 0 : residentFreeMb(), pid > 0 ? 0 : inUseMb(), pid > 0 ? 0 : mappedMb(),
+            pid > 0 ? 0 : hugePageAdvisedMb()};
 }
 
 // The child's CPU time (user + system) from /proc, in seconds.
@@ -123,8 +126,8 @@ void print(const char* what, const Sample& s)
     std::printf("%-10s %6.1f min  RSS %7.1f MB  fds %3d  threads %3d", what, s.minutes, s.rssMb, s.descriptors,
                 s.threads);
     if (s.allocator)
-        std::printf("  allocator: %6.1f MB free and resident, %6.1f MB in use, %6.1f MB mapped apart", s.freeMb,
-                    s.inUseMb, s.mappedMb);
+        std::printf("  allocator: %6.1f MB free and resident, %6.1f MB in use, %6.1f MB mapped apart, %6.1f MB huge pages advised",
+                    s.freeMb, s.inUseMb, s.mappedMb, s.hugeAdvisedMb);
     std::printf("\n");
     std::fflush(stdout);
 }

@@ -244,6 +244,9 @@ TEST_F(PipGraphResourcesTest, ARemovedRecordingLeavesNoFreedMemoryResident)
         EXPECT_GT(QFileInfo(file).size(), 0);
         // What the canvas's own 320x180 frames leave free meanwhile is below a megabyte.
         EXPECT_LE(residentFreeMb(), 2.0) << "round " << round;
+        // The encoder asked for huge pages on its large blocks; once it is gone nothing of the
+        // arenas may keep that advice, or what lands there next is resident by 2 MB pages.
+        EXPECT_EQ(hugePageAdvisedMb(), 0.0) << "round " << round;
     }
     graph->stopPreview();
 }
