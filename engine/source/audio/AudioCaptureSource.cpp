@@ -257,16 +257,9 @@ void AudioCaptureSource::onConnectAudioConvertStatus(bool done)
 
 bool AudioCaptureSource::syncSourceWithGraph()
 {
-    if (!CaptureSource::syncSourceWithGraph())
-        return false;
-    for (GstElement* element : {mDelayElement, mVolumeElement, mLevelElement, mEffectBin, mTee,
-                                mMonitorBin, mOutputQueue, mConvertAudioBin}) {
-        if (element && !gst_element_sync_state_with_parent(element)) {
-            KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
-            return false;
-        }
-    }
-    return true;
+    return syncInOrder({mConvertAudioBin, mOutputQueue, mMonitorBin, mTee, mEffectBin, mLevelElement,
+                        mVolumeElement, mDelayElement})
+           && CaptureSource::syncSourceWithGraph();
 }
 
 void AudioCaptureSource::releaseConvertAudioBin(GstElement* pipeline)
