@@ -201,7 +201,10 @@ protected:
         EXPECT_TRUE(held) << "the recording never held " << milliseconds << " ms";
         QSignalSpy deleted(access->graph(), &KivMediaGraph::deleteSinkStatus);
         EXPECT_TRUE(access->graph()->deleteSink(sinkId));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !deleted.isEmpty(); }, kWaitMs));
+        // Why a deletion did not report: what the engine logged while it waited.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !deleted.isEmpty(); }, kWaitMs))
+            << "the recording's deletion did not report; the engine's log:\n"
+            << KivTestEngine::logText().right(6000).toStdString();
         return PlaybackListManager::getInstance()->getFileNameByGroupKey(key);
     }
 
