@@ -198,7 +198,8 @@ protected:
                 return QFileInfo::exists(file) && lastPictureTime(file) >= milliseconds / 1000.0;
             },
             60000);
-        EXPECT_TRUE(held) << "the recording never held " << milliseconds << " ms";
+        EXPECT_TRUE(held) << "the recording never held " << milliseconds << " ms; the engine's log:\n"
+                          << KivTestEngine::logText().right(6000).toStdString();
         QSignalSpy deleted(access->graph(), &KivMediaGraph::deleteSinkStatus);
         EXPECT_TRUE(access->graph()->deleteSink(sinkId));
         // Why a deletion did not report: what the engine logged while it waited.

@@ -26,6 +26,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -529,4 +530,66 @@ TEST(FrontGraphJoinTest, EachKindWhoseStartIsHeldStillReachesTheMixers)
         inputs.clear();
         graph.stopGraph();
     }
+}
+
+// A recording whose canvas stops mixing (as one that waits on a source that does not flow) is
+// still deleted, in a bound, and its file holds every frame it was given, whole.
+TEST(FrontGraphRecordTest, ARecordingWhoseCanvasStopsMixingIsDeletedWhole)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    KivGstPipGraph graph(QSize(320, 180), false);
+    QList<int> deleted;
+    QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
+                     [&](DELETE_SINK_STATUS, int id) { deleted << id; }, Qt::DirectConnection);
+    ASSERT_TRUE(graph.runGraph());
+    gst_element_get_state(graph.getPipeline(), nullptr, nullptr, 5 * GST_SECOND);
+    const int pattern = graph.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(320, 180), KivGstFrameRate(30, 1));
+    ASSERT_TRUE(pattern >= 0 && graph.addSourceToGraphSync(pattern));
+    std::vector<KivGst::Handle<GstElement>> mixers;
+    for (const char* factory : {"kivcpuvideomixer", "kivglvideomixer", "kivvulkanmixer", "audiomixer"})
+        for (auto& mixer : kivTestElementsOf(graph.getPipeline(), factory))
+            mixers.push_back(std::move(mixer));
+    ASSERT_EQ(mixers.size(), 2u);
+    // Once stopped, the mixers' threads wait with their next output until the test lets them go.
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> released{false};
+    std::vector<std::unique_ptr<KivTestPadProbe>> stills;
+    for (const auto& mixer : mixers) {
+        stills.push_back(std::make_unique<KivTestPadProbe>(mixer.get(), "src", GST_PAD_PROBE_TYPE_BUFFER, [&](GstPadProbeInfo*) {
+            while (stopped && !released)
+                g_usleep(10 * G_TIME_SPAN_MILLISECOND);
+            return GST_PAD_PROBE_OK;
+        }));
+        ASSERT_TRUE(stills.back()->attached());
+    }
+    // However the test ends, the mixers are let go and the graph stops before the probes go.
+    const std::unique_ptr<void, std::function<void(void*)>> letGo(&released, [&](void*) {
+        released = true;
+        graph.stopGraph();
+    });
+
+    const QString path = dir.filePath("stopped.mp4");
+    KivGstRecordParam param(FILE_FORMAT_MP4, path);
+    const int sinkId = graph.addRecord(param, graph.addEncoder(h264At(QSize(320, 180))));
+    ASSERT_GE(sinkId, 0) << KivTestEngine::logText().right(2000).toStdString();
+    KivTestSinkCount sent(graph.getPipeline(), sinkId);
+    ASSERT_TRUE(sent.waitForMore(30)) << sent.count();
+    stopped = true;
+    // Whatever the encoder still held has come out: the last frames the file gets.
+    int given = sent.count();
+    for (int settled = 0; settled < 20; settled = sent.count() == given ? settled + 1 : 0) {
+        given = sent.count();
+        QThread::msleep(100);
+    }
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return deleted.contains(sinkId); }, 30000))
+        << "the recording's deletion did not report; the engine's log:\n"
+        << KivTestEngine::logText().right(6000).toStdString();
+    released = true;
+    graph.stopGraph();
+    const DecodedMedia media = decodeMedia(path);
+    ASSERT_TRUE(media.ran) << media.errors.toStdString();
+    EXPECT_EQ(media.errors, QString());
+    EXPECT_EQ(media.videoFrames, sent.count());
 }
