@@ -257,7 +257,9 @@ void AudioCaptureSource::onConnectAudioConvertStatus(bool done)
 
 bool AudioCaptureSource::syncSourceWithGraph()
 {
-    return syncInOrder({mConvertAudioBin, mOutputQueue, mMonitorBin, mTee, mEffectBin, mLevelElement,
+    // The convert bin is made on first request and is not ours to play until the mixer took it in.
+    GstElement* convert = mConvertAudioBin && GST_OBJECT_PARENT(mConvertAudioBin) ? mConvertAudioBin : nullptr;
+    return syncInOrder({convert, mOutputQueue, mMonitorBin, mTee, mEffectBin, mLevelElement,
                         mVolumeElement, mDelayElement})
            && CaptureSource::syncSourceWithGraph();
 }
