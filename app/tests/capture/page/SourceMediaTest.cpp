@@ -110,6 +110,9 @@ class SourceMediaTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        // The engine's log goes to the run's temporary folder before a test's environment points
+        // TMPDIR into its own, which goes with that test: the later tests still read the log.
+        KivTestEngine::start();
         sFolder = std::make_unique<QTemporaryDir>();
         // A moving test picture with its frame counter, and a tone: each frame differs from the next.
         sFilm = sFolder->path() + "/film.mp4";
