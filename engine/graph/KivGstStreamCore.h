@@ -29,6 +29,13 @@ public:
     // encoders stay offered and are made by the engine as before; a caller that makes one by its
     // factory name itself must not use this.
     static void deferEncoderPlugins();
+    // In main, before any thread and before prepare(): a start without a registry file loads only
+    // the first screen's plug-ins and completes the registry after its first frame, the complete
+    // file written by writerProgram started with kRegistryWriterArgument.
+    static void narrowFirstScan(const char* writerProgram);
+    static constexpr const char* kRegistryWriterArgument = "--write-plugin-registry";
+    // The program started with kRegistryWriterArgument: writes the registry file and returns the exit status.
+    static int writePluginRegistry();
     // After init(), with the application object made: the GL context the preview's first GL
     // element takes is made on a thread of its own while the caller goes on (the program's start).
     static void prepareGlContext();
