@@ -57,6 +57,8 @@ struct FirstStartState {
     bool narrowed = false;
     bool started = false;
     bool complete = false;
+    // Set once the completing thread has taken the rules: a later rule runs where it is made.
+    bool rulesTaken = false;
     bool firstFrame = false;
     bool stopping = false;
     std::thread thread;
@@ -202,6 +204,7 @@ void scanEveryFolder()
     std::vector<void (*)()> rules;
     {
         const std::lock_guard<std::mutex> locked(firstStart.lock);
+        firstStart.rulesTaken = true;
         rules = firstStart.rules;
     }
     for (auto rule : rules)
@@ -323,8 +326,15 @@ void KivFirstStartPlugins::afterCompletion(void (*rule)())
 {
     if (!firstStart.narrowed)
         return;
-    const std::lock_guard<std::mutex> locked(firstStart.lock);
-    firstStart.rules.push_back(rule);
+    {
+        const std::lock_guard<std::mutex> locked(firstStart.lock);
+        if (!firstStart.rulesTaken) {
+            firstStart.rules.push_back(rule);
+            return;
+        }
+    }
+    // Made after the completion: the registry it applies to is already whole.
+    rule();
 }
 
 GstElement* KivFirstStartPlugins::makeElement(const char* factoryName, const char* name)
