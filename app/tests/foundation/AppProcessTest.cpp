@@ -484,6 +484,10 @@ TEST_F(AppProcessTest, AStartWithoutAnyRegistryReachesItsPreviewAndKeepsARegistr
         ASSERT_GT(at, previous) << step << "\n" << phases.toStdString();
         previous = at;
     }
+    // The picture and the text need nothing outside the first screen's plug-ins.
+    const qsizetype waited = phases.indexOf("phase engine: first wait for the plug-in registry");
+    EXPECT_TRUE(waited < 0 || waited > phases.indexOf("phase engine: first preview frame drawn")) << phases.toStdString();
+    EXPECT_FALSE(log().contains("failed to create")) << log().right(3000).toStdString();
     const QString own = cache + "/brevant-nova/gstreamer-1.0/registry.bin";
     const QFileInfo written(own);
     EXPECT_TRUE(written.size() > 0) << own.toStdString();
