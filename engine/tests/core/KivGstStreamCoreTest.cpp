@@ -6,6 +6,7 @@
 #include "core/system/KivFirstStartPlugins.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "graph/KivGstStreamCore.h"
+#include "source/media/MediaLengthProbe.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,6 +148,38 @@ TEST_F(NarrowedStart, AnElementOutsideTheFirstSetWaitsForEveryPlugin)
 {
     g_autoptr(GstElement) pipeline = gst_pipeline_new(nullptr);
     EXPECT_NE(GraphHelper::addElementToPipeline(pipeline, "matroskamux", nullptr), nullptr);
+    EXPECT_TRUE(KivFirstStartPlugins::isComplete());
+}
+
+// A sound file's length read before the first frame: its parser (not one of the first screen's
+// plug-ins) is there, the registry completed first.
+TEST_F(NarrowedStart, AFilesLengthReadBeforeTheFirstFrameFindsItsParser)
+{
+    // One second of 8 kHz 16-bit mono silence.
+    const quint32 bytes = 16000;
+    QByteArray wav("RIFF");
+    const auto put32 = [&wav](quint32 value) { wav.append(reinterpret_cast<const char*>(&value), 4); };
+    const auto put16 = [&wav](quint16 value) { wav.append(reinterpret_cast<const char*>(&value), 2); };
+    put32(36 + bytes);
+    wav.append("WAVEfmt ");
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(8000);
+    put32(16000);
+    put16(2);
+    put16(16);
+    wav.append("data");
+    put32(bytes);
+    wav.append(QByteArray(int(bytes), '\0'));
+    QFile file(dir.filePath(QStringLiteral("second.wav")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(wav);
+    file.close();
+    g_autoptr(GstPluginFeature) parser = registered("wavparse");
+    ASSERT_EQ(parser, nullptr) << "outside the first screen's plug-ins";
+
+    EXPECT_EQ(MediaLengthProbe::readLengthMs(file.fileName(), 20000), 1000);
     EXPECT_TRUE(KivFirstStartPlugins::isComplete());
 }
 
