@@ -21,8 +21,9 @@ public:
     // own, while the caller makes its application object; init() waits for it. Optional.
     static void prepare();
     // True while prepare()'s thread builds the plug-in registry anew (the file GST_REGISTRY_1_0 or
-    // GST_REGISTRY names was not there at its start): a first start's scan of every installed
-    // plug-in, half a second and more, which the caller may spend on work needing no GStreamer.
+    // GST_REGISTRY names was not there at its start, and narrowFirstScan() was not called): a scan
+    // of every installed plug-in, half a second and more, which the caller may spend on work
+    // needing no GStreamer.
     static bool isScanningPlugins();
     // Before prepare() and init(): the encoders' plug-ins load with their first use (a recording, a
     // render, the record settings' look at an encoder) instead of before the first frame. The
