@@ -34,6 +34,7 @@
 #include <algorithm>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -379,6 +380,9 @@ void shutDown(MainWindow& window, QSettings& settings, SettingsChecks checks, bo
 
 int main(int argc, char** argv)
 {
+    // A first start's background writer of the plug-in registry: nothing of the program runs.
+    if (argc == 2 && std::strcmp(argv[1], KivGstStreamCore::kRegistryWriterArgument) == 0)
+        return KivGstStreamCore::writePluginRegistry();
     // Before any thread: the streaming threads would each keep an arena of freed frames mapped.
     KivAllocatorArenas::limit();
     // The engine's loop owns GLib's default context; Qt must not dispatch on it.
@@ -386,6 +390,9 @@ int main(int argc, char** argv)
     KivStartPhases::mark("main entered (libraries linked)");
     logLibraryDiagnostics(argv[0]);
     setEngineEnvironment();
+    // Without a registry file, only the first screen's plug-ins load before its first frame.
+    const QByteArray self = QFile::encodeName(executablePath());
+    KivGstStreamCore::narrowFirstScan(self.constData());
     // GStreamer and the plug-ins the engine extends load while the application object is made;
     // the encoders' plug-ins wait for the first recording.
     KivGstStreamCore::deferEncoderPlugins();

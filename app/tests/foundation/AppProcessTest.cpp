@@ -449,9 +449,10 @@ TEST_F(AppProcessTest, TheWindowShowsBeforeTheCanvasStartsAndTheFirstFrameIsDraw
     EXPECT_FALSE(phases.contains("phase OpenGL share context made")) << phases.toStdString();
 }
 
-// A user's first start: no plug-in registry anywhere. The program scans the plug-ins, reaches its
-// preview, and keeps what it found in a registry of its own, leaving the one other GStreamer
-// programs share untouched. The OpenGL driver loads during the scan, before the engine starts.
+// A user's first start: no plug-in registry anywhere. The program loads the first screen's
+// plug-ins, draws its first preview frame, and only then completes its registry of every plug-in,
+// whose file a process of its own writes, leaving the one other GStreamer programs share untouched.
+// The next start reads that file and finds nothing to scan.
 TEST_F(AppProcessTest, AStartWithoutAnyRegistryReachesItsPreviewAndKeepsARegistryOfItsOwn)
 {
     acceptAgreementBeforehand();
@@ -465,21 +466,44 @@ TEST_F(AppProcessTest, AStartWithoutAnyRegistryReachesItsPreviewAndKeepsARegistr
     mExtraVariables["KIV_BENCH_PHASES"] = QStringLiteral("1");
     QProcess program;
     startRunning(program, closedByTheTest());
+    program.setReadChannel(QProcess::StandardError);
+    QString phases;
     // Scanning every installed plug-in takes seconds on a busy machine.
     QDeadlineTimer deadline(120000);
-    while (!log().contains("run graph finished!!") && !deadline.hasExpired())
-        QThread::msleep(100);
+    while (!phases.contains("phase engine: plug-in registry written") && !deadline.hasExpired()) {
+        program.waitForReadyRead(200);
+        phases += QString::fromLocal8Bit(program.readAllStandardError());
+    }
     EXPECT_TRUE(log().contains("run graph finished!!")) << log().right(3000).toStdString();
     ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
-    const QString& phases = mLastStderr;
-    const qsizetype shared = phases.indexOf("phase OpenGL share context made while the engine prepares");
-    EXPECT_GE(shared, 0) << phases.toStdString();
-    EXPECT_LT(shared, phases.indexOf("phase engine: preparer joined")) << phases.toStdString();
-    EXPECT_GT(phases.indexOf("phase engine: first preview frame drawn"), shared) << phases.toStdString();
+    phases += mLastStderr;
+    qsizetype previous = -1;
+    for (const char* step : {"engine: first screen's plug-ins", "main window exposed", "engine: first preview frame drawn",
+                             "engine: plug-in registry complete", "engine: plug-in registry written"}) {
+        const qsizetype at = phases.indexOf(QLatin1String("phase ") + QLatin1String(step));
+        ASSERT_GT(at, previous) << step << "\n" << phases.toStdString();
+        previous = at;
+    }
+    // The picture and the text need nothing outside the first screen's plug-ins.
+    const qsizetype waited = phases.indexOf("phase engine: first wait for the plug-in registry");
+    EXPECT_TRUE(waited < 0 || waited > phases.indexOf("phase engine: first preview frame drawn")) << phases.toStdString();
+    EXPECT_FALSE(log().contains("failed to create")) << log().right(3000).toStdString();
     const QString own = cache + "/brevant-nova/gstreamer-1.0/registry.bin";
-    EXPECT_TRUE(QFileInfo(own).size() > 0) << own.toStdString();
-    EXPECT_EQ(modeOf(QFileInfo(own).absolutePath()), 0700u);
+    const QFileInfo written(own);
+    EXPECT_TRUE(written.size() > 0) << own.toStdString();
+    EXPECT_EQ(modeOf(written.absolutePath()), 0700u);
     EXPECT_FALSE(QFileInfo::exists(cache + "/gstreamer-1.0")) << "the shared registry was written";
+
+    // A registry that missed a plug-in would be scanned again and written anew.
+    QProcess second;
+    QFile::remove(logPath());
+    startRunning(second, closedByTheTest());
+    ASSERT_TRUE(waitForLog("run graph finished!!")) << log().right(3000).toStdString();
+    ASSERT_EQ(closeMainWindow(second), 0) << mLastStderr.toStdString();
+    EXPECT_FALSE(mLastStderr.contains("phase engine: first screen's plug-ins")) << mLastStderr.toStdString();
+    const QFileInfo again(own);
+    EXPECT_EQ(again.size(), written.size());
+    EXPECT_EQ(again.lastModified(), written.lastModified()) << "the second start wrote the registry again";
 }
 
 TEST_F(AppProcessTest, CleanQuitLeavesTheCleanExitFlagAndTheBackups)
@@ -1117,6 +1141,23 @@ TEST_F(KilledWhileRecording, OnTheFirstDayTheSetupStaysAndTheRecordingIsListedWi
     EXPECT_EQ(QDir(env.settingsFolder()).entryList({"*_unclean_*"}, QDir::Files), QStringList());
     EXPECT_EQ(storedScene().size(), 2);
     expectListedWithItsLength(entry, file);
+}
+
+// A user's very first start has no plug-in registry: a recording started as soon as the preview
+// runs, before every plug-in is registered, waits for its encoders and records.
+TEST_F(KilledWhileRecording, AFirstStartWithoutARegistryRecordsRightAfterItsPreview)
+{
+    const QString registry = env.root() + "/cache/brevant-nova/gstreamer-1.0/registry.bin";
+    mExtraVariables["XDG_CACHE_HOME"] = env.root() + "/cache";
+    mRemovedVariables = {"GST_REGISTRY", "GST_REGISTRY_1_0"};
+    const QString file = recordThenKill(kAcceptAgreement);
+    // The registry's writer outlives the killed program: its file is there before the folder goes.
+    QDeadlineTimer written(60000);
+    while (!QFileInfo::exists(registry) && !written.hasExpired())
+        QThread::msleep(100);
+    ASSERT_FALSE(file.isEmpty()) << linesAbout({"test answers", "record", "Record", "sink", "plug-in"}).toStdString();
+    EXPECT_GE(lastVideoPacketSeconds(file), 3.0) << killedRunLines.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(registry));
 }
 
 TEST_F(KilledWhileRecording, AfterCleanClosesTheRecordingIsListedWithItsLengthWhateverTheAnswer)

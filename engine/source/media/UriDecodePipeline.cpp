@@ -5,6 +5,7 @@
 #include "core/helpers/ImageHelper.h"
 #include "core/handles/KivGstHandle.h"
 #include "core/logging/KivGstLog.h"
+#include "core/system/KivFirstStartPlugins.h"
 #include "core/system/KivAllocatorArenas.h"
 #include "core/system/KivUsableProcessors.h"
 #include "core/handles/KivThread.h"
@@ -245,6 +246,8 @@ bool UriDecodePipeline::addBusWatch()
 
 bool UriDecodePipeline::addDecodeBin()
 {
+    // What it plugs comes from the whole registry: a first start's is completed first.
+    KivFirstStartPlugins::waitUntilComplete("a film's decoding");
     ElementDescriptor descriptor(QStringLiteral("uridecodebin"));
     descriptor.addProperty(QStringLiteral("uri"), mMrl.toString(QUrl::FullyEncoded).toUtf8().constData());
     descriptor.addProperty(QStringLiteral("message-forward"), true);
