@@ -304,9 +304,11 @@ TEST_F(LiveAudioInputTest, AHandoverThatComesALittleLateIsRecordedWithoutAHole)
     ASSERT_TRUE(stop(sink)) << KivTestEngine::logText().right(6000).toStdString();
     const QList<double> levels = innerLevels(SoundMeasure::decodeAudio(dir.filePath("late-handover.mkv")));
     EXPECT_GE(levels.size(), 40);
-    EXPECT_GE(SoundMeasure::shareNear(levels, kToneDb), 0.99)
-        << SoundMeasure::profile(levels, kToneDb).toStdString() << "\n"
-        << KivTestEngine::logText().right(4000).toStdString();
+    // A hole of a fifth of a window takes a decibel off it: no window may lack one.
+    const auto holes = std::count_if(levels.begin(), levels.end(), [](double level) { return level < kToneDb - 1; });
+    EXPECT_EQ(holes, 0) << SoundMeasure::profile(levels, kToneDb).toStdString() << "\n"
+                        << KivTestEngine::logText().right(4000).toStdString();
+    EXPECT_GE(SoundMeasure::shareNear(levels, kToneDb), 0.99) << SoundMeasure::profile(levels, kToneDb).toStdString();
 }
 
 // A test picture and the tone, recorded and stopped while one of them reaches the recording late
