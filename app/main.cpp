@@ -376,6 +376,14 @@ void shutDown(MainWindow& window, QSettings& settings, SettingsChecks checks, bo
     protectSettingsFolder();
 }
 
+// A run that ends before its main window: the engine's threads end before the program's statics
+// go, whether init() ran or only prepare()'s thread.
+int endBeforeTheWindow(int result)
+{
+    KivGstStreamCore::uninit();
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -411,7 +419,7 @@ int main(int argc, char** argv)
         // Qt would abort without a word: say why the program cannot show its windows.
         qCritical() << kMain << "cannot start:" << displayProblem;
         std::fprintf(stderr, "brevant-nova: cannot start: %s\n", qPrintable(displayProblem));
-        return 1;
+        return endBeforeTheWindow(1);
     }
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     // The web module, loaded after the application is made, shares its textures through this context.
@@ -437,7 +445,7 @@ int main(int argc, char** argv)
 
     if (!ownsLock) {
         showAlreadyRunning();
-        return 0;
+        return endBeforeTheWindow(0);
     }
     // The language is written before anything reads the settings: on a full disk that write empties them.
     if (!guard.keepWholeFiles().intact())
@@ -447,11 +455,11 @@ int main(int argc, char** argv)
     QSettings settings(MainWindow::getCommonSettingsFilePath(), SettingsFileMark::format());
     VerifiedSettingsFile verified(settings);
     if (!acceptAgreement(settings))
-        return 0;
+        return endBeforeTheWindow(0);
     qDebug() << kMain << "OS Version:" << QSysInfo::productVersion();
     qDebug() << kMain << "OS Type:" << QSysInfo::productType();
     if (!checkPermissions())
-        return 0;
+        return endBeforeTheWindow(0);
 
     // A first start's plug-in scan leaves this thread idle: the OpenGL driver, which the preview
     // loads anyway, loads meanwhile with the share context that would otherwise wait for its first user.
@@ -465,8 +473,10 @@ int main(int argc, char** argv)
     disableScreensaver();
     recoverSettings();
     // A signal that ended the recovery question ends the run: the question is asked again next time.
-    if (terminationSignals.received())
-        return 0;
+    if (terminationSignals.received()) {
+        releaseScreensaverLock();
+        return endBeforeTheWindow(0);
+    }
     markRunStarted(settings, verified);
     guard.watch();
 

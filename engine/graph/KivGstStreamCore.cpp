@@ -154,6 +154,12 @@ bool KivGstStreamCore::isScanningPlugins()
 
 void KivGstStreamCore::uninit()
 {
+    // A program that ends before init() ends prepare()'s thread here, before its statics go.
+    preparer.wait();
+    if (!isInit) {
+        KivStartPhases::mark("engine: ended before it started");
+        return;
+    }
     // The program's exit comes here while its application stands: no device or sound-server
     // change is posted to it from here on.
     KivDeviceDetector::stopObserver();
@@ -173,6 +179,7 @@ void KivGstStreamCore::uninit()
     KivGesRuntime::stop();
     KivGstWindowDisplay::awaitPreparedContext();
     gst_deinit();
+    KivStartPhases::mark("engine: ended");
 }
 
 QString KivGstStreamCore::getVersion()

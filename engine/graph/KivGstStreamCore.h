@@ -40,6 +40,7 @@ public:
     // After init(), with the application object made: the GL context the preview's first GL
     // element takes is made on a thread of its own while the caller goes on (the program's start).
     static void prepareGlContext();
+    // Also for a program that ends before init(): it waits for prepare()'s thread.
     static void uninit();
     static QString getVersion();
 

@@ -355,6 +355,20 @@ TEST_F(AppProcessTest, RefusingTheAgreementEndsTheRunWithoutMarkingIt)
     EXPECT_FALSE(log().contains("Screen Size:"));
 }
 
+// A first start refused at its agreement while the plug-in scan still runs: the scan's thread ends
+// before the program does, not beside its static destructors.
+TEST_F(AppProcessTest, RefusingTheAgreementDuringTheFirstScanEndsTheScanBeforeTheProgram)
+{
+    mExtraVariables["XDG_CACHE_HOME"] = env.root() + "/cache";
+    mRemovedVariables = {"GST_REGISTRY", "GST_REGISTRY_1_0"};
+    mExtraVariables["KIV_BENCH_PHASES"] = QStringLiteral("1");
+    ASSERT_EQ(run("agreement=btnCancel"), 0) << mLastStderr.toStdString();
+    EXPECT_TRUE(log().contains("agreement shown"));
+    const qsizetype scanned = mLastStderr.indexOf("phase engine: base plug-ins (its thread)");
+    EXPECT_GE(scanned, 0) << mLastStderr.toStdString();
+    EXPECT_GT(mLastStderr.indexOf("phase engine: ended before it started"), scanned) << mLastStderr.toStdString();
+}
+
 TEST_F(AppProcessTest, AgreementWithoutConsentAndEscapeEachKeepTheirRecord)
 {
     // Escape refuses like Quit: the run ends well and nothing is written.
@@ -581,6 +595,7 @@ TEST_F(AppProcessTest, ASignalWhileTheRecoveryIsAskedEndsTheRun)
 
     QProcess asking;
     QFile::remove(logPath());
+    mExtraVariables["KIV_BENCH_PHASES"] = QStringLiteral("1");
     start(asking, QString());
     ASSERT_TRUE(waitForLog("did not end cleanly")) << log().toStdString();
     ::kill(static_cast<pid_t>(asking.processId()), SIGTERM);
@@ -593,6 +608,10 @@ TEST_F(AppProcessTest, ASignalWhileTheRecoveryIsAskedEndsTheRun)
     EXPECT_EQ(asking.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(asking.exitCode(), 0);
     EXPECT_FALSE(log().contains("Screen Size:")) << log().toStdString();
+    // The engine that started before the question ends with the run.
+    const QString phases = QString::fromLocal8Bit(asking.readAllStandardError());
+    EXPECT_TRUE(phases.contains(QRegularExpression("phase engine: ended +[0-9]"))) << phases.toStdString();
+    mExtraVariables.remove("KIV_BENCH_PHASES");
 
     ASSERT_EQ(run("recovery=btnOk;mainwindow=close"), 0);
     EXPECT_TRUE(log().contains("test answers: recovery shown")) << log().toStdString();
