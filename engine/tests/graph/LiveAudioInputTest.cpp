@@ -77,6 +77,29 @@ private:
     KivTestPadProbe mProbe;
 };
 
+// Holds every thirtieth frame on its way into a recording for a second and a half, as an encoder
+// that has fallen behind on a busy machine puts out its frames in bursts; counts the holds begun.
+class BurstyPicture {
+public:
+    explicit BurstyPicture(KivGst::Handle<GstPad> pad)
+        : mProbe(std::move(pad), GST_PAD_PROBE_TYPE_BUFFER, [this](GstPadProbeInfo*) {
+              if (++mFrames % 30 == 0) {
+                  ++mHolds;
+                  g_usleep(1500 * 1000);
+              }
+              return GST_PAD_PROBE_OK;
+          })
+    {
+    }
+    bool attached() const { return mProbe.attached(); }
+    int holds() const { return mHolds; }
+
+private:
+    std::atomic<int> mFrames{0};
+    std::atomic<int> mHolds{0};
+    KivTestPadProbe mProbe;
+};
+
 // The windows of a whole recording, without the first and last two: the file's own edges.
 QList<double> innerLevels(const QByteArray& samples)
 {
@@ -364,6 +387,31 @@ TEST_F(LiveAudioInputTest, SoundBeginsAndEndsWithThePicture)
     said.removeIf([](const QString& line) { return line.contains(QLatin1String("] DEBUG")); });
     ADD_FAILURE() << "the engine's log without its debug lines:\n"
                   << said.join(QLatin1Char('\n')).right(8000).toStdString();
+}
+
+// A recording whose picture comes out of its encoder in bursts a second and a half apart, stopped
+// at the start of a burst's wait: the stop waits for the slow picture instead of ending it as a
+// stalled one, and the file keeps its sound to the end of its picture.
+TEST_F(LiveAudioInputTest, ASlowPictureEncoderKeepsTheSoundToTheEndOfThePicture)
+{
+    const int picture = graph().createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(kCanvasWidth, kCanvasHeight),
+                                                          KivGstFrameRate(30, 1));
+    ASSERT_GE(picture, 0);
+    ASSERT_TRUE(graph().addSourceToGraphSync(picture));
+    ASSERT_NE(addInput(QStringLiteral("kiv_tone")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    const int sink = record(FILE_FORMAT_MKV, "bursts.mkv");
+    ASSERT_GE(sink, 0);
+    BurstyPicture bursts(recordingInput(graph().getPipeline(), sink, "video_sink"));
+    ASSERT_TRUE(bursts.attached());
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return bursts.holds() >= 3; }, 60000)) << bursts.holds();
+    const int held = bursts.holds();
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return bursts.holds() > held; }, 60000));
+    ASSERT_TRUE(stop(sink)) << KivTestEngine::logText().right(6000).toStdString();
+    const StreamSpans spans = streamSpans(dir.filePath("bursts.mkv"));
+    ASSERT_GT(spans.video, 3.0);
+    EXPECT_NEAR(spans.audioEnd, spans.videoEnd, 0.1);
+    EXPECT_FALSE(KivTestEngine::logText().contains("gets no more media from its encoder"))
+        << KivTestEngine::logText().right(6000).toStdString();
 }
 
 // A picture and the tone streamed to an RTMP server beside a recording, the stream begun
