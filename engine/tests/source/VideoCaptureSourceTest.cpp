@@ -281,22 +281,9 @@ TEST_F(VideoCaptureSourceTest, PassThroughH264DecodesFromTheTeeWithAvdec)
     source.setProperty(QSize(320, 240), VIDEO_FORMAT_H264, KivGstFrameRate(30, 1));
     ASSERT_TRUE(build(source));
     EXPECT_NE(source.getSourceTeeElement(), nullptr);
-    EXPECT_EQ(factoryOf(source.decoder()), "avdec_h264");
-    ASSERT_TRUE(play());
-    EXPECT_TRUE(KivTestEngine::waitFor([&] { return source.getSourceFps() > 0.0; }, 4000));
-}
-
-// The camera's H.264 decoder runs a thread for each processor the process may use, not one for
-// each of the machine's: each of them holds a frame of its own.
-TEST_F(VideoCaptureSourceTest, TheH264DecoderRunsNoMoreThreadsThanTheProcessorsItMayUse)
-{
-    OperatingSystemVersion::mMajor = 11;
-    TestDevice device(Stream::H264);
-    CaptureSourceUnderTest source(true);
-    source.setDevicePath(QStringLiteral("2&&0&&3419&&10822&&5"));
-    source.setProperty(QSize(320, 240), VIDEO_FORMAT_H264, KivGstFrameRate(30, 1));
-    ASSERT_TRUE(build(source));
     ASSERT_EQ(factoryOf(source.decoder()), "avdec_h264");
+    // A thread for each processor the process may use, not one for each of the machine's: each
+    // of them holds a frame of its own.
     cpu_set_t usable;
     CPU_ZERO(&usable);
     ASSERT_EQ(sched_getaffinity(0, sizeof usable, &usable), 0);
