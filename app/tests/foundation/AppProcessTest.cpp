@@ -26,6 +26,7 @@
 #include <map>
 #include <QMap>
 
+#include <algorithm>
 #include <tuple>
 
 #include <signal.h>
@@ -504,6 +505,84 @@ TEST_F(AppProcessTest, AStartWithoutAnyRegistryReachesItsPreviewAndKeepsARegistr
     const QFileInfo again(own);
     EXPECT_EQ(again.size(), written.size());
     EXPECT_EQ(again.lastModified(), written.lastModified()) << "the second start wrote the registry again";
+}
+
+// The outcome of each source the canvas asked for, as the controller reports it, in order.
+QStringList sourceOutcomes(const QString& log)
+{
+    static const QRegularExpression created("onSourceCreated\\(SOURCE_STATUS, int\\) Entry (\\S+) ");
+    QStringList outcomes;
+    for (auto match = created.globalMatch(log); match.hasNext();)
+        outcomes.append(match.next().captured(1));
+    return outcomes;
+}
+
+// A user who clears the cache folder starts with the saved scene of every kind that runs here: it
+// comes up as it does on the next, warm start, although it is restored before the registry is whole.
+TEST_F(AppProcessTest, AStartWithoutAnyRegistryRestoresEverySavedSourceAsAWarmStartDoes)
+{
+    acceptAgreementBeforehand();
+    storeCanvasOfTwoSources();
+    const QString film = env.root() + "/film.mp4";
+    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=30",
+                                           "-f", "lavfi", "-i", "sine=frequency=440", "-t", "3", "-c:v", "libx264",
+                                           "-pix_fmt", "yuv420p", "-c:a", "aac", film}),
+              0);
+    QList<AVSource> scene = storedScene();
+    AVSource movie;
+    movie.type = AVSource::FILM;
+    movie.title = QStringLiteral("film");
+    movie.filePath = film;
+    movie.isPlaybackAtLoading = true;
+    movie.zOrder = 3;
+    movie.width = 320;
+    movie.height = 240;
+    AVSource screen;
+    screen.type = AVSource::SCREEN_CAPTURE;
+    screen.title = QStringLiteral("screen");
+    screen.screenCaptureMode = AVSource::CAPTURE_FULL_SCREEN;
+    screen.screenCaptureFullId = 0;
+    screen.screenCaptureFullName = QStringLiteral("0");
+    screen.zOrder = 4;
+    screen.x = 700;
+    screen.width = 480;
+    screen.height = 270;
+    scene << movie << screen;
+    ASSERT_TRUE(AVSourceController(env.settingsFile("common_setting")).saveAVSourcesByName("multiple_default", scene));
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
+    mPlatform = QStringLiteral("xcb");
+    mExtraVariables["XDG_CACHE_HOME"] = env.root() + "/cache";
+    mRemovedVariables = {"GST_REGISTRY", "GST_REGISTRY_1_0"};
+    mExtraVariables["KIV_BENCH_PHASES"] = QStringLiteral("1");
+
+    QStringList outcomes[2];
+    QString logs[2];
+    for (int run = 0; run < 2; ++run) {
+        QProcess program;
+        startRunning(program, closedByTheTest());
+        program.setReadChannel(QProcess::StandardError);
+        QString phases;
+        // The first run ends once its registry is written, so that the second one starts warm.
+        QDeadlineTimer deadline(120000);
+        while ((sourceOutcomes(log()).size() < scene.size() || (run == 0 && !phases.contains("plug-in registry written")))
+               && !deadline.hasExpired()) {
+            program.waitForReadyRead(200);
+            phases += QString::fromLocal8Bit(program.readAllStandardError());
+        }
+        // A film's first frames come a moment after its creation is reported.
+        QThread::msleep(1500);
+        ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+        logs[run] = log();
+        outcomes[run] = sourceOutcomes(logs[run]);
+        std::sort(outcomes[run].begin(), outcomes[run].end());
+        EXPECT_EQ(run == 0, (phases + mLastStderr).contains("phase engine: first screen's plug-ins")) << run;
+    }
+    EXPECT_EQ(outcomes[1].size(), scene.size()) << logs[1].right(4000).toStdString();
+    EXPECT_EQ(outcomes[0], outcomes[1]) << logs[0].right(4000).toStdString();
+    for (const QString& outcome : outcomes[1])
+        EXPECT_EQ(outcome, QString::number(SOURCE_STATUS_SUCCESS)) << logs[1].right(4000).toStdString();
+    for (const char* failure : {"failed to create", "no decoder", "missing plugin", "Missing element"})
+        EXPECT_FALSE(logs[0].contains(failure, Qt::CaseInsensitive)) << failure << "\n" << logs[0].right(4000).toStdString();
 }
 
 TEST_F(AppProcessTest, CleanQuitLeavesTheCleanExitFlagAndTheBackups)
