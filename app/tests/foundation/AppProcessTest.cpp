@@ -585,6 +585,61 @@ TEST_F(AppProcessTest, AStartWithoutAnyRegistryRestoresEverySavedSourceAsAWarmSt
         EXPECT_FALSE(logs[0].contains(failure, Qt::CaseInsensitive)) << failure << "\n" << logs[0].right(4000).toStdString();
 }
 
+// The processes of this user whose environment names the given folder.
+QList<int> processesNaming(const QString& folder)
+{
+    QList<int> found;
+    const QByteArray wanted = "XDG_CACHE_HOME=" + QFile::encodeName(folder);
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        if (!number || pid == getpid())
+            continue;
+        QFile environment("/proc/" + entry + "/environ");
+        if (environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(wanted))
+            found.append(pid);
+    }
+    return found;
+}
+
+// Closed as soon as its first frame is drawn, while the registry is still being written: the
+// writer ends with the program, and the cache holds a whole registry file or none, nothing else.
+TEST_F(AppProcessTest, AFirstStartClosedAtItsFirstFrameLeavesNoWriterAndNoPartOfARegistry)
+{
+    acceptAgreementBeforehand();
+    storeCanvasOfTwoSources();
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
+    mPlatform = QStringLiteral("xcb");
+    const QString cache = env.root() + "/cache";
+    mExtraVariables["XDG_CACHE_HOME"] = cache;
+    mRemovedVariables = {"GST_REGISTRY", "GST_REGISTRY_1_0"};
+    mExtraVariables["KIV_BENCH_PHASES"] = QStringLiteral("1");
+    QProcess program;
+    startRunning(program, closedByTheTest());
+    program.setReadChannel(QProcess::StandardError);
+    QString phases;
+    QDeadlineTimer deadline(60000);
+    while (!phases.contains("phase engine: first preview frame drawn") && !deadline.hasExpired()) {
+        program.waitForReadyRead(50);
+        phases += QString::fromLocal8Bit(program.readAllStandardError());
+    }
+    ASSERT_TRUE(phases.contains("phase engine: first preview frame drawn")) << phases.toStdString();
+    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+
+    EXPECT_EQ(processesNaming(cache), QList<int>()) << "a registry writer outlived the program";
+    const QString folder = cache + "/brevant-nova/gstreamer-1.0";
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(left.isEmpty() || left == QStringList{"registry.bin"}) << left.join(' ').toStdString();
+    if (!left.isEmpty()) {
+        // A whole file: the next start reads it and scans nothing.
+        QProcess second;
+        startRunning(second, closedByTheTest());
+        ASSERT_TRUE(waitForLog("run graph finished!!")) << log().right(3000).toStdString();
+        ASSERT_EQ(closeMainWindow(second), 0) << mLastStderr.toStdString();
+        EXPECT_FALSE(mLastStderr.contains("phase engine: first screen's plug-ins")) << mLastStderr.toStdString();
+    }
+}
+
 TEST_F(AppProcessTest, CleanQuitLeavesTheCleanExitFlagAndTheBackups)
 {
     acceptAgreementBeforehand();
