@@ -6,6 +6,10 @@
 #include "support/TestAccounts.h"
 #include "support/TinyDisk.h"
 
+#include "KivTestEngine.h"
+#include "PulseTestServer.h"
+#include "device/KivGstDeviceMonitor.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDeadlineTimer>
@@ -529,6 +533,27 @@ TEST_F(AppProcessTest, AStartWithoutAnyRegistryRestoresEverySavedSourceAsAWarmSt
                                            "-pix_fmt", "yuv420p", "-c:a", "aac", film}),
               0);
     QList<AVSource> scene = storedScene();
+    // A microphone of the test's sound server, known by the id the engine gives it.
+    const QString description = QStringLiteral("KivSceneMic%1").arg(QCoreApplication::applicationPid());
+    PulseTestServer::Microphone microphone(QStringLiteral("kiv_scene_mic_%1").arg(QCoreApplication::applicationPid()),
+                                           description);
+    ASSERT_TRUE(microphone.isLoaded());
+    KivTestEngine::start();
+    AVSource voice;
+    ASSERT_TRUE(KivTestEngine::waitFor([&] {
+        KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+        for (int i = 0; i < monitor->audioDeviceSize(); ++i) {
+            if (monitor->audioDevice(i).name == description)
+                voice.deviceId = monitor->audioDevice(i).id;
+        }
+        return !voice.deviceId.isEmpty();
+    }, 10000));
+    voice.type = AVSource::AUDIO_DEVICE;
+    voice.title = description;
+    voice.audioSubtype = AVSource::AUDIO_SUBTYPE_EXTERNAL;
+    voice.volume = 100;
+    voice.zOrder = 5;
+    scene << voice;
     AVSource movie;
     movie.type = AVSource::FILM;
     movie.title = QStringLiteral("film");
