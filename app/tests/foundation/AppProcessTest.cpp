@@ -6,6 +6,10 @@
 #include "support/TestAccounts.h"
 #include "support/TinyDisk.h"
 
+#include "KivTestEngine.h"
+#include "PulseTestServer.h"
+#include "device/KivGstDeviceMonitor.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDeadlineTimer>
@@ -26,6 +30,7 @@
 #include <map>
 #include <QMap>
 
+#include <algorithm>
 #include <tuple>
 
 #include <signal.h>
@@ -518,6 +523,160 @@ TEST_F(AppProcessTest, AStartWithoutAnyRegistryReachesItsPreviewAndKeepsARegistr
     const QFileInfo again(own);
     EXPECT_EQ(again.size(), written.size());
     EXPECT_EQ(again.lastModified(), written.lastModified()) << "the second start wrote the registry again";
+}
+
+// The outcome of each source the canvas asked for, as the controller reports it, in order.
+QStringList sourceOutcomes(const QString& log)
+{
+    static const QRegularExpression created("onSourceCreated\\(SOURCE_STATUS, int\\) Entry (\\S+) ");
+    QStringList outcomes;
+    for (auto match = created.globalMatch(log); match.hasNext();)
+        outcomes.append(match.next().captured(1));
+    return outcomes;
+}
+
+// A user who clears the cache folder starts with the saved scene of every kind that runs here: it
+// comes up as it does on the next, warm start, although it is restored before the registry is whole.
+TEST_F(AppProcessTest, AStartWithoutAnyRegistryRestoresEverySavedSourceAsAWarmStartDoes)
+{
+    acceptAgreementBeforehand();
+    storeCanvasOfTwoSources();
+    const QString film = env.root() + "/film.mp4";
+    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=30",
+                                           "-f", "lavfi", "-i", "sine=frequency=440", "-t", "3", "-c:v", "libx264",
+                                           "-pix_fmt", "yuv420p", "-c:a", "aac", film}),
+              0);
+    QList<AVSource> scene = storedScene();
+    // A microphone of the test's sound server, known by the id the engine gives it.
+    const QString description = QStringLiteral("KivSceneMic%1").arg(QCoreApplication::applicationPid());
+    PulseTestServer::Microphone microphone(QStringLiteral("kiv_scene_mic_%1").arg(QCoreApplication::applicationPid()),
+                                           description);
+    ASSERT_TRUE(microphone.isLoaded());
+    KivTestEngine::start();
+    AVSource voice;
+    ASSERT_TRUE(KivTestEngine::waitFor([&] {
+        KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+        for (int i = 0; i < monitor->audioDeviceSize(); ++i) {
+            if (monitor->audioDevice(i).name == description)
+                voice.deviceId = monitor->audioDevice(i).id;
+        }
+        return !voice.deviceId.isEmpty();
+    }, 10000));
+    voice.type = AVSource::AUDIO_DEVICE;
+    voice.title = description;
+    voice.audioSubtype = AVSource::AUDIO_SUBTYPE_EXTERNAL;
+    voice.volume = 100;
+    voice.zOrder = 5;
+    scene << voice;
+    AVSource movie;
+    movie.type = AVSource::FILM;
+    movie.title = QStringLiteral("film");
+    movie.filePath = film;
+    movie.isPlaybackAtLoading = true;
+    movie.zOrder = 3;
+    movie.width = 320;
+    movie.height = 240;
+    AVSource screen;
+    screen.type = AVSource::SCREEN_CAPTURE;
+    screen.title = QStringLiteral("screen");
+    screen.screenCaptureMode = AVSource::CAPTURE_FULL_SCREEN;
+    screen.screenCaptureFullId = 0;
+    screen.screenCaptureFullName = QStringLiteral("0");
+    screen.zOrder = 4;
+    screen.x = 700;
+    screen.width = 480;
+    screen.height = 270;
+    scene << movie << screen;
+    ASSERT_TRUE(AVSourceController(env.settingsFile("common_setting")).saveAVSourcesByName("multiple_default", scene));
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
+    mPlatform = QStringLiteral("xcb");
+    mExtraVariables["XDG_CACHE_HOME"] = env.root() + "/cache";
+    mRemovedVariables = {"GST_REGISTRY", "GST_REGISTRY_1_0"};
+    mExtraVariables["KIV_BENCH_PHASES"] = QStringLiteral("1");
+
+    QStringList outcomes[2];
+    QString logs[2];
+    for (int run = 0; run < 2; ++run) {
+        QProcess program;
+        startRunning(program, closedByTheTest());
+        program.setReadChannel(QProcess::StandardError);
+        QString phases;
+        // The first run ends once its registry is written, so that the second one starts warm.
+        QDeadlineTimer deadline(120000);
+        while ((sourceOutcomes(log()).size() < scene.size() || (run == 0 && !phases.contains("plug-in registry written")))
+               && !deadline.hasExpired()) {
+            program.waitForReadyRead(200);
+            phases += QString::fromLocal8Bit(program.readAllStandardError());
+        }
+        // A film's first frames come a moment after its creation is reported.
+        QThread::msleep(1500);
+        ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+        logs[run] = log();
+        outcomes[run] = sourceOutcomes(logs[run]);
+        std::sort(outcomes[run].begin(), outcomes[run].end());
+        EXPECT_EQ(run == 0, (phases + mLastStderr).contains("phase engine: first screen's plug-ins")) << run;
+    }
+    EXPECT_EQ(outcomes[1].size(), scene.size()) << logs[1].right(4000).toStdString();
+    EXPECT_EQ(outcomes[0], outcomes[1]) << logs[0].right(4000).toStdString();
+    for (const QString& outcome : outcomes[1])
+        EXPECT_EQ(outcome, QString::number(SOURCE_STATUS_SUCCESS)) << logs[1].right(4000).toStdString();
+    for (const char* failure : {"failed to create", "no decoder", "missing plugin", "Missing element"})
+        EXPECT_FALSE(logs[0].contains(failure, Qt::CaseInsensitive)) << failure << "\n" << logs[0].right(4000).toStdString();
+}
+
+// The processes of this user whose environment names the given folder.
+QList<int> processesNaming(const QString& folder)
+{
+    QList<int> found;
+    const QByteArray wanted = "XDG_CACHE_HOME=" + QFile::encodeName(folder);
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        if (!number || pid == getpid())
+            continue;
+        QFile environment("/proc/" + entry + "/environ");
+        if (environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(wanted))
+            found.append(pid);
+    }
+    return found;
+}
+
+// Closed as soon as its first frame is drawn, while the registry is still being written: the
+// writer ends with the program, and the cache holds a whole registry file or none, nothing else.
+TEST_F(AppProcessTest, AFirstStartClosedAtItsFirstFrameLeavesNoWriterAndNoPartOfARegistry)
+{
+    acceptAgreementBeforehand();
+    storeCanvasOfTwoSources();
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
+    mPlatform = QStringLiteral("xcb");
+    const QString cache = env.root() + "/cache";
+    mExtraVariables["XDG_CACHE_HOME"] = cache;
+    mRemovedVariables = {"GST_REGISTRY", "GST_REGISTRY_1_0"};
+    mExtraVariables["KIV_BENCH_PHASES"] = QStringLiteral("1");
+    QProcess program;
+    startRunning(program, closedByTheTest());
+    program.setReadChannel(QProcess::StandardError);
+    QString phases;
+    QDeadlineTimer deadline(60000);
+    while (!phases.contains("phase engine: first preview frame drawn") && !deadline.hasExpired()) {
+        program.waitForReadyRead(50);
+        phases += QString::fromLocal8Bit(program.readAllStandardError());
+    }
+    ASSERT_TRUE(phases.contains("phase engine: first preview frame drawn")) << phases.toStdString();
+    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+
+    EXPECT_EQ(processesNaming(cache), QList<int>()) << "a registry writer outlived the program";
+    const QString folder = cache + "/brevant-nova/gstreamer-1.0";
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(left.isEmpty() || left == QStringList{"registry.bin"}) << left.join(' ').toStdString();
+    if (!left.isEmpty()) {
+        // A whole file: the next start reads it and scans nothing.
+        QProcess second;
+        startRunning(second, closedByTheTest());
+        ASSERT_TRUE(waitForLog("run graph finished!!")) << log().right(3000).toStdString();
+        ASSERT_EQ(closeMainWindow(second), 0) << mLastStderr.toStdString();
+        EXPECT_FALSE(mLastStderr.contains("phase engine: first screen's plug-ins")) << mLastStderr.toStdString();
+    }
 }
 
 TEST_F(AppProcessTest, CleanQuitLeavesTheCleanExitFlagAndTheBackups)

@@ -7,6 +7,9 @@
 #include "device/KivGstDeviceMonitor.h"
 #include "graph/KivGstStreamCore.h"
 #include "source/media/MediaLengthProbe.h"
+#include "output/encoder/KivGstEncoderInfo.h"
+#include "source/media/ServerSource.h"
+#include "../source/media/SrtTestCaller.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,6 +152,37 @@ TEST_F(NarrowedStart, AnElementOutsideTheFirstSetWaitsForEveryPlugin)
     g_autoptr(GstElement) pipeline = gst_pipeline_new(nullptr);
     EXPECT_NE(GraphHelper::addElementToPipeline(pipeline, "matroskamux", nullptr), nullptr);
     EXPECT_TRUE(KivFirstStartPlugins::isComplete());
+}
+
+// The record and stream panels list the encoders once, as the window is built, before the registry
+// is whole: every encoder the program can offer is already there.
+TEST_F(NarrowedStart, OffersEveryEncoderBeforeTheRegistryIsWhole)
+{
+    const KivGstEncoderInfo first;
+    ASSERT_FALSE(KivFirstStartPlugins::isComplete());
+    KivFirstStartPlugins::firstFrameDrawn();
+    ASSERT_TRUE(KivFirstStartPlugins::waitUntilComplete("the test"));
+    const KivGstEncoderInfo whole;
+    EXPECT_FALSE(whole.getVideoEncoderList().isEmpty());
+    EXPECT_EQ(first.getVideoEncoderList(), whole.getVideoEncoderList());
+    EXPECT_EQ(first.getAudioEncoderList(), whole.getAudioEncoderList());
+}
+
+// A saved SRT listener restored before the first frame: its listener and demuxer (not among the
+// first screen's plug-ins) are made once the registry is whole.
+TEST_F(NarrowedStart, AnSrtListenerBuiltBeforeTheFirstFrameFindsItsElements)
+{
+    g_autoptr(GstPluginFeature) listener = registered("srtserversrc");
+    ASSERT_EQ(listener, nullptr) << "outside the first screen's plug-ins";
+    g_autoptr(GstElement) pipeline = gst_pipeline_new(nullptr);
+    UdpPort free;
+    free.release();
+    ZuririVEV::Source2::ServerSource source(SERVER_SOURCE_TYPE_SRT, 1, free.port(), nullptr, nullptr, QString(), 48000, 2);
+
+    EXPECT_TRUE(source.createGraph(pipeline));
+    EXPECT_TRUE(KivFirstStartPlugins::isComplete());
+    EXPECT_FALSE(KivTestEngine::logText().contains("failed to create")) << KivTestEngine::logText().toStdString();
+    source.removeGraph(pipeline);
 }
 
 // A sound file's length read before the first frame: its parser (not one of the first screen's
