@@ -34,6 +34,7 @@
 #include <algorithm>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -375,17 +376,32 @@ void shutDown(MainWindow& window, QSettings& settings, SettingsChecks checks, bo
     protectSettingsFolder();
 }
 
+// A run that ends before its main window: the engine's threads end before the program's statics
+// go, whether init() ran or only prepare()'s thread.
+int endBeforeTheWindow(int result)
+{
+    KivGstStreamCore::uninit();
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // A first start's background writer of the plug-in registry: nothing of the program runs.
+    if (argc == 2 && std::strcmp(argv[1], KivGstStreamCore::kRegistryWriterArgument) == 0)
+        return KivGstStreamCore::writePluginRegistry();
     // Before any thread: the streaming threads would each keep an arena of freed frames mapped.
     KivAllocatorArenas::limit();
+    KivAllocatorArenas::keepSmallPages();
     // The engine's loop owns GLib's default context; Qt must not dispatch on it.
     qputenv("QT_NO_GLIB", "1");
     KivStartPhases::mark("main entered (libraries linked)");
     logLibraryDiagnostics(argv[0]);
     setEngineEnvironment();
+    // Without a registry file, only the first screen's plug-ins load before its first frame.
+    const QByteArray self = QFile::encodeName(executablePath());
+    KivGstStreamCore::narrowFirstScan(self.constData());
     // GStreamer and the plug-ins the engine extends load while the application object is made;
     // the encoders' plug-ins wait for the first recording.
     KivGstStreamCore::deferEncoderPlugins();
@@ -404,7 +420,7 @@ int main(int argc, char** argv)
         // Qt would abort without a word: say why the program cannot show its windows.
         qCritical() << kMain << "cannot start:" << displayProblem;
         std::fprintf(stderr, "brevant-nova: cannot start: %s\n", qPrintable(displayProblem));
-        return 1;
+        return endBeforeTheWindow(1);
     }
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     // The web module, loaded after the application is made, shares its textures through this context.
@@ -430,7 +446,7 @@ int main(int argc, char** argv)
 
     if (!ownsLock) {
         showAlreadyRunning();
-        return 0;
+        return endBeforeTheWindow(0);
     }
     // The language is written before anything reads the settings: on a full disk that write empties them.
     if (!guard.keepWholeFiles().intact())
@@ -440,11 +456,11 @@ int main(int argc, char** argv)
     QSettings settings(MainWindow::getCommonSettingsFilePath(), SettingsFileMark::format());
     VerifiedSettingsFile verified(settings);
     if (!acceptAgreement(settings))
-        return 0;
+        return endBeforeTheWindow(0);
     qDebug() << kMain << "OS Version:" << QSysInfo::productVersion();
     qDebug() << kMain << "OS Type:" << QSysInfo::productType();
     if (!checkPermissions())
-        return 0;
+        return endBeforeTheWindow(0);
 
     // A first start's plug-in scan leaves this thread idle: the OpenGL driver, which the preview
     // loads anyway, loads meanwhile with the share context that would otherwise wait for its first user.
@@ -458,8 +474,10 @@ int main(int argc, char** argv)
     disableScreensaver();
     recoverSettings();
     // A signal that ended the recovery question ends the run: the question is asked again next time.
-    if (terminationSignals.received())
-        return 0;
+    if (terminationSignals.received()) {
+        releaseScreensaverLock();
+        return endBeforeTheWindow(0);
+    }
     markRunStarted(settings, verified);
     guard.watch();
 

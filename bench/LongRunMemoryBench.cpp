@@ -75,8 +75,8 @@ struct Sample {
     double freeMb = 0;
     double inUseMb = 0;
     double mappedMb = 0;
-    // Memory with huge pages advised, which the system backs with 2 MB pages whatever is used.
-    double hugeAdvisedMb = 0;
+    // Memory resident in huge pages, which a trim cannot hand back while any of a page is used.
+    double hugeResidentMb = 0;
 };
 
 // Of this process, or of the child of that id.
@@ -106,7 +106,7 @@ Sample sample(double minutes, qint64 pid = 0)
     const QString folder = procFolder(pid);
     return {minutes, rssMb(pid), entries(folder + QStringLiteral("/fd")), entries(folder + QStringLiteral("/task")),
             pid <= 0, pid > 0 ? 0 : residentFreeMb(), pid > 0 ? 0 : inUseMb(), pid > 0 ? 0 : mappedMb(),
-            pid > 0 ? 0 : hugePageAdvisedMb()};
+            pid > 0 ? 0 : hugePageResidentMb()};
 }
 
 // The child's CPU time (user + system) from /proc, in seconds.
@@ -126,8 +126,8 @@ void print(const char* what, const Sample& s)
     std::printf("%-10s %6.1f min  RSS %7.1f MB  fds %3d  threads %3d", what, s.minutes, s.rssMb, s.descriptors,
                 s.threads);
     if (s.allocator)
-        std::printf("  allocator: %6.1f MB free and resident, %6.1f MB in use, %6.1f MB mapped apart, %6.1f MB huge pages advised",
-                    s.freeMb, s.inUseMb, s.mappedMb, s.hugeAdvisedMb);
+        std::printf("  allocator: %6.1f MB free and resident, %6.1f MB in use, %6.1f MB mapped apart, %6.1f MB in huge pages",
+                    s.freeMb, s.inUseMb, s.mappedMb, s.hugeResidentMb);
     std::printf("\n");
     std::fflush(stdout);
 }
@@ -545,6 +545,7 @@ int main(int argc, char** argv)
 {
     // As the program's main does, before any thread.
     KivAllocatorArenas::limit();
+    KivAllocatorArenas::keepSmallPages();
     // The project's elements first, then the system's.
     setenv("GST_PLUGIN_PATH_1_0", KIV_PLUGIN_DIR, 1);
     QGuiApplication app(argc, argv);

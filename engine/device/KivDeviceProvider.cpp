@@ -3,6 +3,7 @@
 #include "device/KivDevice.h"
 #include "device/KivPulseDeviceSource.h"
 #include "device/KivV4l2DeviceSource.h"
+#include "core/system/KivFirstStartPlugins.h"
 
 #include <QList>
 
@@ -17,6 +18,16 @@ constexpr const char* kRetiredProviders[] = {
     "v4l2deviceprovider", "uvch264deviceprovider", "pulsedeviceprovider", "alsadeviceprovider",
     "pipewiredeviceprovider",
 };
+
+void retireProviders()
+{
+    GstRegistry* registry = gst_registry_get();
+    for (const char* name : kRetiredProviders) {
+        g_autoptr(GstPluginFeature) feature = gst_registry_lookup_feature(registry, name);
+        if (feature)
+            gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
+    }
+}
 
 } // namespace
 
@@ -124,11 +135,8 @@ void KivDeviceProvider::registerProvider()
         gst_plugin_register_static(GST_VERSION_MAJOR, GST_VERSION_MINOR, "kivdevices",
                                    "The engine's device provider", registerPlugin, "4.1.17.1", "LGPL",
                                    "kivstreamcore", "brevant-nova", "local");
-        GstRegistry* registry = gst_registry_get();
-        for (const char* name : kRetiredProviders) {
-            g_autoptr(GstPluginFeature) feature = gst_registry_lookup_feature(registry, name);
-            if (feature)
-                gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
-        }
+        retireProviders();
+        // The providers a first start's registry did not hold yet come with its completion.
+        KivFirstStartPlugins::afterCompletion(retireProviders);
     });
 }

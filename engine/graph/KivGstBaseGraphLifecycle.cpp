@@ -133,7 +133,6 @@ void KivGstBaseGraph::stopGraph()
     mRunning = false;
     // The pipeline's streaming threads freed their frames into the allocator's arenas, which keep
     // them mapped: what is free goes back to the system with the pipeline.
-    KivAllocatorArenas::dropHugePageAdvice();
     KivAllocatorArenas::giveBack();
 }
 

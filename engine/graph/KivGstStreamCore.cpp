@@ -5,6 +5,7 @@
 #include "core/logging/KivGstLog.h"
 #include "core/logging/KivStartPhases.h"
 #include "core/system/KivAllocatorArenas.h"
+#include "core/system/KivFirstStartPlugins.h"
 #include "core/types/KivGstVersion.h"
 #include "core/system/OperatingSystemVersion.h"
 #include "device/KivDeviceDetector.h"
@@ -18,6 +19,7 @@
 #include <gst/gst.h>
 
 #include <atomic>
+#include <string_view>
 #include <thread>
 
 #define KIV_LOG_MODULE "StreamCore"
@@ -76,6 +78,7 @@ void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
         return;
     // A program that did not hold its allocator itself, before its first thread, gets it here.
     const bool arenasLimited = KivAllocatorArenas::limit();
+    KivAllocatorArenas::keepSmallPages();
     preparer.wait();
     KivStartPhases::mark("engine: preparer joined");
 
@@ -86,6 +89,7 @@ void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
     ZuririVEV::AppleUtility::OperatingSystemVersion::init();
 
     gst_init(nullptr, nullptr);
+    KivFirstStartPlugins::loadFirstPlugins();
 
     pLogger = new KivGstLog();
     pLogger->start(QThread::InheritPriority);
@@ -94,6 +98,7 @@ void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
 
     KivPlatformElements::registerElements();
     lowerAutoplugRanks();
+    KivFirstStartPlugins::afterCompletion(lowerAutoplugRanks);
     KivStartPhases::mark("engine: platform elements");
 
     KivGstDeviceMonitor::instance()->scan();
@@ -108,6 +113,17 @@ void KivGstStreamCore::deferEncoderPlugins()
     KivPlatformElements::deferEncoders();
 }
 
+void KivGstStreamCore::narrowFirstScan(const char* writerProgram)
+{
+    static_assert(std::string_view(kRegistryWriterArgument) == KivFirstStartPlugins::kWriterArgument);
+    KivFirstStartPlugins::narrow(writerProgram);
+}
+
+int KivGstStreamCore::writePluginRegistry()
+{
+    return KivFirstStartPlugins::writeRegistry();
+}
+
 void KivGstStreamCore::prepareGlContext()
 {
     KivGstWindowDisplay::prepareContext();
@@ -118,10 +134,14 @@ void KivGstStreamCore::prepare()
     if (isInit || preparer.thread.joinable())
         return;
     KivAllocatorArenas::limit();
-    preparer.scanning = registryMissing();
+    preparer.scanning = registryMissing() && !KivFirstStartPlugins::isNarrowed();
     preparer.thread = std::thread([] {
         gst_init(nullptr, nullptr);
         KivStartPhases::mark("engine: gstreamer ready (its thread)");
+        if (KivFirstStartPlugins::isNarrowed()) {
+            KivFirstStartPlugins::loadFirstPlugins();
+            KivStartPhases::mark("engine: first screen's plug-ins (its thread)");
+        }
         KivPlatformElements::loadBasePlugins();
         KivStartPhases::mark("engine: base plug-ins (its thread)");
         preparer.scanning = false;
@@ -135,9 +155,16 @@ bool KivGstStreamCore::isScanningPlugins()
 
 void KivGstStreamCore::uninit()
 {
+    // A program that ends before init() ends prepare()'s thread here, before its statics go.
+    preparer.wait();
+    if (!isInit) {
+        KivStartPhases::mark("engine: ended before it started");
+        return;
+    }
     // The program's exit comes here while its application stands: no device or sound-server
     // change is posted to it from here on.
     KivDeviceDetector::stopObserver();
+    KivFirstStartPlugins::stop();
     delete pStreamDeviceManager;
     pStreamDeviceManager = nullptr;
 
@@ -153,6 +180,7 @@ void KivGstStreamCore::uninit()
     KivGesRuntime::stop();
     KivGstWindowDisplay::awaitPreparedContext();
     gst_deinit();
+    KivStartPhases::mark("engine: ended");
 }
 
 QString KivGstStreamCore::getVersion()

@@ -21,17 +21,26 @@ public:
     // own, while the caller makes its application object; init() waits for it. Optional.
     static void prepare();
     // True while prepare()'s thread builds the plug-in registry anew (the file GST_REGISTRY_1_0 or
-    // GST_REGISTRY names was not there at its start): a first start's scan of every installed
-    // plug-in, half a second and more, which the caller may spend on work needing no GStreamer.
+    // GST_REGISTRY names was not there at its start, and narrowFirstScan() was not called): a scan
+    // of every installed plug-in, half a second and more, which the caller may spend on work
+    // needing no GStreamer.
     static bool isScanningPlugins();
     // Before prepare() and init(): the encoders' plug-ins load with their first use (a recording, a
     // render, the record settings' look at an encoder) instead of before the first frame. The
     // encoders stay offered and are made by the engine as before; a caller that makes one by its
     // factory name itself must not use this.
     static void deferEncoderPlugins();
+    // In main, before any thread and before prepare(): a start without a registry file loads only
+    // the first screen's plug-ins and completes the registry after its first frame, the complete
+    // file written by writerProgram started with kRegistryWriterArgument.
+    static void narrowFirstScan(const char* writerProgram);
+    static constexpr const char* kRegistryWriterArgument = "--write-plugin-registry";
+    // The program started with kRegistryWriterArgument: writes the registry file and returns the exit status.
+    static int writePluginRegistry();
     // After init(), with the application object made: the GL context the preview's first GL
     // element takes is made on a thread of its own while the caller goes on (the program's start).
     static void prepareGlContext();
+    // Also for a program that ends before init(): it waits for prepare()'s thread.
     static void uninit();
     static QString getVersion();
 

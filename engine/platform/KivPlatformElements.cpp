@@ -2,6 +2,7 @@
 
 #include "core/handles/KivGstHandle.h"
 #include "core/logging/KivGstLog.h"
+#include "core/system/KivFirstStartPlugins.h"
 #include "platform/KivAvfVideoSrc.h"
 #include "platform/KivCanvasConvert.h"
 #include "platform/KivCanvasMixer.h"
@@ -140,8 +141,11 @@ bool KivPlatformElements::ensureRegistered(const char* name)
     if (known)
         return true;
     for (const auto& standIn : kStandIns) {
-        if (waitsForFirstUse(standIn) && qstrcmp(standIn.name, name) == 0)
-            return registerStandIn(nullptr, standIn);
+        if (!waitsForFirstUse(standIn) || qstrcmp(standIn.name, name) != 0)
+            continue;
+        // Its base may be one of the plug-ins a first start has not registered yet.
+        KivFirstStartPlugins::waitUntilComplete(name);
+        return registerStandIn(nullptr, standIn);
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "core/logging/KivGstLog.h"
 #include "core/logging/KivStartPhases.h"
+#include "core/system/KivFirstStartPlugins.h"
 #include "platform/KivPlatformElements.h"
 
 #include <gst/video/gstvideosink.h>
@@ -78,6 +79,8 @@ GstFlowReturn showFrame(GstVideoSink* sink, GstBuffer* buffer)
         return GST_FLOW_OK;
     const GstFlowReturn shown = kind->parentClass->show_frame(sink, buffer);
     KivStartPhases::markOnce("engine: first preview frame drawn");
+    // A first start's registry is completed once the user sees the preview.
+    KivFirstStartPlugins::firstFrameDrawn();
     return shown;
 }
 

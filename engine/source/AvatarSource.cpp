@@ -70,13 +70,7 @@ bool AvatarSource::onDecodeSource(GstElement* input)
 
 bool AvatarSource::syncSourceWithGraph()
 {
-    if (!Source::syncSourceWithGraph())
-        return false;
-    if (mTransformationBin && !gst_element_sync_state_with_parent(mTransformationBin)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
-        return false;
-    }
-    return true;
+    return syncInOrder({mTransformationBin}) && Source::syncSourceWithGraph();
 }
 
 bool AvatarSource::removeGraph(GstElement* pipeline)

@@ -80,11 +80,5 @@ bool CaptureSource::removeGraph(GstElement* pipeline)
 
 bool CaptureSource::syncSourceWithGraph()
 {
-    if (!Source::syncSourceWithGraph())
-        return false;
-    if (mSourceCapsFilter && !gst_element_sync_state_with_parent(mSourceCapsFilter)) {
-        KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
-        return false;
-    }
-    return true;
+    return syncInOrder({mSourceCapsFilter}) && Source::syncSourceWithGraph();
 }

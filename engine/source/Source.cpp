@@ -201,6 +201,17 @@ bool Source::removeGraph(GstElement* pipeline)
     return true;
 }
 
+bool Source::syncInOrder(std::initializer_list<GstElement*> elements)
+{
+    for (GstElement* element : elements) {
+        if (element && !gst_element_sync_state_with_parent(element)) {
+            KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Source::syncRequired(GstElement* element)
 {
     if (!element || gst_element_sync_state_with_parent(element))

@@ -12,6 +12,7 @@
 
 #include <gst/gst.h>
 
+#include <initializer_list>
 #include <memory>
 
 namespace ZuririVEV {
@@ -120,6 +121,9 @@ protected:
     bool buildsOwnOutputs() const;
     // A tee behind out; without a decode stage its fake-sink branch keeps it flowing.
     bool linkTee(GstElement* out, GstElement** tee, FakeSinkBranch& fakeSinkBranch);
+    // Syncs the present elements in the order given, mixer's side first: a subclass's own elements
+    // play before the base's, and an element that pushes of its own goes last.
+    static bool syncInOrder(std::initializer_list<GstElement*> elements);
 
     QMutex mOverlayLock;
     GstElement* mPipeline = nullptr;

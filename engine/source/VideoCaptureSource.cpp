@@ -440,15 +440,7 @@ bool VideoCaptureSource::enableFreeze(bool enable)
 
 bool VideoCaptureSource::syncSourceWithGraph()
 {
-    if (!CaptureSource::syncSourceWithGraph())
-        return false;
-    for (GstElement* element : {mDeinterlaceBin, mVideoPreprocessorBin}) {
-        if (element && !gst_element_sync_state_with_parent(element)) {
-            KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
-            return false;
-        }
-    }
-    return true;
+    return syncInOrder({mVideoPreprocessorBin, mDeinterlaceBin}) && CaptureSource::syncSourceWithGraph();
 }
 
 bool VideoCaptureSource::removeGraph(GstElement* pipeline)

@@ -4,6 +4,7 @@
 #include "core/helpers/GraphHelper.h"
 #include "core/helpers/ImageHelper.h"
 #include "core/logging/KivGstLog.h"
+#include "core/system/KivUsableProcessors.h"
 #include "effects/YuvRepack.h"
 
 #include <gst/video/video.h>
@@ -60,7 +61,8 @@ bool VideoCaptureSource::connectH264Decode(GstElement* input)
 {
     ElementDescriptor decoder(QStringLiteral("avdec_h264"));
     decoder.addProperty(QStringLiteral("direct-rendering"), true);
-    decoder.addProperty(QStringLiteral("max-threads"), 0);
+    // A thread for each processor the process may use (0, the decoder's own count, when unknown).
+    decoder.addProperty(QStringLiteral("max-threads"), KivUsableProcessors::count());
     QList<ElementDescriptor> list{decoder};
     GstElement* element = nullptr;
     if (!GraphHelper::createTransformElement(&element, list)) {

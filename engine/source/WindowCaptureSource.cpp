@@ -152,9 +152,10 @@ bool WindowCaptureSource::onDecodeSource(GstElement* input)
 
 bool WindowCaptureSource::syncSourceWithGraph()
 {
-    Source::syncSourceWithGraph();
+    // The caps behind the capture play before the capture starts.
     if (mCapsFilter)
         gst_element_sync_state_with_parent(mCapsFilter);
+    Source::syncSourceWithGraph();
     return true;
 }
 

@@ -6,6 +6,10 @@
 #include "support/TestAccounts.h"
 #include "support/TinyDisk.h"
 
+#include "KivTestEngine.h"
+#include "PulseTestServer.h"
+#include "device/KivGstDeviceMonitor.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDeadlineTimer>
@@ -26,6 +30,7 @@
 #include <map>
 #include <QMap>
 
+#include <algorithm>
 #include <tuple>
 
 #include <signal.h>
@@ -355,6 +360,20 @@ TEST_F(AppProcessTest, RefusingTheAgreementEndsTheRunWithoutMarkingIt)
     EXPECT_FALSE(log().contains("Screen Size:"));
 }
 
+// A first start refused at its agreement while the plug-in scan still runs: the scan's thread ends
+// before the program does, not beside its static destructors.
+TEST_F(AppProcessTest, RefusingTheAgreementDuringTheFirstScanEndsTheScanBeforeTheProgram)
+{
+    mExtraVariables["XDG_CACHE_HOME"] = env.root() + "/cache";
+    mRemovedVariables = {"GST_REGISTRY", "GST_REGISTRY_1_0"};
+    mExtraVariables["KIV_BENCH_PHASES"] = QStringLiteral("1");
+    ASSERT_EQ(run("agreement=btnCancel"), 0) << mLastStderr.toStdString();
+    EXPECT_TRUE(log().contains("agreement shown"));
+    const qsizetype scanned = mLastStderr.indexOf("phase engine: base plug-ins (its thread)");
+    EXPECT_GE(scanned, 0) << mLastStderr.toStdString();
+    EXPECT_GT(mLastStderr.indexOf("phase engine: ended before it started"), scanned) << mLastStderr.toStdString();
+}
+
 TEST_F(AppProcessTest, AgreementWithoutConsentAndEscapeEachKeepTheirRecord)
 {
     // Escape refuses like Quit: the run ends well and nothing is written.
@@ -449,9 +468,10 @@ TEST_F(AppProcessTest, TheWindowShowsBeforeTheCanvasStartsAndTheFirstFrameIsDraw
     EXPECT_FALSE(phases.contains("phase OpenGL share context made")) << phases.toStdString();
 }
 
-// A user's first start: no plug-in registry anywhere. The program scans the plug-ins, reaches its
-// preview, and keeps what it found in a registry of its own, leaving the one other GStreamer
-// programs share untouched. The OpenGL driver loads during the scan, before the engine starts.
+// A user's first start: no plug-in registry anywhere. The program loads the first screen's
+// plug-ins, draws its first preview frame, and only then completes its registry of every plug-in,
+// whose file a process of its own writes, leaving the one other GStreamer programs share untouched.
+// The next start reads that file and finds nothing to scan.
 TEST_F(AppProcessTest, AStartWithoutAnyRegistryReachesItsPreviewAndKeepsARegistryOfItsOwn)
 {
     acceptAgreementBeforehand();
@@ -465,21 +485,198 @@ TEST_F(AppProcessTest, AStartWithoutAnyRegistryReachesItsPreviewAndKeepsARegistr
     mExtraVariables["KIV_BENCH_PHASES"] = QStringLiteral("1");
     QProcess program;
     startRunning(program, closedByTheTest());
+    program.setReadChannel(QProcess::StandardError);
+    QString phases;
     // Scanning every installed plug-in takes seconds on a busy machine.
     QDeadlineTimer deadline(120000);
-    while (!log().contains("run graph finished!!") && !deadline.hasExpired())
-        QThread::msleep(100);
+    while (!phases.contains("phase engine: plug-in registry written") && !deadline.hasExpired()) {
+        program.waitForReadyRead(200);
+        phases += QString::fromLocal8Bit(program.readAllStandardError());
+    }
     EXPECT_TRUE(log().contains("run graph finished!!")) << log().right(3000).toStdString();
     ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
-    const QString& phases = mLastStderr;
-    const qsizetype shared = phases.indexOf("phase OpenGL share context made while the engine prepares");
-    EXPECT_GE(shared, 0) << phases.toStdString();
-    EXPECT_LT(shared, phases.indexOf("phase engine: preparer joined")) << phases.toStdString();
-    EXPECT_GT(phases.indexOf("phase engine: first preview frame drawn"), shared) << phases.toStdString();
+    phases += mLastStderr;
+    qsizetype previous = -1;
+    for (const char* step : {"engine: first screen's plug-ins", "main window exposed", "engine: first preview frame drawn",
+                             "engine: plug-in registry complete", "engine: plug-in registry written"}) {
+        const qsizetype at = phases.indexOf(QLatin1String("phase ") + QLatin1String(step));
+        ASSERT_GT(at, previous) << step << "\n" << phases.toStdString();
+        previous = at;
+    }
+    // The picture and the text need nothing outside the first screen's plug-ins.
+    const qsizetype waited = phases.indexOf("phase engine: first wait for the plug-in registry");
+    EXPECT_TRUE(waited < 0 || waited > phases.indexOf("phase engine: first preview frame drawn")) << phases.toStdString();
+    EXPECT_FALSE(log().contains("failed to create")) << log().right(3000).toStdString();
     const QString own = cache + "/brevant-nova/gstreamer-1.0/registry.bin";
-    EXPECT_TRUE(QFileInfo(own).size() > 0) << own.toStdString();
-    EXPECT_EQ(modeOf(QFileInfo(own).absolutePath()), 0700u);
+    const QFileInfo written(own);
+    EXPECT_TRUE(written.size() > 0) << own.toStdString();
+    EXPECT_EQ(modeOf(written.absolutePath()), 0700u);
     EXPECT_FALSE(QFileInfo::exists(cache + "/gstreamer-1.0")) << "the shared registry was written";
+
+    // A registry that missed a plug-in would be scanned again and written anew.
+    QProcess second;
+    QFile::remove(logPath());
+    startRunning(second, closedByTheTest());
+    ASSERT_TRUE(waitForLog("run graph finished!!")) << log().right(3000).toStdString();
+    ASSERT_EQ(closeMainWindow(second), 0) << mLastStderr.toStdString();
+    EXPECT_FALSE(mLastStderr.contains("phase engine: first screen's plug-ins")) << mLastStderr.toStdString();
+    const QFileInfo again(own);
+    EXPECT_EQ(again.size(), written.size());
+    EXPECT_EQ(again.lastModified(), written.lastModified()) << "the second start wrote the registry again";
+}
+
+// The outcome of each source the canvas asked for, as the controller reports it, in order.
+QStringList sourceOutcomes(const QString& log)
+{
+    static const QRegularExpression created("onSourceCreated\\(SOURCE_STATUS, int\\) Entry (\\S+) ");
+    QStringList outcomes;
+    for (auto match = created.globalMatch(log); match.hasNext();)
+        outcomes.append(match.next().captured(1));
+    return outcomes;
+}
+
+// A user who clears the cache folder starts with the saved scene of every kind that runs here: it
+// comes up as it does on the next, warm start, although it is restored before the registry is whole.
+TEST_F(AppProcessTest, AStartWithoutAnyRegistryRestoresEverySavedSourceAsAWarmStartDoes)
+{
+    acceptAgreementBeforehand();
+    storeCanvasOfTwoSources();
+    const QString film = env.root() + "/film.mp4";
+    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=30",
+                                           "-f", "lavfi", "-i", "sine=frequency=440", "-t", "3", "-c:v", "libx264",
+                                           "-pix_fmt", "yuv420p", "-c:a", "aac", film}),
+              0);
+    QList<AVSource> scene = storedScene();
+    // A microphone of the test's sound server, known by the id the engine gives it.
+    const QString description = QStringLiteral("KivSceneMic%1").arg(QCoreApplication::applicationPid());
+    PulseTestServer::Microphone microphone(QStringLiteral("kiv_scene_mic_%1").arg(QCoreApplication::applicationPid()),
+                                           description);
+    ASSERT_TRUE(microphone.isLoaded());
+    KivTestEngine::start();
+    AVSource voice;
+    ASSERT_TRUE(KivTestEngine::waitFor([&] {
+        KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+        for (int i = 0; i < monitor->audioDeviceSize(); ++i) {
+            if (monitor->audioDevice(i).name == description)
+                voice.deviceId = monitor->audioDevice(i).id;
+        }
+        return !voice.deviceId.isEmpty();
+    }, 10000));
+    voice.type = AVSource::AUDIO_DEVICE;
+    voice.title = description;
+    voice.audioSubtype = AVSource::AUDIO_SUBTYPE_EXTERNAL;
+    voice.volume = 100;
+    voice.zOrder = 5;
+    scene << voice;
+    AVSource movie;
+    movie.type = AVSource::FILM;
+    movie.title = QStringLiteral("film");
+    movie.filePath = film;
+    movie.isPlaybackAtLoading = true;
+    movie.zOrder = 3;
+    movie.width = 320;
+    movie.height = 240;
+    AVSource screen;
+    screen.type = AVSource::SCREEN_CAPTURE;
+    screen.title = QStringLiteral("screen");
+    screen.screenCaptureMode = AVSource::CAPTURE_FULL_SCREEN;
+    screen.screenCaptureFullId = 0;
+    screen.screenCaptureFullName = QStringLiteral("0");
+    screen.zOrder = 4;
+    screen.x = 700;
+    screen.width = 480;
+    screen.height = 270;
+    scene << movie << screen;
+    ASSERT_TRUE(AVSourceController(env.settingsFile("common_setting")).saveAVSourcesByName("multiple_default", scene));
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
+    mPlatform = QStringLiteral("xcb");
+    mExtraVariables["XDG_CACHE_HOME"] = env.root() + "/cache";
+    mRemovedVariables = {"GST_REGISTRY", "GST_REGISTRY_1_0"};
+    mExtraVariables["KIV_BENCH_PHASES"] = QStringLiteral("1");
+
+    QStringList outcomes[2];
+    QString logs[2];
+    for (int run = 0; run < 2; ++run) {
+        QProcess program;
+        startRunning(program, closedByTheTest());
+        program.setReadChannel(QProcess::StandardError);
+        QString phases;
+        // The first run ends once its registry is written, so that the second one starts warm.
+        QDeadlineTimer deadline(120000);
+        while ((sourceOutcomes(log()).size() < scene.size() || (run == 0 && !phases.contains("plug-in registry written")))
+               && !deadline.hasExpired()) {
+            program.waitForReadyRead(200);
+            phases += QString::fromLocal8Bit(program.readAllStandardError());
+        }
+        // A film's first frames come a moment after its creation is reported.
+        QThread::msleep(1500);
+        ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+        logs[run] = log();
+        outcomes[run] = sourceOutcomes(logs[run]);
+        std::sort(outcomes[run].begin(), outcomes[run].end());
+        EXPECT_EQ(run == 0, (phases + mLastStderr).contains("phase engine: first screen's plug-ins")) << run;
+    }
+    EXPECT_EQ(outcomes[1].size(), scene.size()) << logs[1].right(4000).toStdString();
+    EXPECT_EQ(outcomes[0], outcomes[1]) << logs[0].right(4000).toStdString();
+    for (const QString& outcome : outcomes[1])
+        EXPECT_EQ(outcome, QString::number(SOURCE_STATUS_SUCCESS)) << logs[1].right(4000).toStdString();
+    for (const char* failure : {"failed to create", "no decoder", "missing plugin", "Missing element"})
+        EXPECT_FALSE(logs[0].contains(failure, Qt::CaseInsensitive)) << failure << "\n" << logs[0].right(4000).toStdString();
+}
+
+// The processes of this user whose environment names the given folder.
+QList<int> processesNaming(const QString& folder)
+{
+    QList<int> found;
+    const QByteArray wanted = "XDG_CACHE_HOME=" + QFile::encodeName(folder);
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        if (!number || pid == getpid())
+            continue;
+        QFile environment("/proc/" + entry + "/environ");
+        if (environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(wanted))
+            found.append(pid);
+    }
+    return found;
+}
+
+// Closed as soon as its first frame is drawn, while the registry is still being written: the
+// writer ends with the program, and the cache holds a whole registry file or none, nothing else.
+TEST_F(AppProcessTest, AFirstStartClosedAtItsFirstFrameLeavesNoWriterAndNoPartOfARegistry)
+{
+    acceptAgreementBeforehand();
+    storeCanvasOfTwoSources();
+    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
+    mPlatform = QStringLiteral("xcb");
+    const QString cache = env.root() + "/cache";
+    mExtraVariables["XDG_CACHE_HOME"] = cache;
+    mRemovedVariables = {"GST_REGISTRY", "GST_REGISTRY_1_0"};
+    mExtraVariables["KIV_BENCH_PHASES"] = QStringLiteral("1");
+    QProcess program;
+    startRunning(program, closedByTheTest());
+    program.setReadChannel(QProcess::StandardError);
+    QString phases;
+    QDeadlineTimer deadline(60000);
+    while (!phases.contains("phase engine: first preview frame drawn") && !deadline.hasExpired()) {
+        program.waitForReadyRead(50);
+        phases += QString::fromLocal8Bit(program.readAllStandardError());
+    }
+    ASSERT_TRUE(phases.contains("phase engine: first preview frame drawn")) << phases.toStdString();
+    ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+
+    EXPECT_EQ(processesNaming(cache), QList<int>()) << "a registry writer outlived the program";
+    const QString folder = cache + "/brevant-nova/gstreamer-1.0";
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(left.isEmpty() || left == QStringList{"registry.bin"}) << left.join(' ').toStdString();
+    if (!left.isEmpty()) {
+        // A whole file: the next start reads it and scans nothing.
+        QProcess second;
+        startRunning(second, closedByTheTest());
+        ASSERT_TRUE(waitForLog("run graph finished!!")) << log().right(3000).toStdString();
+        ASSERT_EQ(closeMainWindow(second), 0) << mLastStderr.toStdString();
+        EXPECT_FALSE(mLastStderr.contains("phase engine: first screen's plug-ins")) << mLastStderr.toStdString();
+    }
 }
 
 TEST_F(AppProcessTest, CleanQuitLeavesTheCleanExitFlagAndTheBackups)
@@ -557,6 +754,7 @@ TEST_F(AppProcessTest, ASignalWhileTheRecoveryIsAskedEndsTheRun)
 
     QProcess asking;
     QFile::remove(logPath());
+    mExtraVariables["KIV_BENCH_PHASES"] = QStringLiteral("1");
     start(asking, QString());
     ASSERT_TRUE(waitForLog("did not end cleanly")) << log().toStdString();
     ::kill(static_cast<pid_t>(asking.processId()), SIGTERM);
@@ -569,6 +767,10 @@ TEST_F(AppProcessTest, ASignalWhileTheRecoveryIsAskedEndsTheRun)
     EXPECT_EQ(asking.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(asking.exitCode(), 0);
     EXPECT_FALSE(log().contains("Screen Size:")) << log().toStdString();
+    // The engine that started before the question ends with the run.
+    const QString phases = QString::fromLocal8Bit(asking.readAllStandardError());
+    EXPECT_TRUE(phases.contains(QRegularExpression("phase engine: ended +[0-9]"))) << phases.toStdString();
+    mExtraVariables.remove("KIV_BENCH_PHASES");
 
     ASSERT_EQ(run("recovery=btnOk;mainwindow=close"), 0);
     EXPECT_TRUE(log().contains("test answers: recovery shown")) << log().toStdString();
@@ -1117,6 +1319,23 @@ TEST_F(KilledWhileRecording, OnTheFirstDayTheSetupStaysAndTheRecordingIsListedWi
     EXPECT_EQ(QDir(env.settingsFolder()).entryList({"*_unclean_*"}, QDir::Files), QStringList());
     EXPECT_EQ(storedScene().size(), 2);
     expectListedWithItsLength(entry, file);
+}
+
+// A user's very first start has no plug-in registry: a recording started as soon as the preview
+// runs, before every plug-in is registered, waits for its encoders and records.
+TEST_F(KilledWhileRecording, AFirstStartWithoutARegistryRecordsRightAfterItsPreview)
+{
+    const QString registry = env.root() + "/cache/brevant-nova/gstreamer-1.0/registry.bin";
+    mExtraVariables["XDG_CACHE_HOME"] = env.root() + "/cache";
+    mRemovedVariables = {"GST_REGISTRY", "GST_REGISTRY_1_0"};
+    const QString file = recordThenKill(kAcceptAgreement);
+    // The registry's writer outlives the killed program: its file is there before the folder goes.
+    QDeadlineTimer written(60000);
+    while (!QFileInfo::exists(registry) && !written.hasExpired())
+        QThread::msleep(100);
+    ASSERT_FALSE(file.isEmpty()) << linesAbout({"test answers", "record", "Record", "sink", "plug-in"}).toStdString();
+    EXPECT_GE(lastVideoPacketSeconds(file), 3.0) << killedRunLines.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(registry));
 }
 
 TEST_F(KilledWhileRecording, AfterCleanClosesTheRecordingIsListedWithItsLengthWhateverTheAnswer)

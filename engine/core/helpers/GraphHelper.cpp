@@ -3,6 +3,7 @@
 #include "core/logging/KivGstLog.h"
 #include "core/handles/KivThread.h"
 #include "core/display/KivVulkanFrameHold.h"
+#include "core/system/KivFirstStartPlugins.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -204,7 +205,7 @@ GstElement* GraphHelper::addElementToPipeline(GstElement* bin, const char* facto
 {
     if (!bin || !factoryName)
         return nullptr;
-    GstElement* element = gst_element_factory_make(factoryName, name);
+    GstElement* element = KivFirstStartPlugins::makeElement(factoryName, name);
     if (!element)
         return nullptr;
     KivVulkanFrameHold::attach(element);
@@ -237,8 +238,8 @@ bool GraphHelper::createElement(GstElement** element, ElementDescriptor& descrip
 {
     const QByteArray plugin = descriptor.getPluginName().toUtf8();
     const QByteArray display = descriptor.getDisplayName().toUtf8();
-    GstElement* created = gst_element_factory_make(plugin.constData(),
-                                                   display.isEmpty() ? nullptr : display.constData());
+    GstElement* created = KivFirstStartPlugins::makeElement(plugin.constData(),
+                                                            display.isEmpty() ? nullptr : display.constData());
     descriptor.setElement(created);
     if (!created) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create %s", plugin.constData());

@@ -1,75 +1,15 @@
 #include "core/system/KivAllocatorArenas.h"
 
 #include <malloc.h>
-#include <sys/mman.h>
+#include <sys/prctl.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace KivAllocatorArenas {
 
 namespace {
-
-struct Range {
-    unsigned long start = 0;
-    unsigned long end = 0;
-};
-
-// A mapping's first line in smaps; anonymous when it names no file, as the arenas and the blocks
-// mapped apart are (the main thread's stack and the system's own areas carry names).
-bool mappingLine(const char* line, Range& range, bool& anonymous)
-{
-    char perms[5] = {};
-    unsigned long long offset = 0;
-    unsigned major = 0;
-    unsigned minor = 0;
-    unsigned long inode = 0;
-    int name = 0;
-    // Into a range of its own: a field's line such as "AnonHugePages:" begins as a number would.
-    Range read;
-    if (std::sscanf(line, "%lx-%lx %4s %llx %x:%x %lu %n", &read.start, &read.end, perms, &offset, &major, &minor,
-                    &inode, &name)
-        != 7)
-        return false;
-    range = read;
-    const char* path = line + name;
-    anonymous = inode == 0 && perms[1] == 'w' && perms[3] == 'p'
-                && (*path == '\0' || *path == '\n' || std::strncmp(path, "[heap]", 6) == 0);
-    return true;
-}
-
-// "hg" among a mapping's flags: huge pages advised.
-bool hugePagesAdvised(const char* line)
-{
-    if (std::strncmp(line, "VmFlags:", 8) != 0)
-        return false;
-    for (const char* at = line; (at = std::strstr(at, " hg")); at += 3)
-        if (at[3] == ' ' || at[3] == '\n' || at[3] == '\0')
-            return true;
-    return false;
-}
-
-// Read whole before any advice changes, which splits and joins the mappings being listed.
-std::vector<Range> advisedAnonymousMappings()
-{
-    std::vector<Range> advised;
-    FILE* smaps = std::fopen("/proc/self/smaps", "re");
-    if (!smaps)
-        return advised;
-    char* line = nullptr;
-    size_t size = 0;
-    Range current;
-    bool anonymous = false;
-    while (getline(&line, &size, smaps) > 0) {
-        if (!mappingLine(line, current, anonymous) && anonymous && hugePagesAdvised(line))
-            advised.push_back(current);
-    }
-    std::free(line);
-    std::fclose(smaps);
-    return advised;
-}
 
 bool userChose()
 {
@@ -107,12 +47,10 @@ void giveBack()
     malloc_trim(0);
 }
 
-void dropHugePageAdvice()
+bool keepSmallPages()
 {
-    // Where the system gives huge pages only where advised (its usual setting) this is its default
-    // again; a mapping gone meanwhile only fails here.
-    for (const Range& range : advisedAnonymousMappings())
-        madvise(reinterpret_cast<void*>(range.start), range.end - range.start, MADV_NOHUGEPAGE);
+    static const bool set = prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0) == 0;
+    return set;
 }
 
 } // namespace KivAllocatorArenas

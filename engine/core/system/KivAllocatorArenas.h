@@ -20,11 +20,11 @@ int count();
 // removed output leave free blocks among those still in use, which the allocator keeps mapped.
 void giveBack();
 
-// Takes back the huge-page advice that x264 gives every block of a few megabytes it allocates. Its
-// blocks come from the arenas once the allocator's threshold for mapping a block apart has risen,
-// and the advice stays on those pages after the encoder is gone: the system then backs whatever the
-// arenas place there with 2 MB pages, a few megabytes more resident at every restarted recording.
-// Call once an encoder is gone and before giveBack(), which then hands those pages back.
-void dropHugePageAdvice();
+// Keeps the process to small pages. x264 asks for huge pages on every block of a few megabytes it
+// allocates; its blocks come from the arenas once the allocator's threshold for mapping a block
+// apart has risen, the advice outlives the encoder, and the system then backs whatever the arenas
+// place there with 2 MB pages that a trim cannot hand back: a few megabytes more resident at every
+// restarted recording. Programs the process starts inherit it. True when it holds.
+bool keepSmallPages();
 
 } // namespace KivAllocatorArenas

@@ -1,6 +1,7 @@
 #include "core/system/KivGstModule.h"
 
 #include "core/logging/KivGstLog.h"
+#include "core/system/KivFirstStartPlugins.h"
 
 #include <gst/gst.h>
 
@@ -31,6 +32,7 @@ void appendFound(QList<T>& list, std::initializer_list<std::pair<T, const char*>
 KivGstModule::KivGstModule()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG);
+    KivFirstStartPlugins::waitUntilComplete("the modules' list");
     scanVideoOutputModules();
     scanAudioInputModules();
     scanVideoDecoderModules();

@@ -11,9 +11,14 @@ namespace {
 // The longest a stop waits for a branch's media: longer than a sound server's handover.
 constexpr gint64 kLongestWaitUs = 5000 * G_TIME_SPAN_MILLISECOND;
 // A branch waiting for its mark that puts out nothing for this long after the stop gets nothing
-// more from its encoder (a paused output): it ends without it. A lagging encoder still puts out
-// its frames well within it.
+// more from its encoder (a paused output): it ends without it. An encoder that has fallen behind
+// on a busy machine puts out its frames in bursts: its branch waits twice the longest wait it
+// showed lately between two of them, when that is longer.
 constexpr gint64 kStalledUs = 1000 * G_TIME_SPAN_MILLISECOND;
+// The pace of a branch is what its media showed in the last few seconds; a longer wait between
+// two of them is a pause of the output, not its pace.
+constexpr gint64 kPaceWindowUs = 5000 * G_TIME_SPAN_MILLISECOND;
+constexpr gint64 kLongestPaceUs = 2000 * G_TIME_SPAN_MILLISECOND;
 constexpr guint kCheckMs = 50;
 // A branch this close to the end ends at once: a paused output gets no more media.
 constexpr gint64 kCloseEnough = 50 * GST_MSECOND;
@@ -105,6 +110,24 @@ gint64 runningTimeNow(GstPad* pad)
 
 } // namespace
 
+// On the branch's streaming thread, with each of its buffers.
+void KivGstSinkEnd::Reach::notePace(gint64 now)
+{
+    if (now - windowFrom >= kPaceWindowUs) {
+        earlierGap = longestGap.load();
+        longestGap = 0;
+        windowFrom = now;
+    }
+    const gint64 gap = now - lastMedia;
+    if (gap < kLongestPaceUs && gap > longestGap)
+        longestGap = gap;
+}
+
+gint64 KivGstSinkEnd::Reach::stalledAfter() const
+{
+    return std::max(kStalledUs, 2 * std::max(longestGap.load(), earlierGap.load()));
+}
+
 KivGstSinkEnd::KivGstSinkEnd() : mGuard(std::make_shared<Guard>())
 {
     mGuard->end = this;
@@ -130,6 +153,9 @@ void KivGstSinkEnd::watch(GstPad* videoPad, GstPad* audioPad)
         reach->awaited = false;
         reach->marked = false;
         reach->lastMedia = g_get_monotonic_time();
+        reach->longestGap = 0;
+        reach->earlierGap = 0;
+        reach->windowFrom = reach->lastMedia.load();
         if (!pad)
             continue;
         reach->pad = KivGst::share(pad);
@@ -171,7 +197,9 @@ GstPadProbeReturn KivGstSinkEnd::onMedia(GstPad* pad, GstPadProbeInfo* info, gpo
         return GST_PAD_PROBE_HANDLED;
     }
     GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
-    reach->lastMedia = g_get_monotonic_time();
+    const gint64 now = g_get_monotonic_time();
+    reach->notePace(now);
+    reach->lastMedia = now;
     const gint64 start = runningTimeOf(pad, buffer);
     if (start < 0)
         return GST_PAD_PROBE_OK;
@@ -244,7 +272,7 @@ gboolean KivGstSinkEnd::onWaitCheck(gpointer data)
         return G_SOURCE_REMOVE;
     bool givenUp = false;
     for (Reach* reach : {&self->mVideo, &self->mAudio}) {
-        if (reach->waitsForMark() && g_get_monotonic_time() - reach->lastMedia >= kStalledUs) {
+        if (reach->waitsForMark() && g_get_monotonic_time() - reach->lastMedia >= reach->stalledAfter()) {
             KIVLOG(LOG_LEVEL_INFO, "a branch of the output gets no more media from its encoder: it ends as it is");
             reach->marked = true;
             givenUp = true;

@@ -45,8 +45,16 @@ private:
         std::atomic<gint64> lastMedia{0};  // monotonic time of its last media
         std::atomic<bool> awaited{false};  // the stop's mark is on its way behind the encoder's frames
         std::atomic<bool> marked{false};   // and has come out
+        // The longest wait between two of its media in the present and the previous window of a
+        // few seconds: an encoder that has fallen behind puts out its frames in bursts.
+        std::atomic<gint64> longestGap{0};
+        std::atomic<gint64> earlierGap{0};
+        std::atomic<gint64> windowFrom{0};
 
         bool waitsForMark() const { return awaited && !marked; }
+        void notePace(gint64 now);
+        // How long it may put out nothing before it counts as stalled.
+        gint64 stalledAfter() const;
     };
     struct Guard {
         QReadWriteLock lock;

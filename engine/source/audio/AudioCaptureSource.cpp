@@ -257,16 +257,11 @@ void AudioCaptureSource::onConnectAudioConvertStatus(bool done)
 
 bool AudioCaptureSource::syncSourceWithGraph()
 {
-    if (!CaptureSource::syncSourceWithGraph())
-        return false;
-    for (GstElement* element : {mDelayElement, mVolumeElement, mLevelElement, mEffectBin, mTee,
-                                mMonitorBin, mOutputQueue, mConvertAudioBin}) {
-        if (element && !gst_element_sync_state_with_parent(element)) {
-            KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
-            return false;
-        }
-    }
-    return true;
+    // The convert bin is made on first request and is not ours to play until the mixer took it in.
+    GstElement* convert = mConvertAudioBin && GST_OBJECT_PARENT(mConvertAudioBin) ? mConvertAudioBin : nullptr;
+    return syncInOrder({convert, mOutputQueue, mMonitorBin, mTee, mEffectBin, mLevelElement,
+                        mVolumeElement, mDelayElement})
+           && CaptureSource::syncSourceWithGraph();
 }
 
 void AudioCaptureSource::releaseConvertAudioBin(GstElement* pipeline)

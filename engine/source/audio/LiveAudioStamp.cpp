@@ -11,8 +11,8 @@ LiveAudioStamp::Stamp LiveAudioStamp::next(GstClockTime arrival, guint64 samples
     if (!restart) {
         // Counted from one base, so that rounding never adds up to a gap or an overlap.
         const GstClockTime continued = mBase + gst_util_uint64_scale_int(mSamples, GST_SECOND, rate);
-        if (continued + mLimits.late < arrival) {
-            const GstClockTime duration = gst_util_uint64_scale_int(samples, GST_SECOND, rate);
+        const GstClockTime duration = gst_util_uint64_scale_int(samples, GST_SECOND, rate);
+        if (continued + mLimits.late + roomFor(duration) < arrival) {
             if (duration <= mLimits.late && catchesUp(continued, arrival, duration)) {
                 mSamples += samples;
                 stamp.time = continued;

@@ -4,6 +4,8 @@
 
 #include <gst/audio/audio.h>
 
+#include <algorithm>
+
 #define KIV_LOG_MODULE "AudioCaptureSource"
 
 namespace {
@@ -35,7 +37,8 @@ LiveCaptureWatch::LiveCaptureWatch(GstElement* capture, Handlers handlers)
         return;
     }
     mProbe = gst_pad_add_probe(mPad.get(),
-                               GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+                               GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM
+                                               | GST_PAD_PROBE_TYPE_QUERY_UPSTREAM),
                                onData, this, nullptr);
     mReopen = std::make_unique<LiveCaptureReopen>(capture, [this] { noteBack(); });
     // A lost server stops the element's reads with an error and no end of stream: the error says it.
@@ -85,6 +88,13 @@ GstPadProbeReturn LiveCaptureWatch::onData(GstPad*, GstPadProbeInfo* info, gpoin
     auto* watch = static_cast<LiveCaptureWatch*>(data);
     if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_BUFFER)
         return watch->restamp(info) ? GST_PAD_PROBE_OK : GST_PAD_PROBE_DROP;
+    if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_QUERY_UPSTREAM) {
+        // Once answered: the pull pass of the query.
+        GstQuery* query = GST_PAD_PROBE_INFO_QUERY(info);
+        if ((GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_PULL) && GST_QUERY_TYPE(query) == GST_QUERY_LATENCY)
+            watch->giveRoom(query);
+        return GST_PAD_PROBE_OK;
+    }
     GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
     if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
         watch->noteCaps(event);
@@ -107,6 +117,35 @@ void LiveCaptureWatch::noteCaps(GstEvent* event)
     std::lock_guard<std::mutex> locker(mLock);
     mRate = GST_AUDIO_INFO_RATE(&audio);
     mFrameBytes = GST_AUDIO_INFO_BPF(&audio);
+}
+
+// The capture's least latency is its read; a handover that comes a little late keeps its times
+// (LiveAudioStamp::roomFor), so the mixer waits that much longer for it.
+void LiveCaptureWatch::giveRoom(GstQuery* query)
+{
+    gboolean live = FALSE;
+    GstClockTime least = 0;
+    GstClockTime most = GST_CLOCK_TIME_NONE;
+    gst_query_parse_latency(query, &live, &least, &most);
+    if (!live || !GST_CLOCK_TIME_IS_VALID(least))
+        return;
+    GstClockTime room = 0;
+    bool changed = false;
+    {
+        std::lock_guard<std::mutex> locker(mLock);
+        room = mStamp.roomFor(least);
+        changed = room != mRoom;
+        mRoom = room;
+    }
+    if (room == 0)
+        return;
+    const GstClockTime waited = least + room;
+    gst_query_set_latency(query, live, waited, GST_CLOCK_TIME_IS_VALID(most) ? std::max(most, waited) : most);
+    if (!changed)
+        return;
+    g_autofree gchar* name = gst_element_get_name(mCapture.get());
+    KIVLOG(LOG_LEVEL_INFO, "%s hands its sound over %lld ms at a time: the mixer waits %lld ms more for it", name,
+           static_cast<long long>(least / GST_MSECOND), static_cast<long long>(room / GST_MSECOND));
 }
 
 bool LiveCaptureWatch::restamp(GstPadProbeInfo* info)

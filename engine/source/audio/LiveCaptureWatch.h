@@ -10,7 +10,8 @@
 #include <mutex>
 
 // Watches the output of a live audio capture element in a running graph. Its buffers get
-// continuous times (LiveAudioStamp), and sound too late for the mixer is left out; when the
+// continuous times (LiveAudioStamp), its latency leaves a handover room to come a little late,
+// and sound too late for the mixer is left out; when the
 // element fails because its sound server went away, its end of stream (if any) is kept from the
 // mixer, so the rest of the graph goes on, and the loss is reported once; the element is opened
 // again when the server answers again, its times go on from there, and the return is reported.
@@ -39,6 +40,8 @@ private:
     // False for a buffer that is left out.
     bool restamp(GstPadProbeInfo* info);
     void noteCaps(GstEvent* event);
+    // Adds the room a handover has to the latency the capture answers.
+    void giveRoom(GstQuery* query);
     // Under mLock, as the buffer after a stretch of late sound is kept.
     void logLeftOut(const LiveAudioStamp::Stamp& kept);
     void noteEnded();
@@ -61,6 +64,8 @@ private:
     // Late sound was left out: the next buffer kept starts a discontinuity, and the log tells how
     // much was left out.
     GstClockTime mLeftOut = 0;
+    // What the latency answered last added for a handover, so that a change is logged once.
+    GstClockTime mRoom = 0;
     bool mLost = false;
     std::unique_ptr<LiveCaptureReopen> mReopen;
 };

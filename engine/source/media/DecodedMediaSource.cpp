@@ -251,16 +251,10 @@ bool DecodedMediaSource::removeBranches(GstElement* pipeline)
 
 bool DecodedMediaSource::syncSourceWithGraph()
 {
-    if (!MultipleOutputSource::syncSourceWithGraph())
-        return false;
-    for (GstElement* element : {mVideoAppSrc, mAudioAppSrc, mInterleaveBin, mDelayElement,
-                                mVolumeElement, mLevelElement, mEffectBin, mAudioTee, mMonitorBin}) {
-        if (element && !gst_element_sync_state_with_parent(element)) {
-            KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
-            return false;
-        }
-    }
-    return true;
+    // The sound's chain and the outputs play before the feeds that push into them.
+    return syncInOrder({mMonitorBin, mAudioTee, mEffectBin, mLevelElement, mVolumeElement, mDelayElement,
+                        mInterleaveBin})
+           && MultipleOutputSource::syncSourceWithGraph() && syncInOrder({mAudioAppSrc, mVideoAppSrc});
 }
 
 bool DecodedMediaSource::onDecodeSource(GstElement*)

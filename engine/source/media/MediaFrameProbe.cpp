@@ -2,6 +2,7 @@
 
 #include "core/handles/KivGstHandle.h"
 #include "core/logging/KivGstLog.h"
+#include "core/system/KivFirstStartPlugins.h"
 
 #include <QFileInfo>
 
@@ -58,6 +59,8 @@ QImage MediaFrameProbe::readFrame(const QString& path, QSize size, int boundMs)
         return QImage();
     }
     KivGst::Handle<GstElement> pipeline = KivGst::adopt(GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new(nullptr))));
+    // What the decoder plugs comes from the whole registry: a first start's is completed first.
+    KivFirstStartPlugins::waitUntilComplete("a film's frame");
     const char* factories[] = {"filesrc", "decodebin", "videoconvert", "videoscale", "capsfilter", "fakesink"};
     GstElement* elements[6] = {};
     for (int i = 0; i < 6; ++i) {

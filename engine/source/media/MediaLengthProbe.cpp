@@ -2,6 +2,7 @@
 
 #include "core/handles/KivGstHandle.h"
 #include "core/logging/KivGstLog.h"
+#include "core/system/KivFirstStartPlugins.h"
 
 #include <QFileInfo>
 
@@ -74,6 +75,8 @@ qint64 MediaLengthProbe::readLengthMs(const QString& path, int boundMs)
         return -1;
     }
     KivGst::Handle<GstElement> pipeline = KivGst::adopt(GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new(nullptr))));
+    // What the parser plugs comes from the whole registry: a first start's is completed first.
+    KivFirstStartPlugins::waitUntilComplete("a film's length");
     GstElement* source = gst_element_factory_make("filesrc", nullptr);
     GstElement* parser = gst_element_factory_make("parsebin", nullptr);
     if (!source || !parser) {

@@ -136,18 +136,10 @@ bool MultipleOutputSource::removeGraph(GstElement* pipeline)
 
 bool MultipleOutputSource::syncSourceWithGraph()
 {
-    if (!Source::syncSourceWithGraph())
-        return false;
-    for (GstElement* element : {mVideoTee, mVideoExtraQueue, mAudioTee, mAudioExtraQueue,
-                                mConvertAudioBin}) {
-        if (element && !gst_element_sync_state_with_parent(element)) {
-            KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
-            return false;
-        }
-    }
     if (!mVideoFakeSink.syncStateWithParent() || !mAudioFakeSink.syncStateWithParent()) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
         return false;
     }
-    return true;
+    return syncInOrder({mConvertAudioBin, mAudioExtraQueue, mAudioTee, mVideoExtraQueue, mVideoTee})
+           && Source::syncSourceWithGraph();
 }

@@ -3,6 +3,7 @@
 #include "core/handles/KivGstListenerAccess.h"
 
 #include "core/logging/KivGstLog.h"
+#include "core/system/KivFirstStartPlugins.h"
 #include "core/param/KivGstMediaInfo.h"
 
 
@@ -61,7 +62,8 @@ bool ServerSource::createSrtPipeline()
         KIVLOG(LOG_LEVEL_ERROR, "invalid port %d", mPort);
         return false;
     }
-    GstElement* server = gst_element_factory_make("srtserversrc", nullptr);
+    // Neither element is among a first start's plug-ins: a source restored before the registry is whole waits for it.
+    GstElement* server = KivFirstStartPlugins::makeElement("srtserversrc", nullptr);
     if (!server) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create srtserversrc");
         return false;
@@ -71,7 +73,7 @@ bool ServerSource::createSrtPipeline()
         return false;
     }
     g_object_set(server, "latency", mLatency, nullptr);
-    GstElement* demux = gst_element_factory_make("tsdemux", nullptr);
+    GstElement* demux = KivFirstStartPlugins::makeElement("tsdemux", nullptr);
     if (!demux) {
         KIVLOG(LOG_LEVEL_ERROR, "failed to create tsdemux");
         gst_object_unref(server);

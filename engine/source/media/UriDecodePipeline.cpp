@@ -5,7 +5,9 @@
 #include "core/helpers/ImageHelper.h"
 #include "core/handles/KivGstHandle.h"
 #include "core/logging/KivGstLog.h"
+#include "core/system/KivFirstStartPlugins.h"
 #include "core/system/KivAllocatorArenas.h"
+#include "core/system/KivUsableProcessors.h"
 #include "core/handles/KivThread.h"
 
 #include <gst/base/gstbasesink.h>
@@ -21,7 +23,6 @@
 #include <mutex>
 #include <utility>
 
-#include <sched.h>
 
 #define KIV_LOG_MODULE "UriDecodePipeline"
 
@@ -51,9 +52,7 @@ void holdDecoderToProcessors(GstBin*, GstBin*, GstElement* element, gpointer)
     GParamSpec* threads = g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads");
     if (!threads || threads->value_type != G_TYPE_INT)
         return;
-    cpu_set_t usable;
-    CPU_ZERO(&usable);
-    const int processors = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 0;
+    const int processors = KivUsableProcessors::count();
     if (processors > 0)
         g_object_set(element, "max-threads", processors, nullptr);
 }
@@ -247,6 +246,8 @@ bool UriDecodePipeline::addBusWatch()
 
 bool UriDecodePipeline::addDecodeBin()
 {
+    // What it plugs comes from the whole registry: a first start's is completed first.
+    KivFirstStartPlugins::waitUntilComplete("a film's decoding");
     ElementDescriptor descriptor(QStringLiteral("uridecodebin"));
     descriptor.addProperty(QStringLiteral("uri"), mMrl.toString(QUrl::FullyEncoded).toUtf8().constData());
     descriptor.addProperty(QStringLiteral("message-forward"), true);

@@ -411,10 +411,10 @@ void KivGstWebrtcSource::releaseOutputPad(GstPad** pad)
 bool KivGstWebrtcSource::syncSourceWithGraph()
 {
     KIVLOG_SCOPE(LOG_LEVEL_DEBUG2);
-    return syncAll({mWebrtc, mVideo.depay, mVideo.decoder, mVideo.typefind, mVideo.appsink,
-                    mVideo.appsrc, mAudio.depay, mAudio.decoder, mAudio.typefind,
-                    mAudio.appsink, mAudio.appsrc, mDelayElement, mVolumeElement,
-                    mLevelElement, mAudioTee, mAudioQueue, mMonitorBin});
+    // From the mixer's side back to the connection, so that nothing pushes into a stopped element.
+    return syncAll({mMonitorBin, mAudioQueue, mAudioTee, mLevelElement, mVolumeElement, mDelayElement,
+                    mAudio.appsrc, mAudio.appsink, mAudio.typefind, mAudio.decoder, mAudio.depay,
+                    mVideo.appsrc, mVideo.appsink, mVideo.typefind, mVideo.decoder, mVideo.depay, mWebrtc});
 }
 
 GstElement* KivGstWebrtcSource::getConvertAudioBin()

@@ -1,9 +1,15 @@
 #include "KivTestEngine.h"
 
 #include "core/logging/KivGstLog.h"
+#include "core/helpers/GraphHelper.h"
 #include "core/system/KivAllocatorArenas.h"
+#include "core/system/KivFirstStartPlugins.h"
 #include "device/KivGstDeviceMonitor.h"
 #include "graph/KivGstStreamCore.h"
+#include "source/media/MediaLengthProbe.h"
+#include "output/encoder/KivGstEncoderInfo.h"
+#include "source/media/ServerSource.h"
+#include "../source/media/SrtTestCaller.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +86,135 @@ TEST(KivGstStreamCoreTest, APreparedStartWithoutARegistrySaysItScansUntilTheRegi
     EXPECT_TRUE(QFile::exists(registry));
     g_autoptr(GstElement) element = gst_element_factory_make("kivcpuvideomixer", nullptr);
     EXPECT_NE(element, nullptr);
+}
+
+namespace {
+// A feature of the process's registry by name, with its reference.
+GstPluginFeature* registered(const char* name)
+{
+    return gst_registry_lookup_feature(gst_registry_get(), name);
+}
+
+// A start without a registry file whose scan is narrowed to the first screen's plug-ins.
+class NarrowedStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        registry = dir.filePath(QStringLiteral("registry.bin"));
+        qputenv("GST_REGISTRY_1_0", QFile::encodeName(registry));
+        KivGstStreamCore::narrowFirstScan(nullptr);
+        KivGstStreamCore::prepare();
+        KivTestEngine::start(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE);
+    }
+
+    QTemporaryDir dir;
+    QString registry;
+};
+} // namespace
+
+// Until the first frame only the first screen's plug-ins are registered, loaded; after it every
+// installed one is, those already loaded kept as they were, and the ranks lowered at the start
+// hold for the features that came later.
+TEST_F(NarrowedStart, RegistersTheFirstScreensPluginsThenEveryPluginAfterTheFirstFrame)
+{
+    ASSERT_TRUE(KivFirstStartPlugins::isNarrowed());
+    g_autoptr(GstPluginFeature) compositor = registered("compositor");
+    ASSERT_NE(compositor, nullptr);
+    g_autoptr(GstPlugin) plugin = gst_plugin_feature_get_plugin(compositor);
+    EXPECT_TRUE(gst_plugin_is_loaded(plugin));
+    for (const char* name : {"glimagesink", "textoverlay", "pngdec", "kivcpuvideomixer"}) {
+        g_autoptr(GstPluginFeature) feature = registered(name);
+        EXPECT_NE(feature, nullptr) << name;
+    }
+    g_autoptr(GstPluginFeature) muxer = registered("matroskamux");
+    EXPECT_EQ(muxer, nullptr) << "outside the first screen's plug-ins";
+    EXPECT_FALSE(KivFirstStartPlugins::isComplete());
+
+    KivFirstStartPlugins::firstFrameDrawn();
+    ASSERT_TRUE(KivFirstStartPlugins::waitUntilComplete("the test"));
+    g_autoptr(GstElement) mkv = gst_element_factory_make("matroskamux", nullptr);
+    EXPECT_NE(mkv, nullptr);
+    g_autoptr(GstPluginFeature) again = registered("compositor");
+    EXPECT_EQ(again, compositor) << "a loaded plug-in's features are not replaced";
+    for (const char* lowered : {"alsadeviceprovider", "pipewiredeviceprovider", "vaapidecodebin"}) {
+        g_autoptr(GstPluginFeature) feature = registered(lowered);
+        if (feature) {
+            EXPECT_EQ(gst_plugin_feature_get_rank(feature), guint(GST_RANK_NONE)) << lowered;
+        }
+    }
+    EXPECT_FALSE(QFile::exists(registry)) << "the registry file is the writer's alone";
+}
+
+// An element outside the first set, asked for before the first frame, waits for the registry.
+TEST_F(NarrowedStart, AnElementOutsideTheFirstSetWaitsForEveryPlugin)
+{
+    g_autoptr(GstElement) pipeline = gst_pipeline_new(nullptr);
+    EXPECT_NE(GraphHelper::addElementToPipeline(pipeline, "matroskamux", nullptr), nullptr);
+    EXPECT_TRUE(KivFirstStartPlugins::isComplete());
+}
+
+// The record and stream panels list the encoders once, as the window is built, before the registry
+// is whole: every encoder the program can offer is already there.
+TEST_F(NarrowedStart, OffersEveryEncoderBeforeTheRegistryIsWhole)
+{
+    const KivGstEncoderInfo first;
+    ASSERT_FALSE(KivFirstStartPlugins::isComplete());
+    KivFirstStartPlugins::firstFrameDrawn();
+    ASSERT_TRUE(KivFirstStartPlugins::waitUntilComplete("the test"));
+    const KivGstEncoderInfo whole;
+    EXPECT_FALSE(whole.getVideoEncoderList().isEmpty());
+    EXPECT_EQ(first.getVideoEncoderList(), whole.getVideoEncoderList());
+    EXPECT_EQ(first.getAudioEncoderList(), whole.getAudioEncoderList());
+}
+
+// A saved SRT listener restored before the first frame: its listener and demuxer (not among the
+// first screen's plug-ins) are made once the registry is whole.
+TEST_F(NarrowedStart, AnSrtListenerBuiltBeforeTheFirstFrameFindsItsElements)
+{
+    g_autoptr(GstPluginFeature) listener = registered("srtserversrc");
+    ASSERT_EQ(listener, nullptr) << "outside the first screen's plug-ins";
+    g_autoptr(GstElement) pipeline = gst_pipeline_new(nullptr);
+    UdpPort free;
+    free.release();
+    ZuririVEV::Source2::ServerSource source(SERVER_SOURCE_TYPE_SRT, 1, free.port(), nullptr, nullptr, QString(), 48000, 2);
+
+    EXPECT_TRUE(source.createGraph(pipeline));
+    EXPECT_TRUE(KivFirstStartPlugins::isComplete());
+    EXPECT_FALSE(KivTestEngine::logText().contains("failed to create")) << KivTestEngine::logText().toStdString();
+    source.removeGraph(pipeline);
+}
+
+// A sound file's length read before the first frame: its parser (not one of the first screen's
+// plug-ins) is there, the registry completed first.
+TEST_F(NarrowedStart, AFilesLengthReadBeforeTheFirstFrameFindsItsParser)
+{
+    // One second of 8 kHz 16-bit mono silence.
+    const quint32 bytes = 16000;
+    QByteArray wav("RIFF");
+    const auto put32 = [&wav](quint32 value) { wav.append(reinterpret_cast<const char*>(&value), 4); };
+    const auto put16 = [&wav](quint16 value) { wav.append(reinterpret_cast<const char*>(&value), 2); };
+    put32(36 + bytes);
+    wav.append("WAVEfmt ");
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(8000);
+    put32(16000);
+    put16(2);
+    put16(16);
+    wav.append("data");
+    put32(bytes);
+    wav.append(QByteArray(int(bytes), '\0'));
+    QFile file(dir.filePath(QStringLiteral("second.wav")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(wav);
+    file.close();
+    g_autoptr(GstPluginFeature) parser = registered("wavparse");
+    ASSERT_EQ(parser, nullptr) << "outside the first screen's plug-ins";
+
+    EXPECT_EQ(MediaLengthProbe::readLengthMs(file.fileName(), 20000), 1000);
+    EXPECT_TRUE(KivFirstStartPlugins::isComplete());
 }
 
 // A registry to read is no scan: nothing is spent on the wait of a start that has none.

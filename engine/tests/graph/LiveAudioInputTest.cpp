@@ -77,6 +77,29 @@ private:
     KivTestPadProbe mProbe;
 };
 
+// Holds every thirtieth frame on its way into a recording for a second and a half, as an encoder
+// that has fallen behind on a busy machine puts out its frames in bursts; counts the holds begun.
+class BurstyPicture {
+public:
+    explicit BurstyPicture(KivGst::Handle<GstPad> pad)
+        : mProbe(std::move(pad), GST_PAD_PROBE_TYPE_BUFFER, [this](GstPadProbeInfo*) {
+              if (++mFrames % 30 == 0) {
+                  ++mHolds;
+                  g_usleep(1500 * 1000);
+              }
+              return GST_PAD_PROBE_OK;
+          })
+    {
+    }
+    bool attached() const { return mProbe.attached(); }
+    int holds() const { return mHolds; }
+
+private:
+    std::atomic<int> mFrames{0};
+    std::atomic<int> mHolds{0};
+    KivTestPadProbe mProbe;
+};
+
 // The windows of a whole recording, without the first and last two: the file's own edges.
 QList<double> innerLevels(const QByteArray& samples)
 {
@@ -264,6 +287,53 @@ TEST_F(LiveAudioInputTest, AnInputWhoseThreadWaitsForACoreIsRecordedWhole)
     EXPECT_GE(SoundMeasure::shareNear(levels, kToneDb), 0.99) << SoundMeasure::profile(levels, kToneDb).toStdString();
 }
 
+// The server hands a handover over a tenth of a second late, as a loaded machine leaves it without
+// a core just as it is due: the handover goes on the input's times and the mixer waits for it, so
+// the recording holds the tone throughout, where the times started again at its arrival and left
+// a hole as long as it was late in the middle of the file.
+TEST_F(LiveAudioInputTest, AHandoverThatComesALittleLateIsRecordedWithoutAHole)
+{
+    ASSERT_NE(addInput(QStringLiteral("kiv_tone")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    GstElement* mixer = graph().audioMixer().element();
+    // When the last handover reached the mixer (microseconds of the monotonic clock), and whether
+    // its times were as far behind the clock as it is long: they no longer run ahead of its arrival,
+    // as a first handover that came early in the input's start leaves them for a settling time.
+    std::atomic<int> handovers{0};
+    std::atomic<gint64> lastHandover{0};
+    std::atomic<bool> onArrival{false};
+    KivTestPadProbe watch(newestInput(mixer), GST_PAD_PROBE_TYPE_BUFFER, [&](GstPadProbeInfo* info) {
+        GstBuffer* sound = GST_PAD_PROBE_INFO_BUFFER(info);
+        if (GST_BUFFER_DURATION(sound) < GST_SECOND)
+            return GST_PAD_PROBE_OK;
+        const GstClockTime now = gst_element_get_current_running_time(mixer);
+        const GstClockTime end = GST_BUFFER_PTS(sound) + GST_BUFFER_DURATION(sound);
+        onArrival = GST_CLOCK_TIME_IS_VALID(now) && now + 50 * GST_MSECOND >= end;
+        lastHandover = g_get_monotonic_time();
+        ++handovers;
+        return GST_PAD_PROBE_OK;
+    });
+    ASSERT_TRUE(watch.attached());
+    const int sink = record(FILE_FORMAT_MKV, "late-handover.mkv");
+    ASSERT_GE(sink, 0);
+    // Once a handover came on its arrival's times, the next is due two seconds after it; the server
+    // stops from a tenth of a second before it to a tenth after.
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return onArrival.load() && handovers >= 2; }, 20000));
+    const gint64 due = lastHandover + 2 * G_USEC_PER_SEC;
+    g_usleep(gulong(std::max<gint64>(0, due - 100 * 1000 - g_get_monotonic_time())));
+    ASSERT_TRUE(server->pause(200));
+    // Two more handovers after the late one are in the file.
+    const int paused = handovers;
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return handovers >= paused + 2; }, 15000));
+    ASSERT_TRUE(stop(sink)) << KivTestEngine::logText().right(6000).toStdString();
+    const QList<double> levels = innerLevels(SoundMeasure::decodeAudio(dir.filePath("late-handover.mkv")));
+    EXPECT_GE(levels.size(), 40);
+    // A hole of a fifth of a window takes a decibel off it: no window may lack one.
+    const auto holes = std::count_if(levels.begin(), levels.end(), [](double level) { return level < kToneDb - 1; });
+    EXPECT_EQ(holes, 0) << SoundMeasure::profile(levels, kToneDb).toStdString() << "\n"
+                        << KivTestEngine::logText().right(4000).toStdString();
+    EXPECT_GE(SoundMeasure::shareNear(levels, kToneDb), 0.99) << SoundMeasure::profile(levels, kToneDb).toStdString();
+}
+
 // A test picture and the tone, recorded and stopped while one of them reaches the recording late
 // (its encoder's thread waits for a core at each buffer, as on a busy machine): the stop waits for
 // the late one, so that each file's sound begins and ends with its picture, within a few frames.
@@ -317,6 +387,31 @@ TEST_F(LiveAudioInputTest, SoundBeginsAndEndsWithThePicture)
     said.removeIf([](const QString& line) { return line.contains(QLatin1String("] DEBUG")); });
     ADD_FAILURE() << "the engine's log without its debug lines:\n"
                   << said.join(QLatin1Char('\n')).right(8000).toStdString();
+}
+
+// A recording whose picture comes out of its encoder in bursts a second and a half apart, stopped
+// at the start of a burst's wait: the stop waits for the slow picture instead of ending it as a
+// stalled one, and the file keeps its sound to the end of its picture.
+TEST_F(LiveAudioInputTest, ASlowPictureEncoderKeepsTheSoundToTheEndOfThePicture)
+{
+    const int picture = graph().createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(kCanvasWidth, kCanvasHeight),
+                                                          KivGstFrameRate(30, 1));
+    ASSERT_GE(picture, 0);
+    ASSERT_TRUE(graph().addSourceToGraphSync(picture));
+    ASSERT_NE(addInput(QStringLiteral("kiv_tone")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    const int sink = record(FILE_FORMAT_MKV, "bursts.mkv");
+    ASSERT_GE(sink, 0);
+    BurstyPicture bursts(recordingInput(graph().getPipeline(), sink, "video_sink"));
+    ASSERT_TRUE(bursts.attached());
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return bursts.holds() >= 3; }, 60000)) << bursts.holds();
+    const int held = bursts.holds();
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return bursts.holds() > held; }, 60000));
+    ASSERT_TRUE(stop(sink)) << KivTestEngine::logText().right(6000).toStdString();
+    const StreamSpans spans = streamSpans(dir.filePath("bursts.mkv"));
+    ASSERT_GT(spans.video, 3.0);
+    EXPECT_NEAR(spans.audioEnd, spans.videoEnd, 0.1);
+    EXPECT_FALSE(KivTestEngine::logText().contains("gets no more media from its encoder"))
+        << KivTestEngine::logText().right(6000).toStdString();
 }
 
 // A picture and the tone streamed to an RTMP server beside a recording, the stream begun

@@ -102,9 +102,11 @@ TEST(CamFormatTableTest, OnlyNv12ConvertsToNothingSilently)
     property.addSupportedProperty(VIDEO_FORMAT_NV12, QSize(1280, 720), KivGstFrameRate(30, 1));
     KivDeviceFormat* records = nullptr;
     unsigned int count = 0;
+    // What earlier tests of the process logged is not this conversion's.
+    const qsizetype logMark = KivTestEngine::logText().size();
     EXPECT_FALSE(manager->getConvertedVideoProperty(property, &records, count));
     EXPECT_EQ(records, nullptr);
-    EXPECT_FALSE(KivTestEngine::logText().contains("Unsupported format"));
+    EXPECT_FALSE(KivTestEngine::logText().mid(logMark).contains("Unsupported format"));
 }
 
 TEST(CamFormatTableTest, FormatIndicesMapBackToFormatAndSize)

@@ -31,6 +31,7 @@
 using ZuririVEV::VideoProperty;
 using ZuririVEV::CamEngine::DeviceManager;
 using ZuririVEV::CamEngine::MacDeviceManager;
+using ZuririVEV::VideoDevice;
 using namespace KivVideoInterface;
 
 namespace {
@@ -147,11 +148,17 @@ private:
     int mFd = -1;
 };
 
+// The process's one manager with its service started anew, without the devices and the client
+// places an earlier test of the process left.
 MacDeviceManager* startedManager()
 {
     usePrivateRuntimeFolder();
     KivTestEngine::start();
     auto* manager = dynamic_cast<MacDeviceManager*>(DeviceManager::getInstance());
+    for (const VideoDevice& device : manager->getDevices()) {
+        EXPECT_TRUE(manager->destroyDevice(device.getId())) << device.getId().toStdString();
+    }
+    manager->stopService();
     EXPECT_TRUE(manager->startService());
     return manager;
 }
@@ -173,10 +180,17 @@ unsigned long long guidOf(MacDeviceManager* manager, const QString& deviceId)
         ->getGuid();
 }
 
-// Collects the manager's signals, which arrive on its server and watch threads.
+// Collects the manager's signals, which arrive on its server and watch threads, while it lives:
+// the manager outlives the test.
 struct SignalLog {
     std::mutex lock;
     QStringList events;
+    std::vector<QMetaObject::Connection> connections;
+    ~SignalLog()
+    {
+        for (const QMetaObject::Connection& connection : connections)
+            QObject::disconnect(connection);
+    }
     void add(const QString& event)
     {
         std::lock_guard guard(lock);
@@ -189,16 +203,16 @@ struct SignalLog {
     }
     void attach(MacDeviceManager* manager)
     {
-        QObject::connect(manager, &DeviceManager::streamStart, manager,
-                         [this](QString id) { add("start " + id); }, Qt::DirectConnection);
-        QObject::connect(manager, &DeviceManager::streamStop, manager,
-                         [this](QString id) { add("stop " + id); }, Qt::DirectConnection);
-        QObject::connect(manager, &DeviceManager::formatChange, manager,
+        connections.push_back(QObject::connect(manager, &DeviceManager::streamStart, manager,
+                         [this](QString id) { add("start " + id); }, Qt::DirectConnection));
+        connections.push_back(QObject::connect(manager, &DeviceManager::streamStop, manager,
+                         [this](QString id) { add("stop " + id); }, Qt::DirectConnection));
+        connections.push_back(QObject::connect(manager, &DeviceManager::formatChange, manager,
                          [this](QString, VIDEO_FORMAT format, QSize size, KivGstFrameRate rate) {
                              add(QStringLiteral("format %1 %2x%3 %4/%5")
                                      .arg(format).arg(size.width()).arg(size.height())
                                      .arg(rate.getFrameRateN()).arg(rate.getFrameRateD()));
-                         }, Qt::DirectConnection);
+                         }, Qt::DirectConnection));
     }
 };
 
@@ -262,11 +276,14 @@ TEST(CamEngineServiceTest, DevicesNeedTheRunningService)
     usePrivateRuntimeFolder();
     KivTestEngine::start();
     DeviceManager* manager = DeviceManager::getInstance();
+    // An earlier test of the process may have started it.
+    manager->stopService();
     VideoProperty property;
     property.addSupportedProperty(VIDEO_FORMAT_BGRA, QSize(640, 480), KivGstFrameRate(30, 1));
     QString deviceId;
+    const qsizetype logMark = KivTestEngine::logText().size();
     EXPECT_FALSE(manager->createDevice(QStringLiteral("abc"), QStringLiteral("Cam"), property, deviceId));
-    EXPECT_TRUE(KivTestEngine::logText().contains("The virtual video device service does not start yet."));
+    EXPECT_TRUE(KivTestEngine::logText().mid(logMark).contains("The virtual video device service does not start yet."));
 }
 
 TEST(CamEngineServiceTest, CreatesDevicesOnceWithTheLastRecordAsCurrentFormat)

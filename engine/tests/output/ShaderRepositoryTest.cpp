@@ -9,6 +9,8 @@
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 using ZuririVEV::DrawQuad;
 using ZuririVEV::KivGstQuad;
 
@@ -16,41 +18,46 @@ namespace {
 
 const int kSize = 64;
 
-// Runs one frame of a solid colour (ARGB) through a glshader with the program and the uniforms;
-// the frame that comes out, or a null image when GL cannot run here.
-QImage runShader(GString* program, GstStructure* uniforms, quint32 argb)
+// Runs one frame of a solid colour (ARGB) through a glshader with the program and the uniforms
+// into image, left null when GL cannot run here; an element that cannot be made fails by its name.
+void shadeFrame(GString* program, GstStructure* uniforms, quint32 argb, QImage& image)
 {
+    const std::string fragment = program->str;
+    GlslRepository::freeShader(program);
+    g_autoptr(GstStructure) ownedUniforms = uniforms;
     const QString description =
         QString("videotestsrc num-buffers=1 pattern=solid-color foreground-color=%1"
                 " ! video/x-raw,format=RGBA,width=%2,height=%2 ! glupload ! glshader name=shader"
                 " ! gldownload ! video/x-raw,format=RGBA ! appsink name=out sync=false")
             .arg(argb).arg(kSize);
-    GstElement* pipeline = gst_parse_launch(description.toUtf8().constData(), nullptr);
-    GstElement* shader = gst_bin_get_by_name(GST_BIN(pipeline), "shader");
-    g_object_set(shader, "fragment", program->str, nullptr);
-    if (uniforms)
-        g_object_set(shader, "uniforms", uniforms, nullptr);
-    gst_object_unref(shader);
-    GlslRepository::freeShader(program);
-    if (uniforms)
-        gst_structure_free(uniforms);
+    g_autoptr(GError) error = nullptr;
+    g_autoptr(GstElement) pipeline = gst_parse_launch_full(description.toUtf8().constData(), nullptr,
+                                                           GST_PARSE_FLAG_FATAL_ERRORS, &error);
+    ASSERT_NE(pipeline, nullptr) << (error ? error->message : "no pipeline");
+    g_autoptr(GstElement) shader = gst_bin_get_by_name(GST_BIN(pipeline), "shader");
+    ASSERT_NE(shader, nullptr) << "glshader";
+    g_autoptr(GstElement) out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
+    ASSERT_NE(out, nullptr) << "appsink";
+    g_object_set(shader, "fragment", fragment.c_str(), nullptr);
+    if (ownedUniforms)
+        g_object_set(shader, "uniforms", ownedUniforms, nullptr);
 
-    GstElement* out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
-    GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(out), 10 * GST_SECOND);
-    QImage image;
-    if (sample) {
-        GstMapInfo map;
-        GstBuffer* buffer = gst_sample_get_buffer(sample);
-        if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-            image = QImage(map.data, kSize, kSize, QImage::Format_RGBA8888).copy();
-            gst_buffer_unmap(buffer, &map);
-        }
-        gst_sample_unref(sample);
+    g_autoptr(GstSample) sample = gst_app_sink_try_pull_sample(GST_APP_SINK(out), 10 * GST_SECOND);
+    GstBuffer* buffer = sample ? gst_sample_get_buffer(sample) : nullptr;
+    GstMapInfo map;
+    if (buffer && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+        image = QImage(map.data, kSize, kSize, QImage::Format_RGBA8888).copy();
+        gst_buffer_unmap(buffer, &map);
     }
-    gst_object_unref(out);
     gst_element_set_state(pipeline, GST_STATE_NULL);
-    gst_object_unref(pipeline);
+}
+
+// The frame shadeFrame() gives; a null image after a failure, which the test has then recorded.
+QImage runShader(GString* program, GstStructure* uniforms, quint32 argb)
+{
+    QImage image;
+    shadeFrame(program, uniforms, argb, image);
     return image;
 }
 
@@ -74,9 +81,14 @@ float floatField(const GstStructure* uniforms, const char* name)
     return value && G_VALUE_HOLDS_FLOAT(value) ? g_value_get_float(value) : -1.0f;
 }
 
+// A frame that could not be shaded for a failure already recorded ends the test as failed, not skipped.
 #define REQUIRE_GL(image)                                                                          \
-    if ((image).isNull())                                                                          \
-    GTEST_SKIP() << "no OpenGL here"
+    do {                                                                                           \
+        if (::testing::Test::HasFatalFailure())                                                    \
+            return;                                                                                \
+        if ((image).isNull())                                                                      \
+            GTEST_SKIP() << "no OpenGL here";                                                      \
+    } while (false)
 
 } // namespace
 

@@ -11,11 +11,37 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-// One virtual camera of the camera engine, running in this test's private runtime folder.
+#include <utility>
+
+// One virtual camera of the camera engine, running in this test's private runtime folder; the
+// device goes with the object, so that the next test of the process can make it anew.
 struct VirtualCamera {
     ZuririVEV::CamEngine::MacDeviceManager* manager = nullptr;
     ZuririVEV::CamEngine::MacDevice* device = nullptr;
     unsigned long long guid = 0;
+    QString deviceId;
+
+    VirtualCamera() = default;
+    VirtualCamera(VirtualCamera&& other) noexcept { swap(other); }
+    VirtualCamera& operator=(VirtualCamera&& other) noexcept
+    {
+        VirtualCamera gone(std::move(other));
+        swap(gone);
+        return *this;
+    }
+    ~VirtualCamera()
+    {
+        if (manager && !deviceId.isEmpty()) {
+            EXPECT_TRUE(manager->destroyDevice(deviceId)) << deviceId.toStdString();
+        }
+    }
+    void swap(VirtualCamera& other) noexcept
+    {
+        std::swap(manager, other.manager);
+        std::swap(device, other.device);
+        std::swap(guid, other.guid);
+        deviceId.swap(other.deviceId);
+    }
 
     // The device announces the last format it is given as its current one.
     static VirtualCamera start(VIDEO_FORMAT format, QSize size, KivGstFrameRate rate)
@@ -28,11 +54,10 @@ struct VirtualCamera {
         EXPECT_TRUE(camera.manager->isServiceStarted() || camera.manager->startService());
         ZuririVEV::VideoProperty property;
         property.addSupportedProperty(format, size, rate);
-        QString deviceId;
         EXPECT_TRUE(camera.manager->createDevice(QStringLiteral("novacam"),
-                                                 QStringLiteral("Nova Cam"), property, deviceId));
+                                                 QStringLiteral("Nova Cam"), property, camera.deviceId));
         camera.device = dynamic_cast<ZuririVEV::CamEngine::MacDevice*>(
-            camera.manager->getDeviceDetails(deviceId));
+            camera.manager->getDeviceDetails(camera.deviceId));
         camera.guid = camera.device ? camera.device->getGuid() : 0;
         return camera;
     }

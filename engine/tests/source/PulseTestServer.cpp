@@ -188,6 +188,15 @@ bool PrivateServer::isRunning() const
     return mServer.state() == QProcess::Running;
 }
 
+bool PrivateServer::pause(int ms)
+{
+    const qint64 pid = mServer.processId();
+    if (mServer.state() != QProcess::Running || pid <= 0 || ::kill(pid_t(pid), SIGSTOP) != 0)
+        return false;
+    QThread::msleep(ulong(ms));
+    return ::kill(pid_t(pid), SIGCONT) == 0;
+}
+
 QByteArray record(const QString& source, int rate, int seconds)
 {
     QProcess parec;

@@ -86,6 +86,9 @@ public:
     // Ends the server by its process id and waits for it to go.
     void stop();
     bool isRunning() const;
+    // Stops the server by its process id for that long and lets it go on, as a loaded machine
+    // leaves it without a core: what it hands over meanwhile comes that much later.
+    bool pause(int ms);
 
     QString sink() const { return QStringLiteral("kiv_private_out"); }
     QString sinkMonitor() const { return sink() + QStringLiteral(".monitor"); }

@@ -7,6 +7,8 @@
 #include "KivTestLateSkips.h"
 #include "KivTestLostFrames.h"
 #include "KivTestEngine.h"
+#include "KivTestHeldStart.h"
+#include "KivTestPadProbe.h"
 #include "KivTestProfiles.h"
 #include "KivTestSoftwareGl.h"
 #include "XCaptureTest.h"
@@ -922,3 +924,40 @@ INSTANTIATE_TEST_SUITE_P(Monitors, ScreenCastHeldFramesTest,
                              return info.param == PipeWireTestDesktop::Buffers::OwnFiles ? "InFilesOfTheDesktop"
                                                                                           : "InPipeWiresMapping";
                          });
+
+// A window capture joining a running canvas gets the caps behind it playing before the capture
+// plays: its frames reach the canvas however long the joining thread is held after it began.
+TEST_F(ScreenOnCanvasTest, AWindowWhoseCaptureStartIsHeldStillReachesARunningCanvas)
+{
+    XcbPattern pattern;
+    ASSERT_TRUE(pattern.valid());
+    const QRect area(40, 40, 160, 120);
+    KivGstWindow described;
+    described.handle = pattern.add(area, 0x00ffff);
+    described.name = "kiv pattern";
+    described.width = area.width();
+    described.height = area.height();
+    ScopedRoad systemMemory("1");
+    Canvas graph(QSize(640, 360), false);
+    ASSERT_TRUE(graph.runGraph());
+    gst_element_get_state(graph.getPipeline(), nullptr, nullptr, 5 * GST_SECOND);
+    {
+        const KivTestHeldStart hold(graph.getPipeline(), "kivscsrc", GST_STATE_PLAYING);
+        const int id = graph.createWindowCaptureSourceSync(described, 33);
+        ASSERT_GE(id, 0) << KivTestEngine::logText().right(2000).toStdString();
+        ASSERT_TRUE(graph.addSourceToGraphSync(id));
+        ASSERT_EQ(hold.held(), 1);
+    }
+    const auto captures = kivTestElementsOf(graph.getPipeline(), "kivscsrc");
+    ASSERT_EQ(captures.size(), 1u);
+    std::atomic<int> frames{0};
+    const KivTestPadProbe input(kivTestMixerPadFedBy(captures.front().get()), GST_PAD_PROBE_TYPE_BUFFER,
+                                [&](GstPadProbeInfo*) {
+                                    ++frames;
+                                    return GST_PAD_PROBE_OK;
+                                });
+    ASSERT_TRUE(input.attached()) << "the capture feeds no mixer";
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return frames >= 10; }, 30000))
+        << frames << "\n" << KivTestEngine::logText().right(2000).toStdString();
+    graph.stopGraph();
+}

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <unistd.h>
+
 using CaptureTestElements::Stream;
 using CaptureTestElements::TestDevice;
 using ZuririVEV::AppleUtility::OperatingSystemVersion;
@@ -278,7 +281,15 @@ TEST_F(VideoCaptureSourceTest, PassThroughH264DecodesFromTheTeeWithAvdec)
     source.setProperty(QSize(320, 240), VIDEO_FORMAT_H264, KivGstFrameRate(30, 1));
     ASSERT_TRUE(build(source));
     EXPECT_NE(source.getSourceTeeElement(), nullptr);
-    EXPECT_EQ(factoryOf(source.decoder()), "avdec_h264");
+    ASSERT_EQ(factoryOf(source.decoder()), "avdec_h264");
+    // A thread for each processor the process may use, not one for each of the machine's: each
+    // of them holds a frame of its own.
+    cpu_set_t usable;
+    CPU_ZERO(&usable);
+    ASSERT_EQ(sched_getaffinity(0, sizeof usable, &usable), 0);
+    int threads = -1;
+    g_object_get(source.decoder(), "max-threads", &threads, nullptr);
+    EXPECT_EQ(threads, CPU_COUNT(&usable)) << "machine processors: " << sysconf(_SC_NPROCESSORS_CONF);
     ASSERT_TRUE(play());
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return source.getSourceFps() > 0.0; }, 4000));
 }

@@ -41,23 +41,17 @@ inline double mappedMb()
     return double(mallinfo2().hblkhd) / 1048576.0;
 }
 
-// The process's memory with huge pages advised ("hg" among a mapping's flags), in MB: the system
-// backs whatever is placed there with 2 MB pages, resident whole however little of them is used.
-inline double hugePageAdvisedMb()
+// The process's memory resident in huge pages ("AnonHugePages" of its mappings), in MB.
+inline double hugePageResidentMb()
 {
     QFile smaps(QStringLiteral("/proc/self/smaps"));
     if (!smaps.open(QIODevice::ReadOnly))
         return -1;
-    quint64 bytes = 0;
-    quint64 mapping = 0;
+    quint64 kilobytes = 0;
     for (const QByteArray& line : smaps.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':')) {
-            const QList<QByteArray> bounds = fields[0].split('-');
-            mapping = bounds.value(1).toULongLong(nullptr, 16) - bounds.value(0).toULongLong(nullptr, 16);
-        } else if (fields.value(0) == "VmFlags:" && fields.contains("hg")) {
-            bytes += mapping;
-        }
+        if (fields.value(0) == "AnonHugePages:")
+            kilobytes += fields.value(1).toULongLong();
     }
-    return double(bytes) / 1048576.0;
+    return double(kilobytes) / 1024.0;
 }

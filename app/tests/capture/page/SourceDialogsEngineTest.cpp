@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,15 +40,25 @@ bool onPrivateDisplay()
     return !qEnvironmentVariableIsEmpty(kPrivateDisplayVariable);
 }
 
+// The temporary folder the program was started with, before a test home named "Brevant Nova-..."
+// took its place.
+const QString kStartTemporaryFolder = QDir::tempPath();
+
 // Runs the filtered tests again in a child on an X server of its own with openbox, so that the
 // window list is real and no other test's windows are rearranged.
-bool runOnPrivateDisplay(const QString& filter)
+void runOnPrivateDisplay(const QString& filter)
 {
+    // xvfb-run keeps its authority file in TMPDIR and cannot take a folder name with a space: the
+    // child's scratch goes to a folder of its own in the temporary folder the program started with.
+    ASSERT_FALSE(kStartTemporaryFolder.contains(QLatin1Char(' ')))
+        << "xvfb-run cannot keep its files in " << kStartTemporaryFolder.toStdString();
+    QTemporaryDir scratch(kStartTemporaryFolder + QLatin1Char('/') + QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+                          + QStringLiteral("-XXXXXX"));
+    ASSERT_TRUE(scratch.isValid()) << scratch.errorString().toStdString();
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(kPrivateDisplayVariable), QStringLiteral("1"));
-    // xvfb-run keeps its authority file in TMPDIR and cannot take a folder name with a space.
-    environment.remove(QStringLiteral("TMPDIR"));
+    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     const QString script = QStringLiteral("openbox --sm-disable & wm=$!; sleep 1; \"$0\" --gtest_filter=\"$1\"; "
@@ -59,12 +70,15 @@ bool runOnPrivateDisplay(const QString& filter)
     child.start(QStringLiteral("xvfb-run"),
                 {QStringLiteral("-a"), QStringLiteral("-n"), QString::number(firstDisplay), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24 -noreset"),
                  QStringLiteral("sh"), QStringLiteral("-c"), script, QCoreApplication::applicationFilePath(), filter});
-    if (!child.waitForFinished(150000)) {
+    const bool ended = child.waitForFinished(150000);
+    if (!ended) {
         child.kill();
         child.waitForFinished(5000);
-        return false;
     }
-    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    ASSERT_TRUE(ended) << "the child on its own display did not end in 150 s";
+    EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0);
+    // xvfb-run and the child's tests remove what they made there.
+    EXPECT_EQ(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 bool canRunOnPrivateDisplay()
@@ -155,6 +169,7 @@ protected:
     {
         if (!onPrivateDisplay())
             return;
+        ASSERT_NE(kStartTemporaryFolder.toStdString(), "/tmp") << "the child's scratch would go to the shared folder";
         qputenv("BREVANT_NOVA_TEST_ANSWERS", "faq=accept");
         TestAccounts::use({});
         ASSERT_TRUE(ui.setupUi(&window));
@@ -318,7 +333,7 @@ TEST_F(SourceDialogsEngine, AWindowAndAFilmAddedWithTheirDialogsAreShownRecorded
     if (!canRunOnPrivateDisplay())
         GTEST_SKIP() << "needs an X server, xvfb-run, openbox and ffmpeg";
     if (!onPrivateDisplay()) {
-        EXPECT_TRUE(runOnPrivateDisplay(QStringLiteral("SourceDialogsEngine.AWindowAndAFilm*")));
+        runOnPrivateDisplay(QStringLiteral("SourceDialogsEngine.AWindowAndAFilm*"));
         return;
     }
     showMagentaWindow();
@@ -404,7 +419,7 @@ TEST_F(SourceDialogsEngine, TheFilmDialogShowsItsTurnPicturesAndTurnsTheAddedFil
     if (!canRunOnPrivateDisplay())
         GTEST_SKIP() << "needs an X server, xvfb-run, openbox and ffmpeg";
     if (!onPrivateDisplay()) {
-        EXPECT_TRUE(runOnPrivateDisplay(QStringLiteral("SourceDialogsEngine.TheFilmDialogShowsItsTurnPictures*")));
+        runOnPrivateDisplay(QStringLiteral("SourceDialogsEngine.TheFilmDialogShowsItsTurnPictures*"));
         return;
     }
     QTemporaryDir folder;
@@ -449,7 +464,7 @@ TEST_F(SourceDialogsEngine, TwoMonitorsAreSteppedThroughByTheAddDialog)
     if (!canRunOnPrivateDisplay() || QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty())
         GTEST_SKIP() << "needs an X server, xvfb-run, openbox and xrandr";
     if (!onPrivateDisplay()) {
-        EXPECT_TRUE(runOnPrivateDisplay(QStringLiteral("SourceDialogsEngine.TwoMonitors*")));
+        runOnPrivateDisplay(QStringLiteral("SourceDialogsEngine.TwoMonitors*"));
         return;
     }
     // The screen splits into two monitors side by side, as two displays would be listed.

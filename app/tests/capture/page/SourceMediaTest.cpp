@@ -110,6 +110,9 @@ class SourceMediaTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        // The engine's log goes to the run's temporary folder before a test's environment points
+        // TMPDIR into its own, which goes with that test: the later tests still read the log.
+        KivTestEngine::start();
         sFolder = std::make_unique<QTemporaryDir>();
         // A moving test picture with its frame counter, and a tone: each frame differs from the next.
         sFilm = sFolder->path() + "/film.mp4";
@@ -198,10 +201,14 @@ protected:
                 return QFileInfo::exists(file) && lastPictureTime(file) >= milliseconds / 1000.0;
             },
             60000);
-        EXPECT_TRUE(held) << "the recording never held " << milliseconds << " ms";
+        EXPECT_TRUE(held) << "the recording never held " << milliseconds << " ms; the engine's log:\n"
+                          << KivTestEngine::logText().right(6000).toStdString();
         QSignalSpy deleted(access->graph(), &KivMediaGraph::deleteSinkStatus);
         EXPECT_TRUE(access->graph()->deleteSink(sinkId));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !deleted.isEmpty(); }, kWaitMs));
+        // Why a deletion did not report: what the engine logged while it waited.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !deleted.isEmpty(); }, kWaitMs))
+            << "the recording's deletion did not report; the engine's log:\n"
+            << KivTestEngine::logText().right(6000).toStdString();
         return PlaybackListManager::getInstance()->getFileNameByGroupKey(key);
     }
 

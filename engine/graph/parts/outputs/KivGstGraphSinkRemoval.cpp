@@ -164,7 +164,6 @@ void KivGstGraphSinks::destroySink(KivGstSink* sink)
     // The output's frames, encoder and muxer (its encoder is gone before its last sink) left free
     // blocks among the running graph's, which the allocator would keep mapped for the graph's life:
     // every recording restarted in a long session added tens of megabytes.
-    KivAllocatorArenas::dropHugePageAdvice();
     KivAllocatorArenas::giveBack();
 }
 

@@ -1,6 +1,8 @@
 // The canvas graph's public calls with values they cannot act on: each is refused, changes
 // nothing, and the canvas records its picture and its sound as before.
 #include "KivTestEngine.h"
+#include "KivTestHeldStart.h"
+#include "KivTestPadProbe.h"
 #include "KivTestBufferCount.h"
 #include "KivTestPlacement.h"
 #include "KivTestProfiles.h"
@@ -21,15 +23,19 @@
 #include "output/encoder/profiles/SoftwareAacEncodingProfile.h"
 #include "output/encoder/profiles/SoftwareH264EncodingProfile.h"
 
+#include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -395,25 +401,6 @@ TEST(FrontGraphStopTest, AStoppedGraphIsNotRunningAndTakesNothingNew)
     graph.stopGraph();
 }
 
-namespace {
-
-// Holds the thread that starts a pattern right after the pattern began to play, as a loaded
-// machine may hold it there, while the pattern's own thread goes on.
-void holdWhenAPatternPlays(GstBus*, GstMessage* message, gpointer)
-{
-    GstElementFactory* factory = GST_IS_ELEMENT(GST_MESSAGE_SRC(message))
-                                     ? gst_element_get_factory(GST_ELEMENT(GST_MESSAGE_SRC(message)))
-                                     : nullptr;
-    if (!factory || g_strcmp0(GST_OBJECT_NAME(factory), "videotestsrc") != 0)
-        return;
-    GstState state = GST_STATE_VOID_PENDING;
-    gst_message_parse_state_changed(message, nullptr, &state, nullptr);
-    if (state == GST_STATE_PLAYING)
-        g_usleep(300 * G_TIME_SPAN_MILLISECOND);
-}
-
-} // namespace
-
 // A live pattern joining a running canvas gets the elements behind it playing before it plays
 // itself: its first frame is never refused as flushing, however long the joining thread is held.
 TEST(FrontGraphJoinTest, ALivePatternWhoseStartIsHeldStillGivesTheCanvasItsFirstFrame)
@@ -422,13 +409,187 @@ TEST(FrontGraphJoinTest, ALivePatternWhoseStartIsHeldStillGivesTheCanvasItsFirst
     KivGstPipGraph graph(QSize(640, 360), false);
     ASSERT_TRUE(graph.runGraph());
     gst_element_get_state(graph.getPipeline(), nullptr, nullptr, 5 * GST_SECOND);
-    g_autoptr(GstBus) bus = gst_element_get_bus(graph.getPipeline());
-    gst_bus_enable_sync_message_emission(bus);
-    const gulong hold = g_signal_connect(bus, "sync-message::state-changed", G_CALLBACK(holdWhenAPatternPlays), nullptr);
-    const int id = graph.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(320, 240), KivGstFrameRate(30, 1));
-    const bool joined = id >= 0 && graph.addSourceToGraphSync(id);
-    g_signal_handler_disconnect(bus, hold);
-    gst_bus_disable_sync_message_emission(bus);
+    bool joined = false;
+    {
+        const KivTestHeldStart hold(graph.getPipeline(), "videotestsrc", GST_STATE_PLAYING);
+        const int id = graph.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(320, 240), KivGstFrameRate(30, 1));
+        joined = id >= 0 && graph.addSourceToGraphSync(id);
+    }
     EXPECT_TRUE(joined) << KivTestEngine::logText().right(2000).toStdString();
     graph.stopGraph();
+}
+
+namespace {
+
+// A kind of source joining a running canvas, and the element of it that starts to push.
+struct HeldJoin {
+    const char* kind;
+    const char* pusher;
+    GstState pushesFrom;
+    // How many of the pushers the source has.
+    int pushers;
+    std::function<int(KivGstPipGraph&, const QString& folder)> create;
+    bool joinsAsync;
+};
+
+// A picture of one colour in the folder.
+QString pictureIn(const QString& folder)
+{
+    QImage picture(160, 120, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 40));
+    const QString path = folder + QStringLiteral("/picture.png");
+    return picture.save(path, "PNG") ? path : QString();
+}
+
+// Buffers that reached the mixer from one pusher since the count began.
+struct MixerInput {
+    explicit MixerInput(GstElement* pusher)
+        : probe(kivTestMixerPadFedBy(pusher), GST_PAD_PROBE_TYPE_BUFFER, [this](GstPadProbeInfo*) {
+              ++buffers;
+              return GST_PAD_PROBE_OK;
+          })
+    {
+    }
+    std::atomic<int> buffers{0};
+    KivTestPadProbe probe;
+};
+
+} // namespace
+
+// Each kind of source joining a running canvas, with the thread that starts its pushing element
+// held right after that element began to push: what it pushes still reaches the canvas's mixers.
+TEST(FrontGraphJoinTest, EachKindWhoseStartIsHeldStillReachesTheMixers)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    const QString film = TestFilms::make(dir.path(), "film.mp4", TestFilms::Kind::Mp4H264Aac, 15000);
+    ASSERT_FALSE(film.isEmpty());
+    AudioStreamBasicDescription format;
+    const QString sound = desktopSound(format);
+    const HeldJoin rows[] = {
+        {"picture", "filesrc", GST_STATE_PAUSED, 1,
+         [](KivGstPipGraph& g, const QString& folder) { return g.createImageSourceSync(pictureIn(folder)); }, false},
+        {"film", "appsrc", GST_STATE_PLAYING, 2,
+         [&](KivGstPipGraph& g, const QString&) { return g.createFilmSourceSync(film, FILM_PLAY_MODE_REPEAT, true, "default", false); },
+         false},
+        {"desktop sound", "pulsesrc", GST_STATE_PLAYING, 1,
+         // In the format its device runs in once the canvas plays.
+         [&](KivGstPipGraph& g, const QString&) {
+             AudioStreamBasicDescription now;
+             const QString path = desktopSound(now);
+             return g.createDesktopAudioCaptureDeviceSync(path, int(now.mSampleRate), AUDIO_FORMAT_S16LE,
+                                                          int(now.mChannelsPerFrame));
+         },
+         true},
+    };
+    for (const HeldJoin& row : rows) {
+        SCOPED_TRACE(row.kind);
+        if (row.pusher == std::string("pulsesrc") && sound.isEmpty()) {
+            std::cout << "no desktop sound (PulseAudio not answering): the sound's row is left out\n";
+            continue;
+        }
+        KivGstPipGraph graph(QSize(640, 360), false);
+        std::vector<int> added;
+        QObject::connect(&graph, &KivGstBaseGraph::addSourceStatus, &graph,
+                         [&](ADD_SOURCE_STATUS status, int id) { added.push_back(status == ADD_SOURCE_STATUS_SUCCESS ? id : -1); },
+                         Qt::DirectConnection);
+        ASSERT_TRUE(graph.runGraph());
+        gst_element_get_state(graph.getPipeline(), nullptr, nullptr, 5 * GST_SECOND);
+        const auto before = kivTestElementsOf(graph.getPipeline(), row.pusher);
+        std::vector<std::unique_ptr<MixerInput>> inputs;
+        {
+            const KivTestHeldStart hold(graph.getPipeline(), row.pusher, row.pushesFrom);
+            if (row.joinsAsync) {
+                // The sound server may move its idle sink to another rate meanwhile: a join that
+                // move overtook is asked again, as the canvas's fixture does.
+                for (int attempt = 0; attempt < 5 && (added.empty() || added.back() < 0); ++attempt) {
+                    const int id = row.create(graph, dir.path());
+                    ASSERT_GE(id, 0) << KivTestEngine::logText().right(2000).toStdString();
+                    const size_t answers = added.size();
+                    ASSERT_TRUE(graph.addSourceToGraphAsync(id));
+                    ASSERT_TRUE(KivTestEngine::waitFor([&] { return added.size() > answers; }, 30000));
+                }
+                ASSERT_GE(added.back(), 0) << KivTestEngine::logText().right(2000).toStdString();
+            } else {
+                const int id = row.create(graph, dir.path());
+                ASSERT_GE(id, 0) << KivTestEngine::logText().right(2000).toStdString();
+                ASSERT_TRUE(graph.addSourceToGraphSync(id)) << KivTestEngine::logText().right(2000).toStdString();
+            }
+            ASSERT_TRUE(KivTestEngine::waitFor([&] { return hold.held() >= row.pushers; }, 30000)) << hold.held();
+            for (const auto& pusher : kivTestElementsOf(graph.getPipeline(), row.pusher)) {
+                const bool earlier = std::any_of(before.begin(), before.end(),
+                                                 [&](const auto& known) { return known.get() == pusher.get(); });
+                if (!earlier && kivTestMixerPadFedBy(pusher.get()))
+                    inputs.push_back(std::make_unique<MixerInput>(pusher.get()));
+            }
+            ASSERT_EQ(inputs.size(), size_t(row.pushers));
+            for (const auto& input : inputs)
+                EXPECT_TRUE(KivTestEngine::waitFor([&] { return input->buffers >= 10; }, 30000))
+                    << input->buffers << "\n" << KivTestEngine::logText().right(2000).toStdString();
+        }
+        inputs.clear();
+        graph.stopGraph();
+    }
+}
+
+// A recording whose canvas stops mixing (as one that waits on a source that does not flow) is
+// still deleted, in a bound, and its file holds every frame it was given, whole.
+TEST(FrontGraphRecordTest, ARecordingWhoseCanvasStopsMixingIsDeletedWhole)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    KivGstPipGraph graph(QSize(320, 180), false);
+    QList<int> deleted;
+    QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
+                     [&](DELETE_SINK_STATUS, int id) { deleted << id; }, Qt::DirectConnection);
+    ASSERT_TRUE(graph.runGraph());
+    gst_element_get_state(graph.getPipeline(), nullptr, nullptr, 5 * GST_SECOND);
+    const int pattern = graph.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(320, 180), KivGstFrameRate(30, 1));
+    ASSERT_TRUE(pattern >= 0 && graph.addSourceToGraphSync(pattern));
+    std::vector<KivGst::Handle<GstElement>> mixers;
+    for (const char* factory : {"kivcpuvideomixer", "kivglvideomixer", "kivvulkanmixer", "audiomixer"})
+        for (auto& mixer : kivTestElementsOf(graph.getPipeline(), factory))
+            mixers.push_back(std::move(mixer));
+    ASSERT_EQ(mixers.size(), 2u);
+    // Once stopped, the mixers' threads wait with their next output until the test lets them go.
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> released{false};
+    std::vector<std::unique_ptr<KivTestPadProbe>> stills;
+    for (const auto& mixer : mixers) {
+        stills.push_back(std::make_unique<KivTestPadProbe>(mixer.get(), "src", GST_PAD_PROBE_TYPE_BUFFER, [&](GstPadProbeInfo*) {
+            while (stopped && !released)
+                g_usleep(10 * G_TIME_SPAN_MILLISECOND);
+            return GST_PAD_PROBE_OK;
+        }));
+        ASSERT_TRUE(stills.back()->attached());
+    }
+    // However the test ends, the mixers are let go and the graph stops before the probes go.
+    const std::unique_ptr<void, std::function<void(void*)>> letGo(&released, [&](void*) {
+        released = true;
+        graph.stopGraph();
+    });
+
+    const QString path = dir.filePath("stopped.mp4");
+    KivGstRecordParam param(FILE_FORMAT_MP4, path);
+    const int sinkId = graph.addRecord(param, graph.addEncoder(h264At(QSize(320, 180))));
+    ASSERT_GE(sinkId, 0) << KivTestEngine::logText().right(2000).toStdString();
+    KivTestSinkCount sent(graph.getPipeline(), sinkId);
+    ASSERT_TRUE(sent.waitForMore(30)) << sent.count();
+    stopped = true;
+    // Whatever the encoder still held has come out: the last frames the file gets.
+    int given = sent.count();
+    for (int settled = 0; settled < 20; settled = sent.count() == given ? settled + 1 : 0) {
+        given = sent.count();
+        QThread::msleep(100);
+    }
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return deleted.contains(sinkId); }, 30000))
+        << "the recording's deletion did not report; the engine's log:\n"
+        << KivTestEngine::logText().right(6000).toStdString();
+    released = true;
+    graph.stopGraph();
+    const DecodedMedia media = decodeMedia(path);
+    ASSERT_TRUE(media.ran) << media.errors.toStdString();
+    EXPECT_EQ(media.errors, QString());
+    EXPECT_EQ(media.videoFrames, sent.count());
 }

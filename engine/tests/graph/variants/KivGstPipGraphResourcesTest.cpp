@@ -12,6 +12,7 @@
 #include "core/handles/KivGstHandle.h"
 #include "core/param/KivGstOverlayParam.h"
 #include "core/param/KivGstRecordParam.h"
+#include "core/system/KivAllocatorArenas.h"
 #include "graph/variants/KivGstPipGraph.h"
 #include "source/audio/AudioCaptureSource.h"
 
@@ -231,6 +232,10 @@ TEST_F(PipGraphResourcesTest, ARemovedRecordingLeavesNoFreedMemoryResident)
     ASSERT_GE(textId, 0);
     ASSERT_TRUE(graph->setOverlayInfo(textId, place(0, 0, kCanvasWidth, kCanvasHeight)));
     ASSERT_TRUE(graph->addSourceToGraphSync(textId));
+    // What the process kept resident before (an earlier test's canvases, freed among blocks still
+    // held) is not this canvas's recordings': they are measured from what is resident now.
+    KivAllocatorArenas::giveBack();
+    const double residentBefore = residentFreeMb();
 
     for (int round = 1; round <= 4; ++round) {
         const QString file = dir.filePath(QStringLiteral("part%1.mkv").arg(round));
@@ -239,14 +244,14 @@ TEST_F(PipGraphResourcesTest, ARemovedRecordingLeavesNoFreedMemoryResident)
         ASSERT_GE(sinkId, 0);
         KivTestSinkCount sent(graph->getPipeline(), sinkId);
         ASSERT_TRUE(sent.waitFor(2 * 30)) << sent.count();
+        // The encoder asks for huge pages on its large blocks: the process keeps to small pages, or
+        // what the arenas place there later is resident by 2 MB pages after the encoder is gone.
+        EXPECT_EQ(hugePageResidentMb(), 0.0) << "round " << round;
         ASSERT_TRUE(graph->deleteSink(sinkId));
         ASSERT_TRUE(KivTestEngine::waitFor([&] { return deleted == round; }, 30000));
         EXPECT_GT(QFileInfo(file).size(), 0);
         // What the canvas's own 320x180 frames leave free meanwhile is below a megabyte.
-        EXPECT_LE(residentFreeMb(), 2.0) << "round " << round;
-        // The encoder asked for huge pages on its large blocks; once it is gone nothing of the
-        // arenas may keep that advice, or what lands there next is resident by 2 MB pages.
-        EXPECT_EQ(hugePageAdvisedMb(), 0.0) << "round " << round;
+        EXPECT_LE(residentFreeMb() - residentBefore, 2.0) << "round " << round << ", " << residentBefore << " MB before";
     }
     graph->stopPreview();
 }

@@ -3,6 +3,7 @@
 #include "KivTestBufferCount.h"
 #include "KivTestChains.h"
 #include "KivTestEngine.h"
+#include "KivTestHeldStart.h"
 #include "KivTestLateSkips.h"
 #include "KivTestLostFrames.h"
 #include "KivTestPadProbe.h"
@@ -1643,4 +1644,24 @@ TEST(ClassDescriptionTest, RendererTextMarqueeAndAvatar)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.written, c.expected);
+}
+
+// A capture card joining a running canvas gets the elements behind its capture playing before the
+// capture plays: its first frame reaches the canvas however long the joining thread is held there.
+TEST_F(PipGraphTest, ACaptureCardWhoseStartIsHeldStillJoinsARunningCanvas)
+{
+    CaptureTestElements::TestDevice device{CaptureTestElements::Stream::Raw};
+    CaptureTestElements::registerVendorCaptureElements();
+    CanvasGraph graph{QSize(640, 360), false};
+    ASSERT_TRUE(graph.runGraph());
+    gst_element_get_state(graph.getPipeline(), nullptr, nullptr, 5 * GST_SECOND);
+    VideoCaptureSource* card = graph.addCard();
+    bool joined = false;
+    {
+        const KivTestHeldStart hold(graph.getPipeline(), "videotestsrc", GST_STATE_PLAYING);
+        joined = graph.addSourceToGraphSync(card->getId());
+        EXPECT_GE(hold.held(), 1) << "the card's capture was never held";
+    }
+    EXPECT_TRUE(joined) << KivTestEngine::logText().right(2000).toStdString();
+    graph.stopGraph();
 }

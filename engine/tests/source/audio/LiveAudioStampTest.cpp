@@ -43,10 +43,14 @@ const Case kCases[] = {
       {530 * kMs, 530 * kMs, false}}},
     {"sound far ahead of the clock starts again at its arrival",
      {{10 * GST_SECOND, 10 * GST_SECOND, true}, {2 * kMs, 2 * kMs, true}}},
-    {"a handover of two seconds that comes a little late starts the times again and is kept whole",
+    {"a handover of two seconds that comes a tenth of a second late goes on the times and is kept whole",
      {{0, 0, true, false, kHandover},
-      {2024 * kMs, 2024 * kMs, true, false, kHandover},
-      {4024 * kMs, 4024 * kMs, false, false, kHandover}}},
+      {2100 * kMs, 2000 * kMs, false, false, kHandover},
+      {4100 * kMs, 4000 * kMs, false, false, kHandover}}},
+    {"a handover later than its room starts the times again and is kept whole",
+     {{0, 0, true, false, kHandover},
+      {2300 * kMs, 2300 * kMs, true, false, kHandover},
+      {4300 * kMs, 4300 * kMs, false, false, kHandover}}},
 };
 
 TEST(LiveAudioStampTest, TimesFollowTheSoundAndTheClockWithinLimits)
@@ -119,6 +123,16 @@ TEST(LiveAudioStampTest, AStalledServerThatCatchesUpStaysOnTime)
 }
 
 // Reads of 441 samples at 44.1 kHz are 10 ms each; times counted from one base never drift.
+// A handover has an eighth of its length as room; a read within the late limit has none, so the
+// mixer waits no longer for an input that reads every 10 ms.
+TEST(LiveAudioStampTest, OnlyAHandoverHasRoomToComeLate)
+{
+    const LiveAudioStamp stamp;
+    EXPECT_EQ(stamp.roomFor(2 * GST_SECOND), 250 * kMs);
+    EXPECT_EQ(stamp.roomFor(10 * kMs), 0u);
+    EXPECT_EQ(stamp.roomFor(20 * kMs), 0u);
+}
+
 TEST(LiveAudioStampTest, AnHourOfReadsAddsUpWithoutRounding)
 {
     LiveAudioStamp stamp;

@@ -83,3 +83,30 @@ TEST_F(LiveCaptureWatchTest, SoundLeftOutAsTooLateIsLoggedOnceWithHowMuch)
     EXPECT_GE(leftOut, 400 * kWatchedMs);
     EXPECT_EQ(gapsIn(sink, pushed - int(leftOut / (10 * kWatchedMs))), leftOut);
 }
+
+// The capture answers the mixer's latency query with its read: one that hands its sound over two
+// seconds at a time is waited for a quarter of a second longer, one that reads every 10 ms as it is.
+TEST_F(LiveCaptureWatchTest, AHandoverIsWaitedForLongerThanItsRead)
+{
+    struct Case {
+        GstClockTime read;
+        GstClockTime answered;
+    };
+    for (const Case& c : {Case{2 * GST_SECOND, 2250 * kWatchedMs}, Case{10 * kWatchedMs, 10 * kWatchedMs}}) {
+        WatchedInput input(mPipeline);
+        g_object_set(input.source, "is-live", TRUE, "min-latency", gint64(c.read), "max-latency",
+                     gint64(3 * GST_SECOND), nullptr);
+        LiveCaptureWatch watch(input.source, {});
+        KivGst::Handle<GstPad> pad = KivGst::adopt(gst_element_get_static_pad(input.source, "src"));
+        g_autoptr(GstQuery) query = gst_query_new_latency();
+        ASSERT_TRUE(gst_pad_query(pad.get(), query));
+        gboolean live = FALSE;
+        GstClockTime least = 0;
+        GstClockTime most = 0;
+        gst_query_parse_latency(query, &live, &least, &most);
+        EXPECT_TRUE(live);
+        EXPECT_EQ(least, c.answered) << c.read;
+        EXPECT_EQ(most, 3 * GST_SECOND) << c.read;
+        gst_bin_remove(GST_BIN(mPipeline), input.source);
+    }
+}
