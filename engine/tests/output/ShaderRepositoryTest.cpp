@@ -50,6 +50,9 @@ void shadeFrame(GString* program, GstStructure* uniforms, quint32 argb, QImage& 
         image = QImage(map.data, kSize, kSize, QImage::Format_RGBA8888).copy();
         gst_buffer_unmap(buffer, &map);
     }
+    // The frame may still be the GL context's memory: it goes before the pipeline takes its
+    // context down.
+    g_clear_pointer(&sample, gst_sample_unref);
     gst_element_set_state(pipeline, GST_STATE_NULL);
 }
 
