@@ -271,6 +271,31 @@ protected:
         return QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).value(key);
     }
 
+    QString cacheFolder() const { return env.root() + "/cache"; }
+
+    // A returning user's canvas of a text and a picture, started on the test's X display (the
+    // preview runs in a window there) with no plug-in registry anywhere: what the program printed
+    // of its phases until the named one, or until the bound.
+    QString startWithoutARegistryUntil(QProcess& program, const char* phase, int boundMs)
+    {
+        acceptAgreementBeforehand();
+        storeCanvasOfTwoSources();
+        QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
+        mPlatform = QStringLiteral("xcb");
+        mExtraVariables["XDG_CACHE_HOME"] = cacheFolder();
+        mRemovedVariables = {"GST_REGISTRY", "GST_REGISTRY_1_0"};
+        mExtraVariables["KIV_BENCH_PHASES"] = QStringLiteral("1");
+        startRunning(program, closedByTheTest());
+        program.setReadChannel(QProcess::StandardError);
+        QString phases;
+        QDeadlineTimer deadline(boundMs);
+        while (!phases.contains(phase) && !deadline.hasExpired()) {
+            program.waitForReadyRead(50);
+            phases += QString::fromLocal8Bit(program.readAllStandardError());
+        }
+        return phases;
+    }
+
     void acceptAgreementBeforehand()
     {
         QSettings common(env.settingsFile("common_setting"), QSettings::NativeFormat);
@@ -474,25 +499,10 @@ TEST_F(AppProcessTest, TheWindowShowsBeforeTheCanvasStartsAndTheFirstFrameIsDraw
 // The next start reads that file and finds nothing to scan.
 TEST_F(AppProcessTest, AStartWithoutAnyRegistryReachesItsPreviewAndKeepsARegistryOfItsOwn)
 {
-    acceptAgreementBeforehand();
-    storeCanvasOfTwoSources();
-    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
-    // The preview runs in a window on the test's X display.
-    mPlatform = QStringLiteral("xcb");
-    const QString cache = env.root() + "/cache";
-    mExtraVariables["XDG_CACHE_HOME"] = cache;
-    mRemovedVariables = {"GST_REGISTRY", "GST_REGISTRY_1_0"};
-    mExtraVariables["KIV_BENCH_PHASES"] = QStringLiteral("1");
     QProcess program;
-    startRunning(program, closedByTheTest());
-    program.setReadChannel(QProcess::StandardError);
-    QString phases;
     // Scanning every installed plug-in takes seconds on a busy machine.
-    QDeadlineTimer deadline(120000);
-    while (!phases.contains("phase engine: plug-in registry written") && !deadline.hasExpired()) {
-        program.waitForReadyRead(200);
-        phases += QString::fromLocal8Bit(program.readAllStandardError());
-    }
+    QString phases = startWithoutARegistryUntil(program, "phase engine: plug-in registry written", 120000);
+    const QString cache = cacheFolder();
     EXPECT_TRUE(log().contains("run graph finished!!")) << log().right(3000).toStdString();
     ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
     phases += mLastStderr;
@@ -645,23 +655,9 @@ QList<int> processesNaming(const QString& folder)
 // writer ends with the program, and the cache holds a whole registry file or none, nothing else.
 TEST_F(AppProcessTest, AFirstStartClosedAtItsFirstFrameLeavesNoWriterAndNoPartOfARegistry)
 {
-    acceptAgreementBeforehand();
-    storeCanvasOfTwoSources();
-    QSettings(env.settingsFile("common_setting"), QSettings::NativeFormat).setValue("is_first_run", false);
-    mPlatform = QStringLiteral("xcb");
-    const QString cache = env.root() + "/cache";
-    mExtraVariables["XDG_CACHE_HOME"] = cache;
-    mRemovedVariables = {"GST_REGISTRY", "GST_REGISTRY_1_0"};
-    mExtraVariables["KIV_BENCH_PHASES"] = QStringLiteral("1");
     QProcess program;
-    startRunning(program, closedByTheTest());
-    program.setReadChannel(QProcess::StandardError);
-    QString phases;
-    QDeadlineTimer deadline(60000);
-    while (!phases.contains("phase engine: first preview frame drawn") && !deadline.hasExpired()) {
-        program.waitForReadyRead(50);
-        phases += QString::fromLocal8Bit(program.readAllStandardError());
-    }
+    const QString phases = startWithoutARegistryUntil(program, "phase engine: first preview frame drawn", 60000);
+    const QString cache = cacheFolder();
     ASSERT_TRUE(phases.contains("phase engine: first preview frame drawn")) << phases.toStdString();
     ASSERT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
 
