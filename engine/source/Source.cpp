@@ -204,10 +204,8 @@ bool Source::removeGraph(GstElement* pipeline)
 bool Source::syncInOrder(std::initializer_list<GstElement*> elements)
 {
     for (GstElement* element : elements) {
-        if (element && !gst_element_sync_state_with_parent(element)) {
-            KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
+        if (!syncRequired(element))
             return false;
-        }
     }
     return true;
 }
@@ -233,9 +231,5 @@ bool Source::syncSourceWithGraph()
         KIVLOG(LOG_LEVEL_ERROR, "failed to sync state with parent");
         return false;
     }
-    for (GstElement* element : {mDecoderElement, mTeeQueue, mSourceTee, mSourceElement}) {
-        if (!syncRequired(element))
-            return false;
-    }
-    return true;
+    return syncInOrder({mDecoderElement, mTeeQueue, mSourceTee, mSourceElement});
 }

@@ -170,5 +170,5 @@ protected:
 
 private:
     bool connectTeeQueue();
-    bool syncRequired(GstElement* element);
+    static bool syncRequired(GstElement* element);
 };
