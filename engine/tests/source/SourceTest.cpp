@@ -1,6 +1,7 @@
 #include "source/Source.h"
 
 #include "KivTestEngine.h"
+#include "KivTestHeldStart.h"
 #include "PipelineTest.h"
 #include "core/helpers/GraphHelper.h"
 
@@ -85,12 +86,14 @@ struct Consumer {
         gst_bin_add_many(GST_BIN(pipeline), queue, sink, nullptr);
         gst_element_link(queue, sink);
         countBuffersOf(sink, &buffers);
+        // Playing, the sink first, before the tee reaches them: a frame pushed into an element
+        // not yet started is refused as flushing, and that stops the live source for good.
+        gst_element_sync_state_with_parent(sink);
+        gst_element_sync_state_with_parent(queue);
         teePad = gst_element_request_pad_simple(tee, "src_%u");
         GstPad* queuePad = gst_element_get_static_pad(queue, "sink");
         gst_pad_link(teePad, queuePad);
         gst_object_unref(queuePad);
-        gst_element_sync_state_with_parent(queue);
-        gst_element_sync_state_with_parent(sink);
     }
 
     void detach(GstElement* pipeline, GstElement* tee)
@@ -129,6 +132,8 @@ TEST_F(SourceTest, FirstConsumerRemovesTheFakeSinkOnceAndTheLastBringsItBack)
     ASSERT_TRUE(source.createGraph(mPipeline));
     gst_element_set_state(mPipeline, GST_STATE_PLAYING);
     GstElement* tee = source.getSourceTeeElement();
+    // Each consumer's queue is held as it starts, while the tee goes on pushing.
+    const KivTestHeldStart hold(mPipeline, "queue", GST_STATE_PLAYING);
 
     Consumer first, second;
     first.attach(mPipeline, tee);
