@@ -155,6 +155,7 @@ TEST_F(SourceTest, FirstConsumerRemovesTheFakeSinkOnceAndTheLastBringsItBack)
     countBuffersOf(source.getFakeSink(), &buffers);
     EXPECT_TRUE(KivTestEngine::waitFor([&] { return buffers > 3; }));
     EXPECT_EQ(countFakeSinks(mPipeline), 1);
+    EXPECT_GE(hold.held(), 2); // both consumers' queues
 }
 
 TEST_F(SourceTest, ConsumerLeavingBeforeAnyDataKeepsOneFlowingFakeSink)
