@@ -30,13 +30,14 @@ int count();
 
 // Hands the pages of the arenas' free blocks back to the system. The frames and encoders of a
 // removed output leave free blocks among those still in use, which the allocator keeps mapped.
+// A thread's arena hands back its free top only at a free (holdThresholds), never here.
 void giveBack();
 
 // Keeps the process to small pages. x264 asks for huge pages on every block of a few megabytes it
-// allocates; its blocks come from the arenas once the allocator's threshold for mapping a block
-// apart has risen, the advice outlives the encoder, and the system then backs whatever the arenas
-// place there with 2 MB pages that a trim cannot hand back: a few megabytes more resident at every
-// restarted recording. Programs the process starts inherit it. True when it holds.
+// allocates; its blocks come from the arenas (below kMappedApartFrom), the advice outlives the
+// encoder, and the system then backs whatever the arenas place there with 2 MB pages that a trim
+// cannot hand back: a few megabytes more resident at every restarted recording. Programs the
+// process starts inherit it. True when it holds.
 bool keepSmallPages();
 
 } // namespace KivAllocatorArenas
