@@ -394,6 +394,7 @@ int main(int argc, char** argv)
     // Before any thread: the streaming threads would each keep an arena of freed frames mapped.
     KivAllocatorArenas::limit();
     KivAllocatorArenas::keepSmallPages();
+    KivAllocatorArenas::holdThresholds();
     // The engine's loop owns GLib's default context; Qt must not dispatch on it.
     qputenv("QT_NO_GLIB", "1");
     KivStartPhases::mark("main entered (libraries linked)");

@@ -546,6 +546,7 @@ int main(int argc, char** argv)
     // As the program's main does, before any thread.
     KivAllocatorArenas::limit();
     KivAllocatorArenas::keepSmallPages();
+    KivAllocatorArenas::holdThresholds();
     // The project's elements first, then the system's.
     setenv("GST_PLUGIN_PATH_1_0", KIV_PLUGIN_DIR, 1);
     QGuiApplication app(argc, argv);

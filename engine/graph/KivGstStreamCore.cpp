@@ -79,6 +79,7 @@ void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
     // A program that did not hold its allocator itself, before its first thread, gets it here.
     const bool arenasLimited = KivAllocatorArenas::limit();
     KivAllocatorArenas::keepSmallPages();
+    KivAllocatorArenas::holdThresholds();
     preparer.wait();
     KivStartPhases::mark("engine: preparer joined");
 

@@ -17,11 +17,27 @@ bool userChose()
     return std::getenv("MALLOC_ARENA_MAX") || (tunables && std::strstr(tunables, "glibc.malloc.arena_max"));
 }
 
+bool userChoseThresholds()
+{
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    const bool tuned = tunables
+        && (std::strstr(tunables, "glibc.malloc.mmap_threshold") || std::strstr(tunables, "glibc.malloc.trim_threshold"));
+    return tuned || std::getenv("MALLOC_MMAP_THRESHOLD_") || std::getenv("MALLOC_TRIM_THRESHOLD_");
+}
+
 } // namespace
 
 bool limit()
 {
     static const bool set = !userChose() && mallopt(M_ARENA_MAX, kLimit) == 1;
+    return set;
+}
+
+bool holdThresholds()
+{
+    // Either setting stops the allocator moving both, so both are named.
+    static const bool set = !userChoseThresholds() && mallopt(M_MMAP_THRESHOLD, kMappedApartFrom) == 1
+        && mallopt(M_TRIM_THRESHOLD, kTrimmedFrom) == 1;
     return set;
 }
 

@@ -1,3 +1,4 @@
+#include "KivTestAllocator.h"
 #include "KivTestEngine.h"
 
 #include "core/logging/KivGstLog.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <latch>
 #include <thread>
 #include <vector>
@@ -364,4 +366,71 @@ TEST(KivGstStreamCoreTest, HoldsTheAllocatorToAFewArenas)
         std::free(block);
 
     EXPECT_LE(during, std::max(before, KivAllocatorArenas::kLimit)) << "arenas before: " << before;
+}
+
+namespace {
+
+// Whether a block lies in the program's break heap, the main arena's: the others map heaps apart.
+bool inMainHeap(const void* block)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const auto at = quintptr(block);
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (!line.endsWith("[heap]"))
+            continue;
+        const QList<QByteArray> range = line.split(' ').value(0).split('-');
+        return at >= range.value(0).toULongLong(nullptr, 16) && at < range.value(1).toULongLong(nullptr, 16);
+    }
+    return false;
+}
+
+// Touches a block where the compiler cannot see it unused, or it would leave out its allocation.
+void touch(void* block, size_t size)
+{
+    std::memset(block, 1, size);
+    asm volatile("" : : "r"(block) : "memory");
+}
+
+} // namespace
+
+// A removed recording's encoder frees its large blocks (mapped apart) and then its frames in a
+// streaming thread's arena, much of them at the top of its heap: the give-back hands that back too.
+TEST(KivGstStreamCoreTest, GivesBackAFreeBlockAtTheTopOfAThreadsArena)
+{
+    const QByteArray tunables = qgetenv("GLIBC_TUNABLES");
+    if (qEnvironmentVariableIsSet("MALLOC_TRIM_THRESHOLD_") || qEnvironmentVariableIsSet("MALLOC_MMAP_THRESHOLD_")
+        || tunables.contains("trim_threshold") || tunables.contains("mmap_threshold"))
+        GTEST_SKIP() << "the environment names the allocator's thresholds";
+    KivTestEngine::start(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE);
+    // The encoder's largest block, as x264 allocates at 1080p and frees as it closes.
+    constexpr size_t kEncoderBlock = 8u << 20;
+    void* encoderBlock = std::malloc(kEncoderBlock);
+    ASSERT_NE(encoderBlock, nullptr);
+    touch(encoderBlock, kEncoderBlock);
+    std::free(encoderBlock);
+
+    constexpr size_t kFrames = 6u << 20;
+    void* frames = nullptr;
+    // A new thread takes the next of the few arenas: the main one is trimmed at its top anyway.
+    for (int attempt = 0; attempt < 16 && !frames; ++attempt) {
+        std::thread([&frames] {
+            void* probe = std::malloc(64);
+            touch(probe, 64);
+            const bool ownArena = !inMainHeap(probe);
+            std::free(probe);
+            if (!ownArena)
+                return;
+            frames = std::malloc(kFrames);
+            touch(frames, kFrames);
+        }).join();
+    }
+    ASSERT_NE(frames, nullptr) << "no thread took an arena apart from the main one";
+    // Measured from this thread, whose own blocks stay out of the other arena.
+    KivAllocatorArenas::giveBack();
+    const double before = residentFreeMb();
+    std::free(frames);
+    KivAllocatorArenas::giveBack();
+    EXPECT_LE(residentFreeMb() - before, 1.0) << "MB of the 6 MB freed still resident";
 }
