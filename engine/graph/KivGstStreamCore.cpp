@@ -24,6 +24,8 @@
 #include <string_view>
 #include <thread>
 
+#include <unistd.h>
+
 #define KIV_LOG_MODULE "StreamCore"
 
 bool KivGstStreamCore::isInit = false;
@@ -137,10 +139,14 @@ void endLogThread()
     pLogger = nullptr;
 }
 
+// The process that started the threads: a forked child that exits has none of them to end.
+pid_t engineProcess = 0;
+
 // A program that neither calls uninit() nor endThreads() still has them end before its statics go.
 void endThreadsAtExit()
 {
-    KivGstStreamCore::endThreads();
+    if (getpid() == engineProcess)
+        KivGstStreamCore::endThreads();
 }
 } // namespace
 
@@ -183,6 +189,7 @@ void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
     KivStartPhases::mark("engine: devices listed");
     pStreamDeviceManager = ZuririVEV::CamEngine::DeviceManager::getInstance();
 
+    engineProcess = getpid();
     std::atexit(endThreadsAtExit);
     isInit = true;
 }

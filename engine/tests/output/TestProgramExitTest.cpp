@@ -12,10 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,9 +35,28 @@ QString threadNames()
     return names.join(QLatin1Char(','));
 }
 
+// The engine's own threads: its GLib main loop and its log writer.
+const QStringList kEngineThreads{QStringLiteral("KivGstMainLoop"), QStringLiteral("KivGstLog")};
+
+// The names at the exit, given up to five seconds for the engine's threads to leave: a Qt thread
+// is waited for, not joined, and takes a moment to leave the process after its run returned.
+QString threadNamesAtExit()
+{
+    QString names = threadNames();
+    for (int i = 0; i < 500; ++i) {
+        const QStringList now = names.split(QLatin1Char(','));
+        if (std::none_of(kEngineThreads.begin(), kEngineThreads.end(),
+                         [&](const QString& thread) { return now.contains(thread); }))
+            break;
+        usleep(10000);
+        names = threadNames();
+    }
+    return names;
+}
+
 void crashAtExit()
 {
-    std::printf("threads at exit: %s\n", qUtf8Printable(threadNames()));
+    std::printf("threads at exit: %s\n", qUtf8Printable(threadNamesAtExit()));
     std::fflush(stdout);
     std::signal(SIGSEGV, SIG_DFL);
     std::raise(SIGSEGV);
@@ -43,8 +64,6 @@ void crashAtExit()
 
 // PulseAudio's loop thread of the device monitor's sound-server watch.
 const QString kSoundWatchThread = QStringLiteral("threaded-ml");
-// The engine's own threads: its GLib main loop and its log writer.
-const QStringList kEngineThreads{QStringLiteral("KivGstMainLoop"), QStringLiteral("KivGstLog")};
 
 const char* const kLoggingExit = "TestProgramExitTest.DISABLED_EngineStartedThenTheExitLogs";
 const char* const kUnfinishedExit = "TestProgramExitTest.DISABLED_EngineStartedThenExitWithoutItsEnd";
@@ -52,7 +71,7 @@ const char* const kExitLine = "logged by the exit";
 
 void printThreadsAtExit()
 {
-    std::printf("threads at exit: %s\n", qUtf8Printable(threadNames()));
+    std::printf("threads at exit: %s\n", qUtf8Printable(threadNamesAtExit()));
     std::fflush(stdout);
 }
 
