@@ -286,14 +286,16 @@ TEST(KivGstStreamCoreTest, UninitEndsTheEngineLoopAndLogThreadsAfterTheLastLine)
     const QStringList engineThreads{QStringLiteral("KivGstMainLoop"), QStringLiteral("KivGstLog")};
     const auto anyRuns = [&] {
         const QStringList now = threadNames();
-        return std::any_of(engineThreads.begin(), engineThreads.end(), [&](const QString& t) { return now.contains(t); });
+        return std::any_of(engineThreads.begin(), engineThreads.end(),
+                           [&](const QString& thread) { return now.contains(thread); });
     };
     if (!anyRuns())
         GTEST_SKIP() << "an earlier test of this process ended the engine";
     KivGstLog::writeLog("Last", LOG_LEVEL_ERROR, "probe", 1, "the last line");
     KivGstStreamCore::uninit();
     // A Qt thread is waited for, not joined: it leaves the process a moment after its run returned.
-    EXPECT_TRUE(KivTestEngine::waitFor([&] { return !anyRuns(); }, 5000)) << threadNames().join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return !anyRuns(); }, 5000))
+        << threadNames().join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("Last:probe:1 the last line")));
 }
 
