@@ -14,13 +14,17 @@
 #include "output/camengine/DeviceManager.h"
 #include "platform/KivPlatformElements.h"
 
+#include <QDeadlineTimer>
 #include <QMetaType>
 
 #include <gst/gst.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string_view>
 #include <thread>
+
+#include <unistd.h>
 
 #define KIV_LOG_MODULE "StreamCore"
 
@@ -56,14 +60,93 @@ bool registryMissing()
     return path && *path && !g_file_test(path, G_FILE_TEST_EXISTS);
 }
 
-gpointer runMainLoop(gpointer)
+// The names their threads carry, which a look at the process (and the exit's test) finds them by.
+constexpr const char* kMainLoopThreadName = "KivGstMainLoop";
+constexpr const char* kLogThreadName = "KivGstLog";
+// How long the exit waits for each of the engine's threads to end before it leaves it running.
+constexpr int kThreadEndWaitMs = 5000;
+
+// Set by the main-loop thread as its last step, so that its end is awaited with a bound.
+GMutex loopEndLock;
+GCond loopEndCond;
+bool loopEnded = false;
+
+gpointer runMainLoop(gpointer data)
 {
-    GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
-    gloop = loop;
-    g_main_loop_run(loop);
-    g_main_loop_unref(loop);
-    gloop = nullptr;
+    g_main_loop_run(static_cast<GMainLoop*>(data));
+    g_mutex_lock(&loopEndLock);
+    loopEnded = true;
+    g_cond_signal(&loopEndCond);
+    g_mutex_unlock(&loopEndLock);
     return nullptr;
+}
+
+gboolean quitMainLoop(gpointer data)
+{
+    g_main_loop_quit(static_cast<GMainLoop*>(data));
+    return G_SOURCE_REMOVE;
+}
+
+bool awaitMainLoopEnd()
+{
+    const gint64 deadline = g_get_monotonic_time() + kThreadEndWaitMs * G_TIME_SPAN_MILLISECOND;
+    g_mutex_lock(&loopEndLock);
+    while (!loopEnded && g_cond_wait_until(&loopEndCond, &loopEndLock, deadline)) {
+    }
+    const bool ended = loopEnded;
+    g_mutex_unlock(&loopEndLock);
+    return ended;
+}
+
+// Quits the loop from inside it, so that a quit asked before it began to run is not lost, and
+// joins its thread: no bus watch or timeout is dispatched into the engine after this.
+void endMainLoopThread()
+{
+    if (!gthread)
+        return;
+    if (g_thread_self() == gthread) {
+        KIVLOG(LOG_LEVEL_WARNING, "the engine's main loop cannot end from its own thread: it runs on");
+        return;
+    }
+    g_autoptr(GSource) quit = g_idle_source_new();
+    g_source_set_priority(quit, G_PRIORITY_HIGH);
+    g_source_set_callback(quit, quitMainLoop, gloop, nullptr);
+    g_source_attach(quit, nullptr);
+    if (!awaitMainLoopEnd()) {
+        KIVLOG(LOG_LEVEL_WARNING, "the engine's main loop did not end within %d ms: it runs on", kThreadEndWaitMs);
+        return;
+    }
+    g_thread_join(gthread);
+    gthread = nullptr;
+    g_clear_pointer(&gloop, g_main_loop_unref);
+}
+
+// Its last queued lines are written before it ends; lines from then on are written by their own thread.
+void endLogThread()
+{
+    if (!pLogger)
+        return;
+    if (QThread::currentThread() == pLogger) {
+        KIVLOG(LOG_LEVEL_WARNING, "the engine's log thread cannot end from its own thread: it runs on");
+        return;
+    }
+    pLogger->stop();
+    if (!pLogger->wait(QDeadlineTimer(kThreadEndWaitMs))) {
+        KIVLOG(LOG_LEVEL_WARNING, "the engine's log thread did not end within %d ms: it runs on", kThreadEndWaitMs);
+        return;
+    }
+    delete pLogger;
+    pLogger = nullptr;
+}
+
+// The process that started the threads: a forked child that exits has none of them to end.
+pid_t engineProcess = 0;
+
+// A program that neither calls uninit() nor endThreads() still has them end before its statics go.
+void endThreadsAtExit()
+{
+    if (getpid() == engineProcess)
+        KivGstStreamCore::endThreads();
 }
 } // namespace
 
@@ -93,6 +176,7 @@ void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
     KivFirstStartPlugins::loadFirstPlugins();
 
     pLogger = new KivGstLog();
+    pLogger->setObjectName(QLatin1String(kLogThreadName));
     pLogger->start(QThread::InheritPriority);
     KivGstLog::open(level, type, logPath);
     KIVLOG(LOG_LEVEL_INFO, "allocator arenas: %s", arenasLimited ? "held to a few" : "as the environment names");
@@ -106,6 +190,8 @@ void KivGstStreamCore::init(LOG_LEVEL level, LOG_TYPE type, QString logPath)
     KivStartPhases::mark("engine: devices listed");
     pStreamDeviceManager = ZuririVEV::CamEngine::DeviceManager::getInstance();
 
+    engineProcess = getpid();
+    std::atexit(endThreadsAtExit);
     isInit = true;
 }
 
@@ -169,14 +255,8 @@ void KivGstStreamCore::uninit()
     delete pStreamDeviceManager;
     pStreamDeviceManager = nullptr;
 
-    KivGstLog::flush();
+    endThreads();
     KivGstLog::close();
-    if (pLogger) {
-        pLogger->stop();
-        pLogger->wait();
-        delete pLogger;
-        pLogger = nullptr;
-    }
 
     KivGesRuntime::stop();
     KivGstWindowDisplay::awaitPreparedContext();
@@ -189,9 +269,16 @@ QString KivGstStreamCore::getVersion()
     return QString::fromLatin1(KivGstVersion::kText);
 }
 
+void KivGstStreamCore::endThreads()
+{
+    endMainLoopThread();
+    endLogThread();
+}
+
 void KivGstStreamCore::startMainLoopThread()
 {
-    gthread = g_thread_new(nullptr, runMainLoop, nullptr);
+    gloop = g_main_loop_new(nullptr, FALSE);
+    gthread = g_thread_new(kMainLoopThreadName, runMainLoop, gloop);
 }
 
 // Auto-plugging must not pick these; creating them by name still works.

@@ -42,6 +42,11 @@ public:
     static void prepareGlContext();
     // Also for a program that ends before init(): it waits for prepare()'s thread.
     static void uninit();
+    // Ends the engine's own threads, its GLib main loop and then its log writer after its last
+    // queued line, each awaited with a bound; later lines are written by the thread that logs.
+    // uninit() does it; a program that leaves GStreamer to its exit calls it before main returns,
+    // and the exit does it for one that calls neither.
+    static void endThreads();
     static QString getVersion();
 
     // Run-once guard: set as the last step of init and never reset.

@@ -280,6 +280,27 @@ TEST(KivGstStreamCoreTest, UninitStopsTheHotPlugObserver)
         << threadNames().join(QLatin1Char(',')).toStdString();
 }
 
+// The engine's own threads are joined by the end: nothing is dispatched or drained into what the
+// program frees after it, and the last queued line is in the log.
+TEST(KivGstStreamCoreTest, UninitEndsTheEngineLoopAndLogThreadsAfterTheLastLine)
+{
+    KivTestEngine::start(LOG_LEVEL_DEBUG2, LOG_TYPE_QUEUED);
+    const QStringList engineThreads{QStringLiteral("KivGstMainLoop"), QStringLiteral("KivGstLog")};
+    const auto anyRuns = [&] {
+        const QStringList now = threadNames();
+        return std::any_of(engineThreads.begin(), engineThreads.end(),
+                           [&](const QString& thread) { return now.contains(thread); });
+    };
+    if (!anyRuns())
+        GTEST_SKIP() << "an earlier test of this process ended the engine";
+    KivGstLog::writeLog("Last", LOG_LEVEL_ERROR, "probe", 1, "the last line");
+    KivGstStreamCore::uninit();
+    // A Qt thread is waited for, not joined: it leaves the process a moment after its run returned.
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return !anyRuns(); }, 5000))
+        << threadNames().join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("Last:probe:1 the last line")));
+}
+
 namespace {
 struct LoopProbe {
     std::atomic<GThread*> idleThread{nullptr};

@@ -1,5 +1,7 @@
 #include "KivTestEngine.h"
 
+#include "core/logging/KivGstLog.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,10 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,9 +35,28 @@ QString threadNames()
     return names.join(QLatin1Char(','));
 }
 
+// The engine's own threads: its GLib main loop and its log writer.
+const QStringList kEngineThreads{QStringLiteral("KivGstMainLoop"), QStringLiteral("KivGstLog")};
+
+// The names at the exit, given up to five seconds for the engine's threads to leave: a Qt thread
+// is waited for, not joined, and takes a moment to leave the process after its run returned.
+QString threadNamesAtExit()
+{
+    QString names = threadNames();
+    for (int i = 0; i < 500; ++i) {
+        const QStringList now = names.split(QLatin1Char(','));
+        if (std::none_of(kEngineThreads.begin(), kEngineThreads.end(),
+                         [&](const QString& thread) { return now.contains(thread); }))
+            break;
+        usleep(10000);
+        names = threadNames();
+    }
+    return names;
+}
+
 void crashAtExit()
 {
-    std::printf("threads at exit: %s\n", qUtf8Printable(threadNames()));
+    std::printf("threads at exit: %s\n", qUtf8Printable(threadNamesAtExit()));
     std::fflush(stdout);
     std::signal(SIGSEGV, SIG_DFL);
     std::raise(SIGSEGV);
@@ -41,6 +64,33 @@ void crashAtExit()
 
 // PulseAudio's loop thread of the device monitor's sound-server watch.
 const QString kSoundWatchThread = QStringLiteral("threaded-ml");
+
+const char* const kLoggingExit = "TestProgramExitTest.DISABLED_EngineStartedThenTheExitLogs";
+const char* const kUnfinishedExit = "TestProgramExitTest.DISABLED_EngineStartedThenExitWithoutItsEnd";
+const char* const kExitLine = "logged by the exit";
+
+void printThreadsAtExit()
+{
+    std::printf("threads at exit: %s\n", qUtf8Printable(threadNamesAtExit()));
+    std::fflush(stdout);
+}
+
+// The engine log as the test program opened it: its folder is gone by the exit.
+FILE* gLogAtExit = nullptr;
+
+// A line queued by the exit, and whether the log holds it as soon as the call returns.
+void logAtExit()
+{
+    KivGstLog::writeLog("Exit", LOG_LEVEL_ERROR, "probe", 1, kExitLine);
+    QByteArray text;
+    char chunk[4096];
+    std::rewind(gLogAtExit);
+    while (const size_t read = std::fread(chunk, 1, sizeof chunk, gLogAtExit))
+        text.append(chunk, qsizetype(read));
+    std::fclose(gLogAtExit);
+    std::printf("line at exit: %s\n", text.contains(kExitLine) ? "written" : "missing");
+    printThreadsAtExit();
+}
 
 } // namespace
 
@@ -56,22 +106,53 @@ TEST(TestProgramExitTest, DISABLED_EngineStartedThenTheExitCrashes)
     std::atexit(crashAtExit);
 }
 
+// Run only as the child of the tests below: a line logged by the exit, with the log queued.
+TEST(TestProgramExitTest, DISABLED_EngineStartedThenTheExitLogs)
+{
+    const QString log = KivTestEngine::start(LOG_LEVEL_DEBUG2, LOG_TYPE_QUEUED);
+    gLogAtExit = std::fopen(QFile::encodeName(log).constData(), "r");
+    ASSERT_NE(gLogAtExit, nullptr) << qPrintable(log);
+    std::printf("engine log: %s\n", qUtf8Printable(log));
+    std::printf("threads in the test: %s\n", qUtf8Printable(threadNames()));
+    std::fflush(stdout);
+    std::atexit(logAtExit);
+}
+
+// Run only as the child of the tests below: a program that leaves the test main at once, so that
+// nothing ends the engine but its exit; the handler made before the engine runs after the engine's own.
+TEST(TestProgramExitTest, DISABLED_EngineStartedThenExitWithoutItsEnd)
+{
+    std::atexit(printThreadsAtExit);
+    const QString log = KivTestEngine::start(LOG_LEVEL_DEBUG2, LOG_TYPE_QUEUED);
+    std::printf("engine log: %s\n", qUtf8Printable(log));
+    std::printf("threads in the test: %s\n", qUtf8Printable(threadNames()));
+    std::fflush(stdout);
+    std::exit(0);
+}
+
 namespace {
 
-// The child's output, its exit run to the end.
-QString runCrashingChild(QProcess::ExitStatus& status)
+// The output of the child that runs the one test, its exit run to the end.
+QString runChild(const char* test, QProcess::ExitStatus& status, int* exitCode = nullptr)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=%1").arg(QLatin1String(kCrashingExit))});
+                 QStringLiteral("--gtest_filter=%1").arg(QLatin1String(test))});
     if (!child.waitForFinished(120000)) {
         child.kill();
         child.waitForFinished(10000);
     }
     status = child.exitStatus();
+    if (exitCode)
+        *exitCode = child.exitCode();
     return QString::fromUtf8(child.readAllStandardOutput());
+}
+
+QString runCrashingChild(QProcess::ExitStatus& status)
+{
+    return runChild(kCrashingExit, status);
 }
 
 QString lineAfter(const QString& out, const QString& label)
@@ -117,4 +198,49 @@ TEST(TestProgramExitTest, NoSoundServerWatchRunsIntoTheExit)
     const QStringList atExit = lineAfter(out, QStringLiteral("threads at exit")).split(QLatin1Char(','));
     ASSERT_FALSE(atExit.isEmpty()) << qPrintable(out);
     EXPECT_FALSE(atExit.contains(kSoundWatchThread)) << qPrintable(out);
+}
+
+// The engine's loop would dispatch bus watches, and its log thread drain its queue, into what the
+// exit frees.
+TEST(TestProgramExitTest, NoEngineThreadRunsIntoTheExit)
+{
+    QProcess::ExitStatus status = QProcess::NormalExit;
+    const QString out = runCrashingChild(status);
+    removeLogFolder(lineAfter(out, QStringLiteral("engine log")));
+    const QStringList inTest = lineAfter(out, QStringLiteral("threads in the test")).split(QLatin1Char(','));
+    const QStringList atExit = lineAfter(out, QStringLiteral("threads at exit")).split(QLatin1Char(','));
+    ASSERT_FALSE(atExit.isEmpty()) << qPrintable(out);
+    for (const QString& thread : kEngineThreads) {
+        EXPECT_TRUE(inTest.contains(thread)) << qPrintable(thread) << "\n" << qPrintable(out);
+        EXPECT_FALSE(atExit.contains(thread)) << qPrintable(thread) << "\n" << qPrintable(out);
+    }
+}
+
+TEST(TestProgramExitTest, LineLoggedByTheExitIsWrittenAtOnce)
+{
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int exitCode = -1;
+    const QString out = runChild(kLoggingExit, status, &exitCode);
+    EXPECT_FALSE(removeLogFolder(lineAfter(out, QStringLiteral("engine log")))) << qPrintable(out);
+    EXPECT_EQ(status, QProcess::NormalExit) << qPrintable(out);
+    EXPECT_EQ(exitCode, 0) << qPrintable(out);
+    EXPECT_EQ(lineAfter(out, QStringLiteral("line at exit")).toStdString(), "written") << qPrintable(out);
+}
+
+// A program that never reaches the test main's end still has the engine's threads end before its statics go.
+TEST(TestProgramExitTest, EngineThreadsEndAtAnExitWithoutTheirEnd)
+{
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int exitCode = -1;
+    const QString out = runChild(kUnfinishedExit, status, &exitCode);
+    removeLogFolder(lineAfter(out, QStringLiteral("engine log")));
+    EXPECT_EQ(status, QProcess::NormalExit) << qPrintable(out);
+    EXPECT_EQ(exitCode, 0) << qPrintable(out);
+    const QStringList inTest = lineAfter(out, QStringLiteral("threads in the test")).split(QLatin1Char(','));
+    const QStringList atExit = lineAfter(out, QStringLiteral("threads at exit")).split(QLatin1Char(','));
+    ASSERT_FALSE(atExit.isEmpty()) << qPrintable(out);
+    for (const QString& thread : kEngineThreads) {
+        EXPECT_TRUE(inTest.contains(thread)) << qPrintable(thread) << "\n" << qPrintable(out);
+        EXPECT_FALSE(atExit.contains(thread)) << qPrintable(thread) << "\n" << qPrintable(out);
+    }
 }

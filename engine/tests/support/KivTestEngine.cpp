@@ -36,6 +36,8 @@ void finish()
     // what they report into still stands.
     KivGstDeviceMonitor::destroyInstance();
     KivDeviceDetector::stopObserver();
+    // No bus watch or queued log line is handled while the exit frees what it reaches.
+    KivGstStreamCore::endThreads();
     sLogDir.reset();
 }
 
