@@ -633,9 +633,14 @@ TEST(FrontGraphRecordTest, ARecordingWithAPausedFilmOnTheCanvasIsDeletedWhole)
     EXPECT_FALSE(SoundMeasure::decodeAudio(path).isEmpty());
 }
 
-// A recording whose sound stops coming once its picture has ended (its source paused) is still
-// deleted, in a bound, and its file holds every frame it was given, whole.
-TEST(FrontGraphRecordTest, ARecordingWhoseSoundStopsAfterItsPictureEndedIsDeletedWhole)
+// How the encoded sound stops once the recording's picture has ended: it no longer comes (its
+// source paused), or its encoder's thread is held until its branch is taken down (an encoder
+// that stalled, with its input full).
+enum class SoundStop { Dropped, Held };
+
+// A recording whose sound stops once its picture has ended is still deleted, in a bound, and its
+// file holds every frame it was given, whole.
+void expectDeletedWholeWhenSoundStops(SoundStop how)
 {
     KivTestEngine::start();
     QTemporaryDir dir;
@@ -654,8 +659,7 @@ TEST(FrontGraphRecordTest, ARecordingWhoseSoundStopsAfterItsPictureEndedIsDelete
     KivTestSinkCount sent(graph.getPipeline(), sinkId);
     ASSERT_TRUE(sent.waitForMore(30)) << sent.count();
 
-    // Once the picture's end has gone into the recording, the encoded sound's thread waits with
-    // its next buffer until the test lets it go.
+    // Once the picture's end has gone into the recording, the encoded sound stops.
     g_autofree gchar* binName = g_strdup_printf("kivsink__%d", sinkId);
     KivGst::Handle<GstElement> bin = KivGst::adopt(gst_bin_get_by_name(GST_BIN(graph.getPipeline()), binName));
     ASSERT_TRUE(bin);
@@ -670,8 +674,11 @@ TEST(FrontGraphRecordTest, ARecordingWhoseSoundStopsAfterItsPictureEndedIsDelete
             stopped = true;
         return GST_PAD_PROBE_OK;
     });
-    KivTestPadProbe still(audioTee.get(), "sink", GST_PAD_PROBE_TYPE_BUFFER, [&](GstPadProbeInfo*) {
-        while (stopped && !released)
+    KivGst::Handle<GstPad> teeInput = KivGst::adopt(gst_element_get_static_pad(audioTee.get(), "sink"));
+    KivTestPadProbe still(KivGst::share(teeInput.get()), GST_PAD_PROBE_TYPE_BUFFER, [&](GstPadProbeInfo*) {
+        if (stopped && how == SoundStop::Dropped)
+            return GST_PAD_PROBE_DROP;
+        while (stopped && !released && !GST_PAD_IS_FLUSHING(teeInput.get()))
             g_usleep(10 * G_TIME_SPAN_MILLISECOND);
         return GST_PAD_PROBE_OK;
     });
@@ -693,4 +700,14 @@ TEST(FrontGraphRecordTest, ARecordingWhoseSoundStopsAfterItsPictureEndedIsDelete
     EXPECT_EQ(media.errors, QString());
     EXPECT_EQ(media.videoFrames, sent.count());
     EXPECT_FALSE(SoundMeasure::decodeAudio(path).isEmpty());
+}
+
+TEST(FrontGraphRecordTest, ARecordingWhoseSoundNoLongerComesAfterItsPictureEndedIsDeletedWhole)
+{
+    expectDeletedWholeWhenSoundStops(SoundStop::Dropped);
+}
+
+TEST(FrontGraphRecordTest, ARecordingWhoseSoundEncoderStallsAfterItsPictureEndedIsDeletedWhole)
+{
+    expectDeletedWholeWhenSoundStops(SoundStop::Held);
 }
