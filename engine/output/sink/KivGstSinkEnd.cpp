@@ -285,10 +285,12 @@ gboolean KivGstSinkEnd::onWaitCheck(gpointer data)
         KIVLOG(LOG_LEVEL_WARNING, "a branch of the output did not reach its end within %lld ms: the output ends as it is",
                static_cast<long long>(kLongestWaitUs / G_TIME_SPAN_MILLISECOND));
     }
-    // A branch given up on or past the bound gets no item that would end it: it ends by itself.
-    if ((givenUp || boundPassed) && self->mWhenOver)
+    const bool over = !waiting || boundPassed;
+    // A branch given up on, past the bound or come to its end may get no item that would end it
+    // (its source paused): it ends on its idle pad, and no more media is needed for that.
+    if ((givenUp || over) && self->mWhenOver)
         self->mWhenOver();
-    return waiting && !boundPassed ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+    return over ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
 }
 
 const KivGstSinkEnd::Reach* KivGstSinkEnd::reachOf(GstPad* pad) const

@@ -26,9 +26,9 @@ public:
     // Follows how far the media of the tee pads has come; either may be null.
     void watch(GstPad* videoPad, GstPad* audioPad);
     // The stop: the end is where the frames given to the video encoder before it come out, or
-    // where the branch furthest on has come. Once the wait is over (its bound passed, or no waiting
-    // branch has put out media for a while), whenOver runs once on the main loop (a branch with
-    // no more media ends by it).
+    // where the branch furthest on has come. When a waiting branch has put out no media for a
+    // while, and once the wait is over (every branch at its end, or its bound passed), whenOver
+    // runs on the main loop: a branch that gets no more media (its source paused) ends by it.
     void begin(std::function<void()> whenOver);
     // For a stopping branch's blocked item: whether it still goes out. An idle branch that has
     // come short of the end waits for its media, one that never carried any does not.

@@ -593,3 +593,121 @@ TEST(FrontGraphRecordTest, ARecordingWhoseCanvasStopsMixingIsDeletedWhole)
     EXPECT_EQ(media.errors, QString());
     EXPECT_EQ(media.videoFrames, sent.count());
 }
+
+// A film added paused shows its first frame and gives no more: a recording of the canvas with it
+// is still deleted, in a bound, and its file holds its picture and sound, whole.
+TEST(FrontGraphRecordTest, ARecordingWithAPausedFilmOnTheCanvasIsDeletedWhole)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    const QString film = TestFilms::make(dir.path(), "film.mp4", TestFilms::Kind::Mp4H264Aac, 5000);
+    ASSERT_FALSE(film.isEmpty());
+    KivGstPipGraph graph(kCanvas, false);
+    QList<int> deleted;
+    QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
+                     [&](DELETE_SINK_STATUS, int id) { deleted << id; }, Qt::DirectConnection);
+    ASSERT_TRUE(graph.runGraph());
+    gst_element_get_state(graph.getPipeline(), nullptr, nullptr, 5 * GST_SECOND);
+    const int id = graph.createFilmSourceSync(film, FILM_PLAY_MODE_REPEAT, false, "default", true);
+    ASSERT_GE(id, 0) << KivTestEngine::logText().right(2000).toStdString();
+    ASSERT_TRUE(graph.setOverlayInfo(id, place(0, 0, 640, 360)) && graph.addSourceToGraphSync(id));
+    FILM_STATE state = FILM_STATE_PLAYING;
+    ASSERT_TRUE(graph.getFilmState(id, state));
+    EXPECT_NE(state, FILM_STATE_PLAYING);
+
+    const QString path = dir.filePath("paused.mp4");
+    KivGstRecordParam param(FILE_FORMAT_MP4, path);
+    const int sinkId = graph.addRecord(param, graph.addEncoder(h264At(kCanvas)));
+    ASSERT_GE(sinkId, 0) << KivTestEngine::logText().right(2000).toStdString();
+    KivTestSinkCount sent(graph.getPipeline(), sinkId);
+    ASSERT_TRUE(sent.waitForMore(60)) << sent.count();
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    const bool reported = KivTestEngine::waitFor([&] { return deleted.contains(sinkId); }, 30000);
+    graph.stopGraph();
+    ASSERT_TRUE(reported) << "the recording's deletion did not report; the engine's log:\n"
+                          << KivTestEngine::logText().right(6000).toStdString();
+    const DecodedMedia media = decodeMedia(path);
+    ASSERT_TRUE(media.ran) << media.errors.toStdString();
+    EXPECT_EQ(media.errors, QString());
+    EXPECT_EQ(media.videoFrames, sent.count());
+    EXPECT_FALSE(SoundMeasure::decodeAudio(path).isEmpty());
+}
+
+// How the encoded sound stops once the recording's picture has ended: it no longer comes (its
+// source paused), or its encoder's thread is held until its branch is taken down (an encoder
+// that stalled, with its input full).
+enum class SoundStop { Dropped, Held };
+
+// A recording whose sound stops once its picture has ended is still deleted, in a bound, and its
+// file holds every frame it was given, whole.
+void expectDeletedWholeWhenSoundStops(SoundStop how)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    KivGstPipGraph graph(QSize(320, 180), false);
+    QList<int> deleted;
+    QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
+                     [&](DELETE_SINK_STATUS, int id) { deleted << id; }, Qt::DirectConnection);
+    ASSERT_TRUE(graph.runGraph());
+    gst_element_get_state(graph.getPipeline(), nullptr, nullptr, 5 * GST_SECOND);
+    const int pattern = graph.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(320, 180), KivGstFrameRate(30, 1));
+    ASSERT_TRUE(pattern >= 0 && graph.addSourceToGraphSync(pattern));
+    const QString path = dir.filePath("soundless.mp4");
+    KivGstRecordParam param(FILE_FORMAT_MP4, path);
+    const int sinkId = graph.addRecord(param, graph.addEncoder(h264At(QSize(320, 180))));
+    ASSERT_GE(sinkId, 0) << KivTestEngine::logText().right(2000).toStdString();
+    KivTestSinkCount sent(graph.getPipeline(), sinkId);
+    ASSERT_TRUE(sent.waitForMore(30)) << sent.count();
+
+    // Once the picture's end has gone into the recording, the encoded sound stops.
+    g_autofree gchar* binName = g_strdup_printf("kivsink__%d", sinkId);
+    KivGst::Handle<GstElement> bin = KivGst::adopt(gst_bin_get_by_name(GST_BIN(graph.getPipeline()), binName));
+    ASSERT_TRUE(bin);
+    KivGst::Handle<GstPad> audioInput = KivGst::adopt(gst_element_get_static_pad(bin.get(), "audio_sink"));
+    KivGst::Handle<GstPad> audioTeePad = KivGst::adopt(audioInput ? gst_pad_get_peer(audioInput.get()) : nullptr);
+    KivGst::Handle<GstElement> audioTee = KivGst::adopt(audioTeePad ? gst_pad_get_parent_element(audioTeePad.get()) : nullptr);
+    ASSERT_TRUE(audioTee);
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> released{false};
+    KivTestPadProbe pictureEnd(bin.get(), "video_sink", GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, [&](GstPadProbeInfo* info) {
+        if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_EOS)
+            stopped = true;
+        return GST_PAD_PROBE_OK;
+    });
+    KivGst::Handle<GstPad> teeInput = KivGst::adopt(gst_element_get_static_pad(audioTee.get(), "sink"));
+    KivTestPadProbe still(KivGst::share(teeInput.get()), GST_PAD_PROBE_TYPE_BUFFER, [&](GstPadProbeInfo*) {
+        if (stopped && how == SoundStop::Dropped)
+            return GST_PAD_PROBE_DROP;
+        while (stopped && !released && !GST_PAD_IS_FLUSHING(teeInput.get()))
+            g_usleep(10 * G_TIME_SPAN_MILLISECOND);
+        return GST_PAD_PROBE_OK;
+    });
+    ASSERT_TRUE(pictureEnd.attached() && still.attached());
+    // However the test ends, the sound is let go and the graph stops before the probes go.
+    const std::unique_ptr<void, std::function<void(void*)>> letGo(&released, [&](void*) {
+        released = true;
+        graph.stopGraph();
+    });
+
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return deleted.contains(sinkId); }, 30000))
+        << "the recording's deletion did not report; the engine's log:\n"
+        << KivTestEngine::logText().right(6000).toStdString();
+    released = true;
+    graph.stopGraph();
+    const DecodedMedia media = decodeMedia(path);
+    ASSERT_TRUE(media.ran) << media.errors.toStdString();
+    EXPECT_EQ(media.errors, QString());
+    EXPECT_EQ(media.videoFrames, sent.count());
+    EXPECT_FALSE(SoundMeasure::decodeAudio(path).isEmpty());
+}
+
+TEST(FrontGraphRecordTest, ARecordingWhoseSoundNoLongerComesAfterItsPictureEndedIsDeletedWhole)
+{
+    expectDeletedWholeWhenSoundStops(SoundStop::Dropped);
+}
+
+TEST(FrontGraphRecordTest, ARecordingWhoseSoundEncoderStallsAfterItsPictureEndedIsDeletedWhole)
+{
+    expectDeletedWholeWhenSoundStops(SoundStop::Held);
+}
