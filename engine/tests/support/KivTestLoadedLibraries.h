@@ -22,4 +22,17 @@ inline std::vector<std::string> names()
     return loaded;
 }
 
+// After the last test, before the exit: none of them is unmapped any more. A GL display that a
+// GStreamer worker frees late closes its X connection, and with it the GL driver, while the exit
+// may be running that driver's own exit handlers on the main thread; kept, the driver stays
+// mapped until the process is gone and its handlers run once, in the exit's order.
+inline void keepToTheEnd()
+{
+    // Collected first: the loader's list is not walked while dlopen changes its flags.
+    for (const std::string& name : names()) {
+        // The handle is never closed: the object's count can then not reach zero either.
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 } // namespace KivTestLoadedLibraries
