@@ -159,7 +159,9 @@ void KivGstLog::close()
 
 void KivGstLog::stop()
 {
+    QMutexLocker lock(&mWakeLock);
     mStop = true;
+    mWake.wakeAll();
 }
 
 void KivGstLog::writeQueued()
@@ -174,8 +176,15 @@ void KivGstLog::writeQueued()
 
 void KivGstLog::run()
 {
-    while (!mStop) {
-        QThread::msleep(kDrainIntervalMs);
+    for (;;) {
+        {
+            // Woken by stop(), so that the exit does not wait out an interval for nothing.
+            QMutexLocker lock(&mWakeLock);
+            if (!mStop)
+                mWake.wait(&mWakeLock, kDrainIntervalMs);
+            if (mStop)
+                break;
+        }
         writeQueued();
     }
     // Entries that arrive from now on are written by their own thread.

@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QString>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <cstdio>
@@ -14,7 +15,7 @@ class KivGstLogMessage;
 
 // The engine log: one static entry for every class, a level filter, and output to a file or,
 // when none is open, to Qt's message output. Queued entries are written by this thread every
-// 200 ms.
+// 200 ms, and once more when it stops.
 class KivGstLog : public QThread {
 public:
     KivGstLog();
@@ -53,7 +54,10 @@ private:
     // so that nothing piles up after shut-down.
     static std::atomic<bool> queueDrained;
 
-    std::atomic<bool> mStop{false};
+    // Taken only by stop() and run(): stop() wakes the thread out of its interval at once.
+    QMutex mWakeLock;
+    QWaitCondition mWake;
+    bool mStop = false;
 };
 
 // Logs under the module tag that the including file defines as KIV_LOG_MODULE.

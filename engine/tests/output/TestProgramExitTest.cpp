@@ -1,4 +1,5 @@
 #include "KivTestEngine.h"
+#include "KivTestLoadedLibraries.h"
 
 #include "core/logging/KivGstLog.h"
 
@@ -10,14 +11,17 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <gst/gl/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -92,6 +96,33 @@ void logAtExit()
     printThreadsAtExit();
 }
 
+const char* const kGlDisplayExit = "TestProgramExitTest.DISABLED_GlDisplayFreedByTheExit";
+
+// A GL display and its context that only the exit frees, as a GStreamer worker frees a
+// pipeline's late, after the test main has returned.
+GstGLDisplay* gLateDisplay = nullptr;
+GstGLContext* gLateContext = nullptr;
+
+// The names in the first list that the second lacks, or "none".
+QString missingFrom(const std::vector<std::string>& before, const std::vector<std::string>& after)
+{
+    QStringList missing;
+    for (const std::string& name : before) {
+        if (std::find(after.begin(), after.end(), name) == after.end())
+            missing.append(QString::fromStdString(name));
+    }
+    return missing.isEmpty() ? QStringLiteral("none") : missing.join(QLatin1Char(','));
+}
+
+void freeGlAtExit()
+{
+    const std::vector<std::string> before = KivTestLoadedLibraries::names();
+    gst_clear_object(&gLateContext);
+    gst_clear_object(&gLateDisplay);
+    std::printf("unloaded by the exit: %s\n", qUtf8Printable(missingFrom(before, KivTestLoadedLibraries::names())));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 // Run only as the child of the test below: its exit dies after every test has passed.
@@ -116,6 +147,20 @@ TEST(TestProgramExitTest, DISABLED_EngineStartedThenTheExitLogs)
     std::printf("threads in the test: %s\n", qUtf8Printable(threadNames()));
     std::fflush(stdout);
     std::atexit(logAtExit);
+}
+
+// Run only as the child of the test below: a GL context made, and freed only by the exit.
+TEST(TestProgramExitTest, DISABLED_GlDisplayFreedByTheExit)
+{
+    std::printf("engine log: %s\n", qUtf8Printable(KivTestEngine::start()));
+    const std::vector<std::string> before = KivTestLoadedLibraries::names();
+    gLateDisplay = gst_gl_display_new();
+    gLateContext = gst_gl_context_new(gLateDisplay);
+    g_autoptr(GError) error = nullptr;
+    ASSERT_TRUE(gst_gl_context_create(gLateContext, nullptr, &error)) << (error ? error->message : "no context");
+    std::printf("loaded by GL: %s\n", qUtf8Printable(missingFrom(KivTestLoadedLibraries::names(), before)));
+    std::fflush(stdout);
+    std::atexit(freeGlAtExit);
 }
 
 // Run only as the child of the tests below: a program that leaves the test main at once, so that
@@ -243,4 +288,22 @@ TEST(TestProgramExitTest, EngineThreadsEndAtAnExitWithoutTheirEnd)
         EXPECT_TRUE(inTest.contains(thread)) << qPrintable(thread) << "\n" << qPrintable(out);
         EXPECT_FALSE(atExit.contains(thread)) << qPrintable(thread) << "\n" << qPrintable(out);
     }
+}
+
+// The GL driver stays mapped while the exit runs its handlers, however late a GL display is freed.
+TEST(TestProgramExitTest, GlDisplayFreedByTheExitUnloadsNoLibrary)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X display for a GL context";
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int exitCode = -1;
+    const QString out = runChild(kGlDisplayExit, status, &exitCode);
+    removeLogFolder(lineAfter(out, QStringLiteral("engine log")));
+    ASSERT_EQ(status, QProcess::NormalExit) << qPrintable(out);
+    ASSERT_EQ(exitCode, 0) << qPrintable(out);
+    const QString loaded = lineAfter(out, QStringLiteral("loaded by GL"));
+    if (loaded == QLatin1String("none"))
+        GTEST_SKIP() << "the GL context loaded no library of its own here";
+    ASSERT_FALSE(loaded.isEmpty()) << qPrintable(out);
+    EXPECT_EQ(lineAfter(out, QStringLiteral("unloaded by the exit")).toStdString(), "none") << qPrintable(out);
 }
