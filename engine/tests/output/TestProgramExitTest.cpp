@@ -245,13 +245,11 @@ TEST(TestProgramExitTest, NoSoundServerWatchRunsIntoTheExit)
     EXPECT_FALSE(atExit.contains(kSoundWatchThread)) << qPrintable(out);
 }
 
-// The engine's loop would dispatch bus watches, and its log thread drain its queue, into what the
-// exit frees.
-TEST(TestProgramExitTest, NoEngineThreadRunsIntoTheExit)
+namespace {
+
+// A child's output: each of the engine's threads ran in its test and was gone by its exit.
+void expectEngineThreadsEndedBeforeTheExit(const QString& out)
 {
-    QProcess::ExitStatus status = QProcess::NormalExit;
-    const QString out = runCrashingChild(status);
-    removeLogFolder(lineAfter(out, QStringLiteral("engine log")));
     const QStringList inTest = lineAfter(out, QStringLiteral("threads in the test")).split(QLatin1Char(','));
     const QStringList atExit = lineAfter(out, QStringLiteral("threads at exit")).split(QLatin1Char(','));
     ASSERT_FALSE(atExit.isEmpty()) << qPrintable(out);
@@ -259,6 +257,18 @@ TEST(TestProgramExitTest, NoEngineThreadRunsIntoTheExit)
         EXPECT_TRUE(inTest.contains(thread)) << qPrintable(thread) << "\n" << qPrintable(out);
         EXPECT_FALSE(atExit.contains(thread)) << qPrintable(thread) << "\n" << qPrintable(out);
     }
+}
+
+} // namespace
+
+// The engine's loop would dispatch bus watches, and its log thread drain its queue, into what the
+// exit frees.
+TEST(TestProgramExitTest, NoEngineThreadRunsIntoTheExit)
+{
+    QProcess::ExitStatus status = QProcess::NormalExit;
+    const QString out = runCrashingChild(status);
+    removeLogFolder(lineAfter(out, QStringLiteral("engine log")));
+    expectEngineThreadsEndedBeforeTheExit(out);
 }
 
 TEST(TestProgramExitTest, LineLoggedByTheExitIsWrittenAtOnce)
@@ -281,13 +291,7 @@ TEST(TestProgramExitTest, EngineThreadsEndAtAnExitWithoutTheirEnd)
     removeLogFolder(lineAfter(out, QStringLiteral("engine log")));
     EXPECT_EQ(status, QProcess::NormalExit) << qPrintable(out);
     EXPECT_EQ(exitCode, 0) << qPrintable(out);
-    const QStringList inTest = lineAfter(out, QStringLiteral("threads in the test")).split(QLatin1Char(','));
-    const QStringList atExit = lineAfter(out, QStringLiteral("threads at exit")).split(QLatin1Char(','));
-    ASSERT_FALSE(atExit.isEmpty()) << qPrintable(out);
-    for (const QString& thread : kEngineThreads) {
-        EXPECT_TRUE(inTest.contains(thread)) << qPrintable(thread) << "\n" << qPrintable(out);
-        EXPECT_FALSE(atExit.contains(thread)) << qPrintable(thread) << "\n" << qPrintable(out);
-    }
+    expectEngineThreadsEndedBeforeTheExit(out);
 }
 
 // The GL driver stays mapped while the exit runs its handlers, however late a GL display is freed.

@@ -532,6 +532,48 @@ TEST(FrontGraphJoinTest, EachKindWhoseStartIsHeldStillReachesTheMixers)
     }
 }
 
+namespace {
+
+// Runs the graph until its canvas has started, and notes the id of every sink whose deletion it reports.
+bool runNotingDeletions(KivGstPipGraph& graph, QList<int>& deleted)
+{
+    QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
+                     [&deleted](DELETE_SINK_STATUS, int id) { deleted << id; }, Qt::DirectConnection);
+    if (!graph.runGraph())
+        return false;
+    gst_element_get_state(graph.getPipeline(), nullptr, nullptr, 5 * GST_SECOND);
+    return true;
+}
+
+// The same, with a live 320x180 pattern on the canvas.
+bool runPatternNotingDeletions(KivGstPipGraph& graph, QList<int>& deleted)
+{
+    if (!runNotingDeletions(graph, deleted))
+        return false;
+    const int pattern = graph.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(320, 180), KivGstFrameRate(30, 1));
+    return pattern >= 0 && graph.addSourceToGraphSync(pattern);
+}
+
+
+// Deletes the recording and waits, bounded, for its report; then lets the held media go, stops the
+// graph and checks that the file holds every frame it was given, whole.
+void expectDeletedWhole(KivGstPipGraph& graph, int sinkId, const QList<int>& deleted,
+                        std::atomic<bool>& released, const QString& path, const std::function<int()>& frames)
+{
+    ASSERT_TRUE(graph.deleteSink(sinkId));
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return deleted.contains(sinkId); }, 30000))
+        << "the recording's deletion did not report; the engine's log:\n"
+        << KivTestEngine::logText().right(6000).toStdString();
+    released = true;
+    graph.stopGraph();
+    const DecodedMedia media = decodeMedia(path);
+    ASSERT_TRUE(media.ran) << media.errors.toStdString();
+    EXPECT_EQ(media.errors, QString());
+    EXPECT_EQ(media.videoFrames, frames());
+}
+
+} // namespace
+
 // A recording whose canvas stops mixing (as one that waits on a source that does not flow) is
 // still deleted, in a bound, and its file holds every frame it was given, whole.
 TEST(FrontGraphRecordTest, ARecordingWhoseCanvasStopsMixingIsDeletedWhole)
@@ -540,12 +582,7 @@ TEST(FrontGraphRecordTest, ARecordingWhoseCanvasStopsMixingIsDeletedWhole)
     QTemporaryDir dir;
     KivGstPipGraph graph(QSize(320, 180), false);
     QList<int> deleted;
-    QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
-                     [&](DELETE_SINK_STATUS, int id) { deleted << id; }, Qt::DirectConnection);
-    ASSERT_TRUE(graph.runGraph());
-    gst_element_get_state(graph.getPipeline(), nullptr, nullptr, 5 * GST_SECOND);
-    const int pattern = graph.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(320, 180), KivGstFrameRate(30, 1));
-    ASSERT_TRUE(pattern >= 0 && graph.addSourceToGraphSync(pattern));
+    ASSERT_TRUE(runPatternNotingDeletions(graph, deleted));
     std::vector<KivGst::Handle<GstElement>> mixers;
     for (const char* factory : {"kivcpuvideomixer", "kivglvideomixer", "kivvulkanmixer", "audiomixer"})
         for (auto& mixer : kivTestElementsOf(graph.getPipeline(), factory))
@@ -582,16 +619,7 @@ TEST(FrontGraphRecordTest, ARecordingWhoseCanvasStopsMixingIsDeletedWhole)
         given = sent.count();
         QThread::msleep(100);
     }
-    ASSERT_TRUE(graph.deleteSink(sinkId));
-    EXPECT_TRUE(KivTestEngine::waitFor([&] { return deleted.contains(sinkId); }, 30000))
-        << "the recording's deletion did not report; the engine's log:\n"
-        << KivTestEngine::logText().right(6000).toStdString();
-    released = true;
-    graph.stopGraph();
-    const DecodedMedia media = decodeMedia(path);
-    ASSERT_TRUE(media.ran) << media.errors.toStdString();
-    EXPECT_EQ(media.errors, QString());
-    EXPECT_EQ(media.videoFrames, sent.count());
+    expectDeletedWhole(graph, sinkId, deleted, released, path, [&] { return sent.count(); });
 }
 
 // A film added paused shows its first frame and gives no more: a recording of the canvas with it
@@ -604,10 +632,7 @@ TEST(FrontGraphRecordTest, ARecordingWithAPausedFilmOnTheCanvasIsDeletedWhole)
     ASSERT_FALSE(film.isEmpty());
     KivGstPipGraph graph(kCanvas, false);
     QList<int> deleted;
-    QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
-                     [&](DELETE_SINK_STATUS, int id) { deleted << id; }, Qt::DirectConnection);
-    ASSERT_TRUE(graph.runGraph());
-    gst_element_get_state(graph.getPipeline(), nullptr, nullptr, 5 * GST_SECOND);
+    ASSERT_TRUE(runNotingDeletions(graph, deleted));
     const int id = graph.createFilmSourceSync(film, FILM_PLAY_MODE_REPEAT, false, "default", true);
     ASSERT_GE(id, 0) << KivTestEngine::logText().right(2000).toStdString();
     ASSERT_TRUE(graph.setOverlayInfo(id, place(0, 0, 640, 360)) && graph.addSourceToGraphSync(id));
@@ -646,12 +671,7 @@ void expectDeletedWholeWhenSoundStops(SoundStop how)
     QTemporaryDir dir;
     KivGstPipGraph graph(QSize(320, 180), false);
     QList<int> deleted;
-    QObject::connect(&graph, &KivGstBaseGraph::deleteSinkStatus, &graph,
-                     [&](DELETE_SINK_STATUS, int id) { deleted << id; }, Qt::DirectConnection);
-    ASSERT_TRUE(graph.runGraph());
-    gst_element_get_state(graph.getPipeline(), nullptr, nullptr, 5 * GST_SECOND);
-    const int pattern = graph.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(320, 180), KivGstFrameRate(30, 1));
-    ASSERT_TRUE(pattern >= 0 && graph.addSourceToGraphSync(pattern));
+    ASSERT_TRUE(runPatternNotingDeletions(graph, deleted));
     const QString path = dir.filePath("soundless.mp4");
     KivGstRecordParam param(FILE_FORMAT_MP4, path);
     const int sinkId = graph.addRecord(param, graph.addEncoder(h264At(QSize(320, 180))));
@@ -689,16 +709,7 @@ void expectDeletedWholeWhenSoundStops(SoundStop how)
         graph.stopGraph();
     });
 
-    ASSERT_TRUE(graph.deleteSink(sinkId));
-    EXPECT_TRUE(KivTestEngine::waitFor([&] { return deleted.contains(sinkId); }, 30000))
-        << "the recording's deletion did not report; the engine's log:\n"
-        << KivTestEngine::logText().right(6000).toStdString();
-    released = true;
-    graph.stopGraph();
-    const DecodedMedia media = decodeMedia(path);
-    ASSERT_TRUE(media.ran) << media.errors.toStdString();
-    EXPECT_EQ(media.errors, QString());
-    EXPECT_EQ(media.videoFrames, sent.count());
+    expectDeletedWhole(graph, sinkId, deleted, released, path, [&] { return sent.count(); });
     EXPECT_FALSE(SoundMeasure::decodeAudio(path).isEmpty());
 }
 
