@@ -139,6 +139,40 @@ void endLogThread()
     pLogger = nullptr;
 }
 
+// GStreamer's end waits for every streaming thread to return: one whose pipeline still plays (a
+// probe that the exit started) would hold the exit for ever, and the settings are saved after it.
+void deinitWithinBound()
+{
+    struct Deinit {
+        GMutex lock;
+        GCond done;
+        bool ended = false;
+    };
+    // Shared with the thread, which may outlive this call: it is left to end with the process.
+    static Deinit state;
+    GThread* thread = g_thread_new("KivGstDeinit", [](gpointer) -> gpointer {
+        gst_deinit();
+        g_mutex_lock(&state.lock);
+        state.ended = true;
+        g_cond_signal(&state.done);
+        g_mutex_unlock(&state.lock);
+        return nullptr;
+    }, nullptr);
+    const gint64 deadline = g_get_monotonic_time() + kThreadEndWaitMs * G_TIME_SPAN_MILLISECOND;
+    g_mutex_lock(&state.lock);
+    while (!state.ended && g_cond_wait_until(&state.done, &state.lock, deadline)) {
+    }
+    const bool ended = state.ended;
+    g_mutex_unlock(&state.lock);
+    if (!ended) {
+        g_thread_unref(thread);
+        KIVLOG(LOG_LEVEL_WARNING, "GStreamer did not end within %d ms (a pipeline still plays): the program ends without it",
+               kThreadEndWaitMs);
+        return;
+    }
+    g_thread_join(thread);
+}
+
 // The process that started the threads: a forked child that exits has none of them to end.
 pid_t engineProcess = 0;
 
@@ -255,12 +289,14 @@ void KivGstStreamCore::uninit()
     delete pStreamDeviceManager;
     pStreamDeviceManager = nullptr;
 
-    endThreads();
+    // The loop runs on: a film's or a recording's probe that the exit started still ends on it,
+    // and the program's exit handler ends the loop after the program is done with it.
+    endLogThread();
     KivGstLog::close();
 
     KivGesRuntime::stop();
     KivGstWindowDisplay::awaitPreparedContext();
-    gst_deinit();
+    deinitWithinBound();
     KivStartPhases::mark("engine: ended");
 }
 

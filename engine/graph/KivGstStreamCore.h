@@ -40,12 +40,14 @@ public:
     // After init(), with the application object made: the GL context the preview's first GL
     // element takes is made on a thread of its own while the caller goes on (the program's start).
     static void prepareGlContext();
-    // Also for a program that ends before init(): it waits for prepare()'s thread.
+    // Also for a program that ends before init(): it waits for prepare()'s thread. The log thread
+    // ends after its last line; the main loop runs on until endThreads() or the exit; GStreamer's
+    // own end is awaited with a bound, as a pipeline that still plays would hold it for ever.
     static void uninit();
     // Ends the engine's own threads, its GLib main loop and then its log writer after its last
     // queued line, each awaited with a bound; later lines are written by the thread that logs.
-    // uninit() does it; a program that leaves GStreamer to its exit calls it before main returns,
-    // and the exit does it for one that calls neither.
+    // A program that leaves GStreamer to its exit calls it before main returns, and the exit does
+    // it for every program that started the engine.
     static void endThreads();
     static QString getVersion();
 

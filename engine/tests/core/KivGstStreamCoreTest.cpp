@@ -280,25 +280,43 @@ TEST(KivGstStreamCoreTest, UninitStopsTheHotPlugObserver)
         << threadNames().join(QLatin1Char(',')).toStdString();
 }
 
-// The engine's own threads are joined by the end: nothing is dispatched or drained into what the
-// program frees after it, and the last queued line is in the log.
-TEST(KivGstStreamCoreTest, UninitEndsTheEngineLoopAndLogThreadsAfterTheLastLine)
+// The log thread ends after the last queued line; the main loop runs on for what the exit still
+// finishes on it (a recording's probe), until the program's own exit ends it.
+TEST(KivGstStreamCoreTest, UninitEndsTheLogThreadAfterTheLastLineAndLeavesTheLoopRunning)
 {
     KivTestEngine::start(LOG_LEVEL_DEBUG2, LOG_TYPE_QUEUED);
-    const QStringList engineThreads{QStringLiteral("KivGstMainLoop"), QStringLiteral("KivGstLog")};
-    const auto anyRuns = [&] {
-        const QStringList now = threadNames();
-        return std::any_of(engineThreads.begin(), engineThreads.end(),
-                           [&](const QString& thread) { return now.contains(thread); });
-    };
-    if (!anyRuns())
+    const QString logThread = QStringLiteral("KivGstLog");
+    if (!threadNames().contains(logThread))
         GTEST_SKIP() << "an earlier test of this process ended the engine";
     KivGstLog::writeLog("Last", LOG_LEVEL_ERROR, "probe", 1, "the last line");
     KivGstStreamCore::uninit();
     // A Qt thread is waited for, not joined: it leaves the process a moment after its run returned.
-    EXPECT_TRUE(KivTestEngine::waitFor([&] { return !anyRuns(); }, 5000))
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return !threadNames().contains(logThread); }, 5000))
+        << threadNames().join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(threadNames().contains(QStringLiteral("KivGstMainLoop")))
         << threadNames().join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("Last:probe:1 the last line")));
+}
+
+// A pipeline still playing when the program ends the engine (a probe its exit started) holds
+// GStreamer's own end, which waits for its streaming thread: the end goes on within its bound.
+TEST(KivGstStreamCoreTest, UninitEndsWhileAPipelineStillPlays)
+{
+    KivTestEngine::start(LOG_LEVEL_WARNING, LOG_TYPE_IMMEDIATE);
+    g_autoptr(GError) error = nullptr;
+    GstElement* playing = gst_parse_launch("videotestsrc is-live=true ! fakesink", &error);
+    ASSERT_NE(playing, nullptr) << (error ? error->message : "");
+    gst_element_set_state(playing, GST_STATE_PLAYING);
+    ASSERT_EQ(gst_element_get_state(playing, nullptr, nullptr, 10 * GST_SECOND), GST_STATE_CHANGE_SUCCESS);
+    std::atomic<bool> ended{false};
+    std::thread([&ended] {
+        KivGstStreamCore::uninit();
+        ended = true;
+    }).detach();
+    // The pipeline is left to the process's end, as the exit leaves it.
+    EXPECT_TRUE(KivTestEngine::waitFor([&] { return bool(ended); }, 30000)) << "uninit() did not return";
+    if (!ended)
+        std::_Exit(1); // its thread holds GStreamer's task pool: nothing of this process can end it
 }
 
 namespace {
