@@ -7,6 +7,7 @@
 
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -165,7 +166,9 @@ GPid startWriter()
     g_auto(GStrv) environment = writerEnvironment();
     g_autoptr(GError) error = nullptr;
     const auto flags = GSpawnFlags(G_SPAWN_DO_NOT_REAP_CHILD | G_SPAWN_STDOUT_TO_DEV_NULL);
-    if (!g_spawn_async(nullptr, argv, environment, flags, nullptr, nullptr, &pid, &error)) {
+    // A group of its own: the plug-in scanners it starts end with it.
+    const GSpawnChildSetupFunc ownGroup = [](gpointer) { setpgid(0, 0); };
+    if (!g_spawn_async(nullptr, argv, environment, flags, ownGroup, nullptr, &pid, &error)) {
         KIVLOG(LOG_LEVEL_ERROR, "the plug-in registry writer did not start: %s", error->message);
         return 0;
     }
@@ -182,7 +185,7 @@ void awaitWriter(GPid pid)
     while ((ended = waitpid(pid, &status, WNOHANG)) == 0) {
         if (firstStart.stopping || std::chrono::steady_clock::now() >= deadline) {
             KIVLOG(LOG_LEVEL_WARNING, "the plug-in registry writer (pid %d) is ended unfinished", int(pid));
-            kill(pid, SIGTERM);
+            kill(-pid, SIGTERM);
             waitpid(pid, &status, 0);
             break;
         }
