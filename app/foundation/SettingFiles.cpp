@@ -341,7 +341,7 @@ void removeGroupFromBackup(const QString& path, const QString& group)
         qCritical() << "void removeGroupFromBackup(QString, QString)" << "cannot remove" << backup;
 }
 
-void carryUserMadeSettings(const QString& from, const QString& to)
+int carryUserMadeSettings(const QString& from, const QString& to)
 {
     const QSettings aside(from, SettingsFileMark::format());
     protectSettingFile(to);
@@ -356,10 +356,12 @@ void carryUserMadeSettings(const QString& from, const QString& to)
         ++carried;
     }
     kept.sync();
-    if (kept.status() != QSettings::NoError)
+    if (kept.status() != QSettings::NoError) {
         qCritical() << "void carryUserMadeSettings(QString, QString)" << "cannot write" << to << kept.status();
-    else
-        qInfo() << "void carryUserMadeSettings(QString, QString)" << carried << "keys kept from" << from;
+        return -1;
+    }
+    qInfo() << "void carryUserMadeSettings(QString, QString)" << carried << "keys kept from" << from;
+    return carried;
 }
 
 QString runMarkPath()

@@ -62,7 +62,8 @@ QString secretsSettingsFilePath();
 bool replaceFileVerified(const QString& path, const QByteArray& data);
 // Copies what the user made and agreed to (the licence acceptance, the consent, the language, the
 // scenes) from a common_setting set aside into the new one, so that setting files aside loses none of it.
-void carryUserMadeSettings(const QString& from, const QString& to);
+// Gives how many values were carried, -1 when the new file could not be written.
+int carryUserMadeSettings(const QString& from, const QString& to);
 
 // The mark of a run in progress: made when the run starts, removed by a clean end alone. Removing
 // it needs no free space, so a full disk cannot turn a clean end into a crash.

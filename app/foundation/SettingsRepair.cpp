@@ -55,10 +55,9 @@ SettingsRepair::Outcome SettingsRepair::repairDamagedFiles()
         return outcome;
     const QString common = BREvantNova::getCommonSettingsFilePath();
     for (const QString& copy : moveSettingFilesAside(damaged)) {
-        outcome.setAside.append(nameOf(copy));
         // What the user agreed to or made by hand is carried over from whatever of it still reads.
-        if (copy.startsWith(common + QLatin1Char('_')))
-            carryUserMadeSettings(copy, common);
+        const bool carried = copy.startsWith(common + QLatin1Char('_')) && carryUserMadeSettings(copy, common) > 0;
+        (carried ? outcome.partlyKept : outcome.setAside).append(nameOf(copy));
     }
     return outcome;
 }
@@ -70,5 +69,7 @@ QString SettingsRepair::notice(const Outcome& outcome)
         paragraphs << QObject::tr("LAB_SETTINGS_RESTORED_FROM_BACKUP").arg(outcome.restored.join(QStringLiteral(", ")));
     if (!outcome.setAside.isEmpty())
         paragraphs << QObject::tr("LAB_SETTINGS_SET_ASIDE").arg(outcome.setAside.join(QStringLiteral(", ")));
+    if (!outcome.partlyKept.isEmpty())
+        paragraphs << QObject::tr("LAB_SETTINGS_SET_ASIDE_PART_KEPT").arg(outcome.partlyKept.join(QStringLiteral(", ")));
     return paragraphs.join(QStringLiteral("\n\n"));
 }

@@ -11,8 +11,11 @@ public:
     struct Outcome {
         // File names, for the user.
         QStringList restored;
+        // Set aside with nothing of theirs kept: they start from the defaults.
         QStringList setAside;
-        bool nothingDone() const { return restored.isEmpty() && setAside.isEmpty(); }
+        // Set aside after what still read of the user's own (scenes, language, agreements) was kept.
+        QStringList partlyKept;
+        bool nothingDone() const { return restored.isEmpty() && setAside.isEmpty() && partlyKept.isEmpty(); }
     };
 
     static Outcome repairDamagedFiles();

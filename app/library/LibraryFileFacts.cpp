@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <utility>
+
 namespace {
 
 bool isPicture(const VideoInfoParam& entry)
@@ -22,6 +24,9 @@ LibraryFileFacts::LibraryFileFacts(QObject* parent) : QObject(parent)
 {
     // One file at a time: a check reads whole files, and the user's disk serves the page too.
     mPool.setMaxThreadCount(1);
+    mWritePause.setSingleShot(true);
+    mWritePause.setInterval(kWritePauseMs);
+    connect(&mWritePause, &QTimer::timeout, this, &LibraryFileFacts::writeFound);
 }
 
 // The reader ends with the file it is on; what it still posts goes with this object.
@@ -79,18 +84,36 @@ void LibraryFileFacts::check(const QList<VideoInfoParam>& entries)
                 continue;
             const bool read = facts->lengthSeconds >= 0 || facts->damaged != entry.damaged || entry.fileBytes >= 0;
             found.append(*facts);
-            // A file that was read is written at once; the noted facts alone go in one write at the end.
+            // A file that was read goes to the next write; the noted facts alone wait for the end.
             if (read) {
-                QMetaObject::invokeMethod(this, [this, found] { write(found); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, [this, found] { this->found(found, false); }, Qt::QueuedConnection);
                 found.clear();
             }
         }
         QMetaObject::invokeMethod(this, [this, found] {
-            write(found);
+            this->found(found, true);
             --mPending;
             Q_EMIT checked();
         }, Qt::QueuedConnection);
     });
+}
+
+void LibraryFileFacts::found(const QList<PlaybackListManager::FileFacts>& facts, bool ended)
+{
+    mFound += facts;
+    if (ended) {
+        writeFound();
+        return;
+    }
+    if (!mWritePause.isActive())
+        mWritePause.start();
+}
+
+void LibraryFileFacts::writeFound()
+{
+    mWritePause.stop();
+    const QList<PlaybackListManager::FileFacts> facts = std::exchange(mFound, {});
+    write(facts);
 }
 
 void LibraryFileFacts::write(const QList<PlaybackListManager::FileFacts>& facts)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -33,6 +34,9 @@ public:
 
     // How long the reading of one file may take: a long recording is read through to its end.
     static constexpr int kReadBoundMs = 30000;
+    // The list file is written whole at each write: what was read meanwhile goes in one write
+    // after this pause, so that a check of thousands of files leaves the window free to answer.
+    static constexpr int kWritePauseMs = 1500;
 
 Q_SIGNALS:
     // The facts were written to the recordings list.
@@ -42,8 +46,13 @@ Q_SIGNALS:
 
 private:
     void write(const QList<PlaybackListManager::FileFacts>& facts);
+    // Takes in what a reader found; its write waits for the pause unless the check has ended.
+    void found(const QList<PlaybackListManager::FileFacts>& facts, bool ended);
+    void writeFound();
 
     QThreadPool mPool;
+    QList<PlaybackListManager::FileFacts> mFound;
+    QTimer mWritePause;
     std::shared_ptr<std::atomic<bool>> mCancel;
     int mPending = 0;
 };

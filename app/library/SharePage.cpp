@@ -274,6 +274,7 @@ void SharePage::refreshPlaybackList()
         showEntries(mStore->reSortVideoInfoParam(all.release()), true);
         initialListViewItem();
     }
+    qInfo() << "SharePage" << "the library lists" << mShown->size() << "of" << mModel->rowCount() << "rows";
     mFacts->check(*mShown);
 }
 
@@ -392,9 +393,11 @@ void SharePage::showDetails(const VideoInfoParam& entry)
     set(labelVideoName, entry.name);
     set(labelVideoCategory, entry.category);
     const bool snapshot = entry.fps.isEmpty() && entry.videoBitrate.isEmpty();
-    set(labelVideoResFpsBitrate, snapshot ? entry.resolution
-                                          : entry.resolution + QLatin1Char('@') + entry.fps + QStringLiteral("p, ") +
-                                                entry.videoBitrate + QLatin1Char(' ') + entry.videoCodec);
+    // What the file held before it changed is no longer in it: a damaged file shows no video line.
+    if (!entry.damaged)
+        set(labelVideoResFpsBitrate, snapshot ? entry.resolution
+                                              : entry.resolution + QLatin1Char('@') + entry.fps + QStringLiteral("p, ") +
+                                                    entry.videoBitrate + QLatin1Char(' ') + entry.videoCodec);
     if (btnFileEdit)
         btnFileEdit->setEnabled(!snapshot && entry.videoCodec != QLatin1String("H.265"));
     if (auto* lengthCaption = widgetShareBar ? widgetShareBar->findChild<QLabel*>(QStringLiteral("labelVideoLengthDesc")) : nullptr)

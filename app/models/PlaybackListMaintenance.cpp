@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 
 using namespace PlaybackListKeys;
@@ -76,7 +77,9 @@ void PlaybackListManager::updateFileFacts(const QList<FileFacts>& facts)
     if (facts.isEmpty() || !QFileInfo::exists(filePath()))
         return;
     QSettings settings(filePath(), SettingsFileMark::format());
-    const QStringList groups = settings.childGroups();
+    // A set: the facts of a check over thousands of entries are written at once.
+    const QStringList groupList = settings.childGroups();
+    const QSet<QString> groups(groupList.cbegin(), groupList.cend());
     for (const FileFacts& fact : facts) {
         if (!fact.key.startsWith(entryPrefix()) || !groups.contains(fact.key)) {
             qWarning() << Q_FUNC_INFO << "no entry" << fact.key << "- its facts are dropped";

@@ -153,7 +153,8 @@ bool DelegatePostEditing::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return false;
     }
-    KIVDlgExitApp question;
+    // Its own window's child: a question of no window let the window manager lower the center under the main window.
+    KIVDlgExitApp question(stackedWindow);
     const int answer = question.exec();
     if (answer == 2) {
         qDebug() << "Cancel to leave";

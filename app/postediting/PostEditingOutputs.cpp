@@ -7,6 +7,7 @@
 #include "postediting/DlgMergedOutput.h"
 #include "postediting/OutputProfiles.h"
 #include "postediting/PostEditingDialogs.h"
+#include "postediting/PostEditingLibrary.h"
 #include "postediting/PostEditingText.h"
 #include "postediting/WidgetMediaCenter.h"
 
@@ -289,6 +290,15 @@ void PostEditingOutputs::batchOutput(const QString& folder)
     m_host.outputCenter().setWorkingStatus(PostEditing::Idle);
 }
 
+// The names the library lists, and the source's own, which a render must not take.
+QStringList PostEditingOutputs::listedNames(const KIVMedia* media) const
+{
+    QStringList names{media->fileInfo.completeBaseName()};
+    for (const PostEditingLibraryEntry& entry : PostEditingLibrary::instance()->getAllVideoInfo())
+        names.append(entry.Name);
+    return names;
+}
+
 // The film alone, or its clips back to back, on the timeline of its own render.
 void PostEditingOutputs::placeBatchClips(KIVMedia* media)
 {
@@ -328,7 +338,8 @@ bool PostEditingOutputs::renderBatchFilm(KIVMedia* media, const QString& folder,
     const QString suffix = OutputProfiles::getFileSuffix(m_host.outputFileFormat());
     m_outputPath = folder + "/" + media->fileInfo.completeBaseName() + "." + suffix;
     qInfo() << "Prepare to output file name: " << m_outputPath;
-    m_outputPath = kivGetOutputPath(QFileInfo(m_outputPath), suffix);
+    // The library lists files by name alone: a render named as a listed file would read as that file.
+    m_outputPath = kivGetOutputPath(QFileInfo(m_outputPath), suffix, listedNames(media));
     qInfo() << "After adjust, output file name: " << m_outputPath;
     KivGstRecordParam param(static_cast<FILE_FORMAT>(OutputProfiles::recordFileFormat(m_host.outputFileFormat())), m_outputPath);
     if (m_outputPath.isEmpty() || !graph.save(profile, param)) {

@@ -42,18 +42,24 @@ QString scaledText(qint64 value, qint64 step, const char* const units[4])
 
 QString kivGetOutputPath(const QFileInfo& info, const QString& suffix)
 {
+    return kivGetOutputPath(info, suffix, QStringList());
+}
+
+QString kivGetOutputPath(const QFileInfo& info, const QString& suffix, const QStringList& listedNames)
+{
     const QString folder = info.path();
     const QString base = info.completeBaseName();
-    const QString plain = QStringLiteral("%1/%2.%3").arg(folder, base, suffix);
-    if (!occupied(plain))
-        return plain;
+    const auto taken = [&](const QString& name) {
+        return listedNames.contains(name) || occupied(QStringLiteral("%1/%2.%3").arg(folder, name, suffix));
+    };
+    if (!taken(base))
+        return QStringLiteral("%1/%2.%3").arg(folder, base, suffix);
     for (int n = 1; n <= kMaxFileLimit; ++n) {
-        const QString candidate =
-            QStringLiteral("%1/%2_(%3).%4").arg(folder, base, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')), suffix);
-        if (!occupied(candidate))
-            return candidate;
+        const QString candidate = QStringLiteral("%1_(%2)").arg(base, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+        if (!taken(candidate))
+            return QStringLiteral("%1/%2.%3").arg(folder, candidate, suffix);
     }
-    qCritical() << "Every output name is taken:" << plain;
+    qCritical() << "Every output name is taken:" << QStringLiteral("%1/%2.%3").arg(folder, base, suffix);
     return {};
 }
 

@@ -152,6 +152,12 @@ void WidgetMediaCenter::taskDidDone(int code, const QVariant& result)
     case SetProfile:
         qInfo() << "Delegate had been updated the profile.";
         lblOutputFormat->setText(result.toString());
+        // The required space is the render's: its rate changed with the profile.
+        Q_EMIT task(QueryOutputSize, list->currentRow());
+        break;
+    case EditDone:
+        // The render's length changed with the clips.
+        Q_EMIT task(QueryOutputSize, list->currentRow());
         break;
     case EditCustomProfile:
         profilePanel->setQuality(result.toInt());

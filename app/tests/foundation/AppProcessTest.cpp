@@ -1349,6 +1349,26 @@ TEST_F(KilledWhileRecording, AfterCleanClosesTheRecordingIsListedWithItsLengthWh
     }
 }
 
+// The crash question answered with OK brings the backups back: the library page then lists every
+// recording on the disk, the one the killed run left with its size and length.
+TEST_F(KilledWhileRecording, RestoredFromTheBackupsTheLibraryPageListsThePartialRecording)
+{
+    ASSERT_EQ(run(kAcceptAgreement + ";mainwindow=close"), 0) << mLastStderr.toStdString();
+    const QString file = recordThenKill(QString());
+    ASSERT_FALSE(file.isEmpty()) << linesAbout({"test answers", "record", "Record", "sink"}).toStdString();
+    const QString trigger = env.root() + "/locate-library";
+    QProcess program;
+    startRunning(program, "recovery=btnOk;mainwindow=close-when:" + closeTrigger() + "+locate-when:btn_file@" + trigger);
+    ASSERT_TRUE(waitForLog("run graph finished!!")) << log().right(3000).toStdString();
+    ASSERT_TRUE(clickButton("btn_file", trigger));
+    const bool listed = waitForLog("SharePage the library lists 1 of 1 rows");
+    EXPECT_TRUE(listed) << linesAbout({"SharePage", "recovery", "InterruptedRecordings", "Restore"}).toStdString();
+    EXPECT_EQ(closeMainWindow(program), 0) << mLastStderr.toStdString();
+    QFile::remove(trigger);
+    EXPECT_TRUE(log().contains("recovery shown")) << log().right(3000).toStdString();
+    expectListedWithItsLength(entryOfFile(PlaybackListManager::filePath(), file), file);
+}
+
 // The recording's container chosen on the record panel: its selected quality's file format.
 class KilledWhileRecordingInAContainer : public KilledWhileRecording,
                                          public testing::WithParamInterface<const char*> {

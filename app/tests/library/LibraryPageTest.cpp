@@ -567,6 +567,10 @@ TEST_F(LibraryPage, ARefreshListsChangedFilesAsTheyAreOnTheDisk)
             EXPECT_EQ(entry.value("Length").toString().toStdString(), c->length) << c->name << " run " << run;
             select(row);
             EXPECT_EQ(child<QLabel>("labelVideoSize")->text(), size) << c->name << " run " << run;
+            // The video line of what the file held before it changed is not shown for a damaged one.
+            const QString videoLine = child<QLabel>("labelVideoResFpsBitrate")->text();
+            EXPECT_EQ(videoLine, c->damaged ? QString() : QString("1280x720@30p, 8.0 Mbps H.264"))
+                << c->name << " run " << run;
             const QString icon = c->damaged                         ? ":/images/component_pic_warning.png"
                                  : QString(c->format) == "png" ? ":/images/fm_icon_image_n.png"
                                                                : ":/images/fm_icon_video_n.png";

@@ -171,4 +171,79 @@ TEST(LibraryX11, ManyRecordingsShowTheirNamesLengthsAndSizesToTheEndAndOneOpens)
     window->getMainPage().stopPreview();
 }
 
+namespace {
+
+// A library of many recordings listed in one write, each with a small file of its own, as a
+// list grown over years holds them: the page lists them all.
+bool makeLargeLibrary(const QString& records, int count)
+{
+    QByteArray ini = QStringLiteral("[General]\nCurrentRecordPath=%1\nCurrentOrderByFile=0\nCurrentOrderByIncrDecr=0\n\n")
+                         .arg(records)
+                         .toUtf8();
+    for (int i = 0; i < count; ++i) {
+        const QString name = QString("clip-%1").arg(i, 5, 10, QLatin1Char('0'));
+        QFile file(records + name + ".mp4");
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(1500, 'x')) != 1500)
+            return false;
+        ini += QString("[VideoListGroup_%1]\nCategory=Category %2\nDate=2026/01/%3\nDateTime=12:00:00\nFormat=mp4\n"
+                       "Fps=30\nLength=00:01:00\nName=%4\nPath=%5\nResolution=1920x1080\nSize=2.50 MB\n"
+                       "VideoBitrate=8.0 Mbps\nVideoCodec=H.264\n\n")
+                   .arg(1700000000 + i)
+                   .arg(i % 8)
+                   .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                   .arg(name, records)
+                   .toUtf8();
+    }
+    QFile list(PlaybackListManager::filePath());
+    return list.open(QIODevice::WriteOnly | QIODevice::Truncate) && list.write(ini) == ini.size();
+}
+
+} // namespace
+
+// The page dial turns to the library of 10,000 recordings and back by the pointer: each turn shows
+// its page and stands the page's tab where the capture tab stood.
+TEST(LibraryX11, TheDialTurnsToALargeLibraryAndBack)
+{
+    constexpr int kLarge = 10000;
+    AppTestEnvironment env;
+    KivTestEngine::start();
+    ASSERT_TRUE(QGuiApplication::platformName() == "xcb");
+    env.useReturningUser();
+    const QString records = env.useRecordsFolder();
+    PlaybackListManager::getInstance()->createPlaybckListFile();
+    ASSERT_TRUE(makeLargeLibrary(records, kLarge));
+
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<FakeEngineResponder> engine;
+    ASSERT_TRUE(openOnFakeEngine(window, engine, kWaitMs));
+    auto* capture = window->findChild<QPushButton*>("btn_main");
+    auto* library = window->findChild<QPushButton*>("btn_file");
+    ASSERT_TRUE(capture && library);
+    const QPoint chosenPlace = capture->pos();
+    const auto turnedTo = [&](QPushButton* tab, QWidget* page) {
+        return tab->pos() == chosenPlace && tab->isEnabled() && page->isVisible();
+    };
+    QWidget* capturePage = window->findChild<QWidget*>("widgetMainControl");
+    ASSERT_NE(capturePage, nullptr);
+    ASSERT_TRUE(capturePage->isVisible());
+
+    ASSERT_TRUE(XdoTool::clickAt(library->mapToGlobal(library->rect().center())));
+    QListView* rows = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        rows = window->findChild<QListView*>("listWidgetVideoList");
+        return rows && rows->isVisible() && rows->model()->rowCount() == kLarge;
+    }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return turnedTo(library, rows); }, 60000))
+        << "the dial kept its place: library tab at " << library->pos().x() << "," << library->pos().y();
+    EXPECT_FALSE(capturePage->isVisible());
+    keepScreenshot(window->screen()->grabWindow(0).toImage(), "library-large-turned");
+
+    ASSERT_TRUE(XdoTool::clickAt(capture->mapToGlobal(capture->rect().center())));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return turnedTo(capture, capturePage); }, 60000))
+        << "the dial did not turn back: capture tab at " << capture->pos().x() << "," << capture->pos().y();
+    EXPECT_FALSE(rows->isVisible());
+    keepScreenshot(window->screen()->grabWindow(0).toImage(), "library-large-back");
+    window->getMainPage().stopPreview();
+}
+
 #include "LibraryX11Test.moc"

@@ -20,6 +20,8 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QDir>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -101,6 +103,21 @@ void expectLooks(QStackedWidget* window, const QString& shotName, std::initializ
 bool clickByPointer(QWidget* button)
 {
     return XdoTool::clickAt(button->mapToGlobal(button->rect().center()));
+}
+
+// The top-level windows as the window manager stacks them, from the bottom up.
+QList<WId> stackedWindows()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-root", "-notype", "_NET_CLIENT_LIST_STACKING"});
+    if (!xprop.waitForFinished(10000))
+        return {};
+    const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
+    QList<WId> windows;
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto match = id.globalMatch(text); match.hasNext();)
+        windows.append(WId(match.next().captured(0).toULongLong(nullptr, 16)));
+    return windows;
 }
 
 class PostEditingWindowTest : public PostEditingEngineFixture {};
@@ -240,4 +257,55 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
     ASSERT_EQ(library.inserted.size(), 1);
     EXPECT_EQ(library.inserted.first().path + library.inserted.first().name + ".mp4", output);
     EXPECT_EQ(library.ends, 1);
+}
+
+// The leave question stands over the media center, and the center stays over the main window
+// beneath it until the question is answered.
+TEST_F(PostEditingWindowTest, TheLeaveQuestionKeepsTheCenterAboveTheMainWindow)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X display";
+    NotingLibrary library;
+    PostEditingLibrary::setInstance(&library);
+    MainWindow window;
+    window.getMainPage().setGraphFactory(std::make_unique<FakeMediaGraphFactory>());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isStarting(); }, 10000));
+    struct Release {
+        ~Release()
+        {
+            PostEditingLauncher::release();
+            PostEditingLibrary::setInstance(nullptr);
+        }
+    } release;
+
+    DelegatePostEditing* controller = PostEditingLauncher::open(&window, QString());
+    QStackedWidget* center = controller->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(center, 10000));
+    QList<WId> whileAsked;
+    bool asked = false;
+    PostEditingTest::ModalAnswerer answerer([&](QWidget* modal) {
+        if (modal->objectName() != "DlgExitApp")
+            return false;
+        // The question is answered once the window manager has stacked it over the others.
+        const WId question = modal->winId();
+        QTest::qWaitFor([&] {
+            const QList<WId> stacked = stackedWindows();
+            return !stacked.isEmpty() && stacked.last() == question;
+        }, 10000);
+        whileAsked = stackedWindows();
+        keepScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), QStringLiteral("postEditing-leave-question"));
+        asked = true;
+        PostEditingTest::click(modal, "btnCancel");
+        return true;
+    });
+    ASSERT_TRUE(clickByPointer(controller->center()->findChild<QPushButton*>("btnExit")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 30000)) << "no leave question";
+    EXPECT_TRUE(center->isVisible()) << "Cancel keeps the center open";
+    const qsizetype main = whileAsked.indexOf(window.winId());
+    const qsizetype shown = whileAsked.indexOf(center->winId());
+    ASSERT_GE(main, 0);
+    ASSERT_GE(shown, 0);
+    EXPECT_GT(shown, main) << "the media center dropped behind the main window";
+    center->hide();
 }
