@@ -25,7 +25,11 @@
     </message>
     <message>
         <source>LAB_SETTINGS_SET_ASIDE</source>
-        <translation>Tyto soubory nastavení nebylo možné přečíst a nemají zálohu; byly odloženy stranou a jejich obsah začíná od výchozích hodnot: %1</translation>
+        <translation>Tyto soubory nastavení nebylo možné přečíst a nepodařilo se přečíst ani jejich zálohu; byly odloženy stranou a jejich obsah začíná od výchozích hodnot: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE_PART_KEPT</source>
+        <translation>Tyto soubory nastavení nebylo možné přečíst a nepodařilo se přečíst ani jejich zálohu; byly odloženy stranou. Co se z vašich scén, jazyka a souhlasů ještě dalo přečíst, bylo zachováno; zbytek začíná od výchozích hodnot: %1</translation>
     </message>
     <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>

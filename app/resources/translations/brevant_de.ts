@@ -25,7 +25,11 @@
     </message>
     <message>
         <source>LAB_SETTINGS_SET_ASIDE</source>
-        <translation>Diese Einstellungsdateien konnten nicht gelesen werden und haben keine Sicherung; sie wurden beiseitegelegt, und ihr Inhalt beginnt mit den Standardwerten: %1</translation>
+        <translation>Diese Einstellungsdateien konnten nicht gelesen werden, auch keine Sicherung davon; sie wurden beiseitegelegt, und ihr Inhalt beginnt mit den Standardwerten: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE_PART_KEPT</source>
+        <translation>Diese Einstellungsdateien konnten nicht gelesen werden, auch keine Sicherung davon; sie wurden beiseitegelegt. Was von Ihren Szenen, Ihrer Sprache und Ihren Zustimmungen noch lesbar war, wurde behalten; alles andere beginnt mit den Standardwerten: %1</translation>
     </message>
     <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>

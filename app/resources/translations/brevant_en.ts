@@ -25,7 +25,11 @@
     </message>
     <message>
         <source>LAB_SETTINGS_SET_ASIDE</source>
-        <translation>These settings files could not be read and have no backup; they were moved aside, and what they held starts from the defaults: %1</translation>
+        <translation>These settings files could not be read, nor could a backup of them; they were moved aside, and what they held starts from the defaults: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE_PART_KEPT</source>
+        <translation>These settings files could not be read, nor could a backup of them; they were moved aside. What still read of your scenes, language and agreements was kept; the rest starts from the defaults: %1</translation>
     </message>
     <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>

@@ -25,7 +25,11 @@
     </message>
     <message>
         <source>LAB_SETTINGS_SET_ASIDE</source>
-        <translation>Estos archivos de configuración no se pudieron leer y no tienen copia de seguridad; se apartaron y su contenido vuelve a los valores predeterminados: %1</translation>
+        <translation>Estos archivos de configuración no se pudieron leer, ni tampoco una copia de seguridad de ellos; se apartaron y su contenido vuelve a los valores predeterminados: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE_PART_KEPT</source>
+        <translation>Estos archivos de configuración no se pudieron leer, ni tampoco una copia de seguridad de ellos; se apartaron. Se conservó lo que aún se podía leer de sus escenas, su idioma y sus consentimientos; el resto vuelve a los valores predeterminados: %1</translation>
     </message>
     <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>

@@ -25,7 +25,11 @@
     </message>
     <message>
         <source>LAB_SETTINGS_SET_ASIDE</source>
-        <translation>Ces fichiers de paramètres n'ont pas pu être lus et n'ont pas de sauvegarde ; ils ont été mis de côté et leur contenu repart des valeurs par défaut : %1</translation>
+        <translation>Ces fichiers de paramètres n'ont pas pu être lus, ni aucune sauvegarde de ceux-ci ; ils ont été mis de côté et leur contenu repart des valeurs par défaut : %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE_PART_KEPT</source>
+        <translation>Ces fichiers de paramètres n'ont pas pu être lus, ni aucune sauvegarde de ceux-ci ; ils ont été mis de côté. Ce qui restait lisible de vos scènes, de votre langue et de vos consentements a été conservé ; le reste repart des valeurs par défaut : %1</translation>
     </message>
     <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>

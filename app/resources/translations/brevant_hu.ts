@@ -25,7 +25,11 @@
     </message>
     <message>
         <source>LAB_SETTINGS_SET_ASIDE</source>
-        <translation>Ezeket a beállításfájlokat nem sikerült beolvasni, és nincs biztonsági másolatuk; félretettük őket, tartalmuk az alapértékekkel indul: %1</translation>
+        <translation>Ezeket a beállításfájlokat nem sikerült beolvasni, és biztonsági másolatukat sem; félretettük őket, tartalmuk az alapértékekkel indul: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE_PART_KEPT</source>
+        <translation>Ezeket a beállításfájlokat nem sikerült beolvasni, és biztonsági másolatukat sem; félretettük őket. A jeleneteiből, a nyelvből és a hozzájárulásaiból a még olvasható részt megtartottuk; a többi az alapértékekkel indul: %1</translation>
     </message>
     <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>

@@ -25,7 +25,11 @@
     </message>
     <message>
         <source>LAB_SETTINGS_SET_ASIDE</source>
-        <translation>Questi file di impostazioni non sono leggibili e non hanno un backup; sono stati messi da parte e il loro contenuto riparte dai valori predefiniti: %1</translation>
+        <translation>Questi file di impostazioni non sono leggibili, né lo è un loro backup; sono stati messi da parte e il loro contenuto riparte dai valori predefiniti: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE_PART_KEPT</source>
+        <translation>Questi file di impostazioni non sono leggibili, né lo è un loro backup; sono stati messi da parte. Ciò che era ancora leggibile delle scene, della lingua e dei consensi è stato mantenuto; il resto riparte dai valori predefiniti: %1</translation>
     </message>
     <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>

@@ -25,7 +25,11 @@
     </message>
     <message>
         <source>LAB_SETTINGS_SET_ASIDE</source>
-        <translation>次の設定ファイルは読み込めず、バックアップもないため、別名で保管しました。内容は既定値から始まります: %1</translation>
+        <translation>次の設定ファイルは読み込めず、そのバックアップも読み込めなかったため、別名で保管しました。内容は既定値から始まります: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE_PART_KEPT</source>
+        <translation>次の設定ファイルは読み込めず、そのバックアップも読み込めなかったため、別名で保管しました。シーン、言語、同意のうち読み込めた内容は引き継がれ、それ以外は既定値から始まります: %1</translation>
     </message>
     <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>

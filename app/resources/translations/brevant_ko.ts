@@ -25,7 +25,11 @@
     </message>
     <message>
         <source>LAB_SETTINGS_SET_ASIDE</source>
-        <translation>다음 설정 파일을 읽을 수 없고 백업도 없어 따로 옮겨 두었습니다. 해당 내용은 기본값으로 시작합니다: %1</translation>
+        <translation>다음 설정 파일을 읽을 수 없고 백업도 읽을 수 없어 따로 옮겨 두었습니다. 해당 내용은 기본값으로 시작합니다: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE_PART_KEPT</source>
+        <translation>다음 설정 파일을 읽을 수 없고 백업도 읽을 수 없어 따로 옮겨 두었습니다. 장면, 언어, 동의 중 읽을 수 있었던 내용은 유지되었고 나머지는 기본값으로 시작합니다: %1</translation>
     </message>
     <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>

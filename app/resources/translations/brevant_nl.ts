@@ -25,7 +25,11 @@
     </message>
     <message>
         <source>LAB_SETTINGS_SET_ASIDE</source>
-        <translation>Deze instellingenbestanden konden niet worden gelezen en hebben geen reservekopie; ze zijn opzijgezet en hun inhoud begint bij de standaardwaarden: %1</translation>
+        <translation>Deze instellingenbestanden konden niet worden gelezen, en een reservekopie ervan evenmin; ze zijn opzijgezet en hun inhoud begint bij de standaardwaarden: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE_PART_KEPT</source>
+        <translation>Deze instellingenbestanden konden niet worden gelezen, en een reservekopie ervan evenmin; ze zijn opzijgezet. Wat nog leesbaar was van uw scènes, taal en toestemmingen is behouden; de rest begint bij de standaardwaarden: %1</translation>
     </message>
     <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>

@@ -25,7 +25,11 @@
     </message>
     <message>
         <source>LAB_SETTINGS_SET_ASIDE</source>
-        <translation>Nie udało się odczytać tych plików ustawień i nie mają one kopii zapasowej; odłożono je na bok, a ich zawartość zaczyna się od wartości domyślnych: %1</translation>
+        <translation>Nie udało się odczytać tych plików ustawień ani ich kopii zapasowej; odłożono je na bok, a ich zawartość zaczyna się od wartości domyślnych: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE_PART_KEPT</source>
+        <translation>Nie udało się odczytać tych plików ustawień ani ich kopii zapasowej; odłożono je na bok. Zachowano to, co dało się jeszcze odczytać z Twoich scen, języka i zgód; reszta zaczyna się od wartości domyślnych: %1</translation>
     </message>
     <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>

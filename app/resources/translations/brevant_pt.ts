@@ -25,7 +25,11 @@
     </message>
     <message>
         <source>LAB_SETTINGS_SET_ASIDE</source>
-        <translation>Estes arquivos de configuração não puderam ser lidos e não têm backup; foram deixados de lado e o conteúdo deles recomeça dos valores padrão: %1</translation>
+        <translation>Estes arquivos de configuração não puderam ser lidos, nem um backup deles; foram deixados de lado e o conteúdo deles recomeça dos valores padrão: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE_PART_KEPT</source>
+        <translation>Estes arquivos de configuração não puderam ser lidos, nem um backup deles; foram deixados de lado. O que ainda podia ser lido de suas cenas, idioma e consentimentos foi mantido; o resto recomeça dos valores padrão: %1</translation>
     </message>
     <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>

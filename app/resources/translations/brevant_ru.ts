@@ -25,7 +25,11 @@
     </message>
     <message>
         <source>LAB_SETTINGS_SET_ASIDE</source>
-        <translation>Эти файлы настроек не удалось прочитать, а резервной копии у них нет; они отложены, и их содержимое начинается со значений по умолчанию: %1</translation>
+        <translation>Эти файлы настроек не удалось прочитать, как и их резервную копию; они отложены, и их содержимое начинается со значений по умолчанию: %1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE_PART_KEPT</source>
+        <translation>Эти файлы настроек не удалось прочитать, как и их резервную копию; они отложены. То, что ещё читалось из ваших сцен, языка и согласий, сохранено; остальное начинается со значений по умолчанию: %1</translation>
     </message>
     <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>

@@ -25,7 +25,11 @@
     </message>
     <message>
         <source>LAB_SETTINGS_SET_ASIDE</source>
-        <translation>以下设置文件无法读取且没有备份，已被移到一旁，其内容从默认值开始：%1</translation>
+        <translation>以下设置文件及其备份均无法读取，已被移到一旁，其内容从默认值开始：%1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE_PART_KEPT</source>
+        <translation>以下设置文件及其备份均无法读取，已被移到一旁。您的场景、语言和同意中仍可读取的内容已保留，其余从默认值开始：%1</translation>
     </message>
     <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>

@@ -25,7 +25,11 @@
     </message>
     <message>
         <source>LAB_SETTINGS_SET_ASIDE</source>
-        <translation>下列設定檔無法讀取且沒有備份，已移到一旁，其內容從預設值開始：%1</translation>
+        <translation>下列設定檔及其備份皆無法讀取，已移到一旁，其內容從預設值開始：%1</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_SET_ASIDE_PART_KEPT</source>
+        <translation>下列設定檔及其備份皆無法讀取，已移到一旁。您的場景、語言和同意中仍可讀取的內容已保留，其餘從預設值開始：%1</translation>
     </message>
     <message>
         <source>LAB_FAIL_SCENE_TOO_LARGE</source>

@@ -243,8 +243,8 @@ TEST_F(SettingsRepairTest, TheNoticeNamesEveryFileAndWhatWasDone)
     ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
     QCoreApplication::installTranslator(&english);
     EXPECT_TRUE(SettingsRepair::notice({}).isEmpty());
-    const QString notice = SettingsRepair::notice({{"common_setting", "playback_list"}, {"record_setting_unclean_1"}});
-    const QString asideOnly = SettingsRepair::notice({{}, {"PostEditing_unclean_1"}});
+    const QString notice = SettingsRepair::notice({{"common_setting", "playback_list"}, {"record_setting_unclean_1"}, {}});
+    const QString asideOnly = SettingsRepair::notice({{}, {"PostEditing_unclean_1"}, {}});
     QCoreApplication::removeTranslator(&english);
     EXPECT_TRUE(notice.contains("restored from their backup: common_setting, playback_list")) << notice.toStdString();
     EXPECT_TRUE(notice.contains("moved aside")) << notice.toStdString();
@@ -257,7 +257,7 @@ TEST_F(SettingsRepairTest, ACommonSettingSetAsideKeepsTheLicenceAndTheLanguage)
 {
     put({{"common_setting", "[General]\ncheck_License_agressment_version=1\nuser_language=de_DE\nsense_resolution=1920x1080\ngarbage\n"}});
     const SettingsRepair::Outcome outcome = SettingsRepair::repairDamagedFiles();
-    ASSERT_EQ(outcome.setAside.size(), 1);
+    ASSERT_EQ(outcome.partlyKept.size(), 1);
     QSettings kept(env.settingsFile("common_setting"), QSettings::NativeFormat);
     EXPECT_EQ(kept.value("check_License_agressment_version").toInt(), 1);
     EXPECT_EQ(kept.value("user_language").toString(), "de_DE");
@@ -278,4 +278,39 @@ TEST_F(SettingsRepairTest, TheScratchFilesOfAnEndedRunGoAndThoseOfAWriteInProgre
     EXPECT_TRUE(SettingsRepair::repairDamagedFiles().nothingDone());
     EXPECT_FALSE(QFileInfo::exists(left));
     EXPECT_TRUE(QFileInfo::exists(inProgress));
+}
+
+// A common_setting cut short with its backup cut too: the notice says what was done, that the
+// scene, the language and the licence that still read were kept, and never that all of it starts
+// from the defaults or that there was no backup.
+TEST_F(SettingsRepairTest, TheNoticeOfACommonSettingWithoutAWholeBackupSaysWhatWasKept)
+{
+    const QByteArray scene = "[General]\ncheck_License_agressment_version=1\nuser_language=de_DE\nav_source_version=2\n"
+                             "pip_source_multiple_default\\1\\title=Camera\npip_source_multiple_default\\size=1\n"
+                             "main_window_width=1400\n";
+    const QByteArray marked = SettingsFileMark::marked(scene);
+    put({{"common_setting", marked.left(marked.size() - 30)}, {"common_setting_backup", marked.left(marked.size() / 2)},
+         {"record_setting", kPresets.left(30)}});
+    const SettingsRepair::Outcome outcome = SettingsRepair::repairDamagedFiles();
+    ASSERT_EQ(outcome.partlyKept.size(), 1);
+    EXPECT_TRUE(outcome.partlyKept.first().startsWith("common_setting_unclean_")) << outcome.partlyKept.first().toStdString();
+    ASSERT_EQ(outcome.setAside.size(), 1);
+    EXPECT_TRUE(outcome.setAside.first().startsWith("record_setting_unclean_"));
+    QSettings kept(env.settingsFile("common_setting"), QSettings::NativeFormat);
+    EXPECT_EQ(kept.value("user_language").toString(), "de_DE");
+    EXPECT_EQ(kept.value("pip_source_multiple_default/1/title").toString(), "Camera");
+
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/brevant_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const QString notice = SettingsRepair::notice(outcome);
+    QCoreApplication::removeTranslator(&english);
+    const QStringList paragraphs = notice.split("\n\n");
+    ASSERT_EQ(paragraphs.size(), 2) << notice.toStdString();
+    EXPECT_TRUE(paragraphs[0].contains("record_setting_unclean_")) << notice.toStdString();
+    EXPECT_FALSE(paragraphs[0].contains("common_setting")) << notice.toStdString();
+    EXPECT_TRUE(paragraphs[1].contains("What still read of your scenes, language and agreements was kept"))
+        << notice.toStdString();
+    EXPECT_TRUE(paragraphs[1].contains("common_setting_unclean_")) << notice.toStdString();
+    EXPECT_FALSE(notice.contains("have no backup")) << notice.toStdString();
 }
