@@ -101,6 +101,26 @@ TEST(OutputNamingTest, FreeNamesNeverOverwrite)
     EXPECT_EQ(kivGetOutputPath(QFileInfo(folder + "/link.mp4"), "mp4"), folder + "/link.mp4");
 }
 
+// The library lists files by name alone: a name it lists is taken, whatever folder its file is in.
+TEST(OutputNamingTest, ANameTheLibraryListsIsTaken)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    QFile taken(folder + "/match_(02).mp4");
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    const struct {
+        QStringList listed;
+        const char* name;
+    } cases[] = {{{}, "match.mp4"},
+                 {{"other"}, "match.mp4"},
+                 {{"match"}, "match_(01).mp4"},
+                 {{"match", "match_(01)"}, "match_(03).mp4"},
+                 {{"Match"}, "match.mp4"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(kivGetOutputPath(QFileInfo(folder + "/match.mov"), "mp4", c.listed), folder + "/" + c.name)
+            << c.listed.join(',').toStdString();
+}
+
 TEST(OutputNamingTest, SizeAndBitRateTexts)
 {
     const QList<QPair<qint64, QString>> sizes = {

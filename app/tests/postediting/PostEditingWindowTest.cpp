@@ -7,6 +7,8 @@
 #include "postediting/KIVTimerLabel.h"
 #include "postediting/PostEditingLauncher.h"
 #include "postediting/PostEditingLibrary.h"
+#include "postediting/PostEditingText.h"
+#include "postediting/WidgetEditingList.h"
 #include "postediting/WidgetMediaCenter.h"
 #include "postediting/WidgetMediaEditor.h"
 #include "support/FakeMediaGraph.h"
@@ -198,9 +200,15 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
                  {"cbMergeFiles", "0_checkbox_uncheck", {}}, {"cbVideoQuality", "0_btn_dropdown_n", {}},
                  {"btnEdit", "0_cutting_btn_n", {0, 0, 28, 29}}},
                 "WidgetMediaItem", {"lblFileName", "lblFormat", "lblMediaDuration", "lblClipDuration"});
+    // The film's row chosen first, then the quality: the figure follows the quality.
+    controller->center()->editingList()->setCurrentRow(0);
     auto* quality = controller->center()->findChild<QComboBox*>("cbVideoQuality");
     quality->setCurrentIndex(2);
     Q_EMIT quality->activated(2);
+    // The required space is the render's: the clip's length at the chosen quality's rate (8000 kbit/s).
+    auto* required = controller->center()->findChild<QLabel*>("lblOutputCapacity");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return required->text() == kivFileSizeString(8000 / 8 * clipLength); }, 10000))
+        << required->text().toStdString() << " for a clip of " << clipLength << " ms";
     const QString folder = env.root() + "/rendered";
     QDir().mkpath(folder);
     QStringList notices;
@@ -242,7 +250,8 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !postEditing->isVisible(); }, 30000));
     EXPECT_FALSE(notices.contains("asked to leave"));
 
-    const QString output = folder + "/" + QFileInfo(recording).fileName();
+    // The library lists files by name: the render takes a name of its own beside its source's.
+    const QString output = folder + "/" + QFileInfo(recording).completeBaseName() + "_(01).mp4";
     const PostEditingTest::Probe probe = PostEditingTest::probe(output);
     EXPECT_EQ(probe.videoCodec, "h264");
     EXPECT_EQ(probe.width, 1366);
@@ -256,6 +265,7 @@ TEST_F(PostEditingWindowTest, ClipOfARecordingIsRenderedIntoTheLibrary)
     EXPECT_EQ(decodeErrors(output), "");
     ASSERT_EQ(library.inserted.size(), 1);
     EXPECT_EQ(library.inserted.first().path + library.inserted.first().name + ".mp4", output);
+    EXPECT_NE(library.inserted.first().name, QFileInfo(recording).completeBaseName());
     EXPECT_EQ(library.ends, 1);
 }
 
@@ -289,10 +299,11 @@ TEST_F(PostEditingWindowTest, TheLeaveQuestionKeepsTheCenterAboveTheMainWindow)
             return false;
         // The question is answered once the window manager has stacked it over the others.
         const WId question = modal->winId();
-        QTest::qWaitFor([&] {
+        const bool onTop = QTest::qWaitFor([&] {
             const QList<WId> stacked = stackedWindows();
             return !stacked.isEmpty() && stacked.last() == question;
         }, 10000);
+        EXPECT_TRUE(onTop) << "the question is not on top";
         whileAsked = stackedWindows();
         keepScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), QStringLiteral("postEditing-leave-question"));
         asked = true;
