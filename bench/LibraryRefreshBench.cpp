@@ -1,5 +1,6 @@
 // The library page from a switch to it to its list drawn, over recordings lists of many entries:
-// the clean-up of missing files, the category tree, the rows, and one paint of the page. "first" is
+// the clean-up of missing files, the category tree, the rows, and the clock stopped once the list's
+// rows have been painted. "first" is
 // a page built from its forms over a list file just written (nothing of it read before), as the
 // first switch to the page finds it; "later" is the next switch to the same page. The two are taken
 // in pairs, first then later, round after round, so that a drift of the machine's speed falls on both.
@@ -12,12 +13,15 @@
 #include <QApplication>
 
 #include <gst/gst.h>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QListView>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -90,12 +94,44 @@ struct Page {
     }
 };
 
-// A switch to the page: its refresh, then the page drawn.
+// Notes each paint of the list's rows, once it has been handled.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* rows) : mRows(rows) { rows->installEventFilter(this); }
+    int painted = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != mRows || event->type() != QEvent::Paint)
+            return false;
+        // The paint itself first: the clock stops once the rows are drawn, not before.
+        mRows->removeEventFilter(this);
+        QCoreApplication::sendEvent(mRows, event);
+        mRows->installEventFilter(this);
+        ++painted;
+        return true;
+    }
+
+private:
+    QWidget* mRows;
+};
+
+// A switch to the page: its refresh, then the clock runs until the list's rows are drawn.
 double switchTo(Page& shown, const QElapsedTimer& since)
 {
+    auto* rows = shown.root.findChild<QListView*>(QStringLiteral("listWidgetVideoList"));
+    PaintWatch watch(rows->viewport());
     shown.page.refreshPlaybackList();
-    shown.root.repaint();
-    QCoreApplication::processEvents();
+    rows->viewport()->update();
+    QDeadlineTimer bound(60000);
+    // Wakes the wait now and then, so that the bound holds when nothing else comes.
+    QTimer wake;
+    wake.start(100);
+    while (watch.painted == 0 && !bound.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (watch.painted == 0)
+        std::printf("  (the list was not drawn within 60 s)\n");
     return double(since.nsecsElapsed()) / 1e9;
 }
 

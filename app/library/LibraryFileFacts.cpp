@@ -32,6 +32,11 @@ LibraryFileFacts::LibraryFileFacts(QObject* parent) : QObject(parent)
 // The reader ends with the file it is on; what it still posts goes with this object.
 LibraryFileFacts::~LibraryFileFacts()
 {
+    stop();
+}
+
+void LibraryFileFacts::stop()
+{
     if (mCancel)
         *mCancel = true;
     mPool.waitForDone();

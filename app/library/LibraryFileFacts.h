@@ -25,6 +25,8 @@ public:
 
     // Checks the entries' files in the background; a check still running gives way to this one.
     void check(const QList<VideoInfoParam>& entries);
+    // Ends the check at the file it is on and waits for it: GStreamer may end after it.
+    void stop();
     // Whether a check has not yet written all it found.
     bool busy() const { return mPending > 0; }
 

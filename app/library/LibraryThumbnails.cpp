@@ -37,6 +37,11 @@ LibraryThumbnails::LibraryThumbnails(QObject* parent) : QObject(parent), mCache(
 
 LibraryThumbnails::~LibraryThumbnails()
 {
+    stop();
+}
+
+void LibraryThumbnails::stop()
+{
     *mEnding = true;
     mPool.clear();
     mPool.waitForDone();

@@ -22,6 +22,8 @@ class LibraryThumbnails : public QObject {
 public:
     explicit LibraryThumbnails(QObject* parent = nullptr);
     ~LibraryThumbnails() override;
+    // Asks for no more pictures and waits for the one being read: GStreamer may end after it.
+    void stop();
 
     // The picture of the entry's file; null until it has been read (the reading starts then), and
     // for a file that shows none.

@@ -278,6 +278,12 @@ void SharePage::refreshPlaybackList()
     mFacts->check(*mShown);
 }
 
+void SharePage::stopReading()
+{
+    mFacts->stop();
+    mModel->thumbnails()->stop();
+}
+
 // What was read of changed files shows in their rows, and in the details when one is selected.
 void SharePage::onFactsWritten(const QList<PlaybackListManager::FileFacts>& facts)
 {

@@ -51,6 +51,8 @@ public:
     // Binds the left bar among the descendants of bar (the main window passes itself).
     void setBar(QWidget* bar);
     void refreshPlaybackList();
+    // Ends the page's reading of files in the background, before the engine ends.
+    void stopReading();
     void initialListViewItem();
 
     void onFileMenuSelectedCallback(FILE_FUNCTION_MENU function);

@@ -624,6 +624,8 @@ void MainWindow::stopCaptureForQuit()
     if (closing)
         return;
     quitting = true;
+    // A film the library is still reading holds a pipeline that GStreamer's end would wait for.
+    sharePage.stopReading();
     delete showTimer;
     showTimer = nullptr;
     if (recordButtonTimer)
