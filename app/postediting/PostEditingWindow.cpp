@@ -3,10 +3,12 @@
 #include "postediting/PostEditingStyle.h"
 #include "ui/ScreenFit.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace {
 
@@ -43,9 +45,25 @@ void PostEditingWindow::insertPage(int index, QWidget* page)
 
 void PostEditingWindow::setVisible(bool visible)
 {
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
+        standOverOpener();
         fitToScreen();
+    }
     QStackedWidget::setVisible(visible);
+}
+
+// The window manager keeps the editor over the window it was opened from: a click on that window
+// while the editor or its questions wait no longer raises it above them.
+void PostEditingWindow::standOverOpener()
+{
+    QWidget* opener = QApplication::activeWindow();
+    if (!opener || opener == this || !opener->windowHandle())
+        return;
+    winId();
+    if (QWindow* own = windowHandle(); own && own->transientParent() != opener->windowHandle()) {
+        qDebug() << Q_FUNC_INFO << "stands over" << opener->objectName();
+        own->setTransientParent(opener->windowHandle());
+    }
 }
 
 // The window manager tells the frame once the window is mapped: a frame larger than the one

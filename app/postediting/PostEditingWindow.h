@@ -23,4 +23,5 @@ protected:
 
 private:
     void fitToScreen();
+    void standOverOpener();
 };

@@ -2,6 +2,7 @@
 #include "PostEditingEngineFixture.h"
 
 #include "capture/page/MainPage.h"
+#include "foundation/AppStartup.h"
 #include "models/PlaybackListManager.h"
 #include "postediting/DelegatePostEditing.h"
 #include "postediting/KIVTimerLabel.h"
@@ -279,6 +280,9 @@ TEST_F(PostEditingWindowTest, TheLeaveQuestionKeepsTheCenterAboveTheMainWindow)
     PostEditingLibrary::setInstance(&library);
     MainWindow window;
     window.getMainPage().setGraphFactory(std::make_unique<FakeMediaGraphFactory>());
+    // As the program shows it: its own frame hints, at its place and size on the screen.
+    window.setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    window.setGeometry(AppStartup::defaultMainWindowGeometry(QGuiApplication::primaryScreen()->geometry().size()));
     window.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isStarting(); }, 10000));
     struct Release {
@@ -304,6 +308,11 @@ TEST_F(PostEditingWindowTest, TheLeaveQuestionKeepsTheCenterAboveTheMainWindow)
             return !stacked.isEmpty() && stacked.last() == question;
         }, 10000);
         EXPECT_TRUE(onTop) << "the question is not on top";
+        // A click on the main window beside the center, as a user looking for the program's window
+        // gives one, raises nothing above the center while the question waits.
+        const QPoint beside = window.mapToGlobal(QPoint(window.width() - 40, window.height() / 2));
+        EXPECT_TRUE(XdoTool::clickAt(beside));
+        QTest::qWait(500);
         whileAsked = stackedWindows();
         keepScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), QStringLiteral("postEditing-leave-question"));
         asked = true;
