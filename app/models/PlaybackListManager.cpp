@@ -8,8 +8,11 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 using namespace PlaybackListKeys;
 
@@ -70,13 +73,44 @@ void PlaybackListManager::createPlaybckListFile()
 
 namespace {
 
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// The list's own values (its folders and sort order), read again only once the file was written:
+// the status bar asks for the record folder every second, and reading a list of 10,000 entries
+// each time held the window's thread for seconds.
+QVariant headValue(const char* key)
+{
+    static struct {
+        bool read = false;
+        struct stat file {};
+        QVariantMap values;
+    } head;
+    struct stat now {};
+    if (::stat(QFile::encodeName(PlaybackListManager::filePath()).constData(), &now) != 0)
+        return QVariant();
+    if (!head.read || !sameFile(head.file, now)) {
+        // Read as the plain INI lines it holds, as the entries are: its head and check lines are comments.
+        const QSettings settings(PlaybackListManager::filePath(), QSettings::IniFormat);
+        head.values.clear();
+        for (const QString& name : settings.childKeys())
+            head.values.insert(name, settings.value(name));
+        head.file = now;
+        head.read = true;
+    }
+    return head.values.value(QLatin1String(key));
+}
+
 QString folderValue(const char* key, const QString& fallback)
 {
     if (!QFileInfo::exists(PlaybackListManager::filePath())) {
         PlaybackListManager::getInstance()->createPlaybckListFile();
         return fallback;
     }
-    return QSettings(PlaybackListManager::filePath(), SettingsFileMark::format()).value(key).toString();
+    return headValue(key).toString();
 }
 
 void storeValue(const char* key, const QVariant& value)
@@ -94,8 +128,7 @@ int orderValue(const char* key)
         return 0;
     }
     bool ok = false;
-    // Read as plain INI lines, as the entries are: the two share one reading of a long list.
-    const int index = QSettings(PlaybackListManager::filePath(), QSettings::IniFormat).value(key).toInt(&ok);
+    const int index = headValue(key).toInt(&ok);
     return ok ? index : 0;
 }
 
