@@ -290,10 +290,10 @@ void PostEditingOutputs::batchOutput(const QString& folder)
     m_host.outputCenter().setWorkingStatus(PostEditing::Idle);
 }
 
-// The names the library lists, and the source's own, which a render must not take.
-QStringList PostEditingOutputs::listedNames(const KIVMedia* media) const
+// The names the library lists (a recording edited from it among them), which a render must not take.
+QStringList PostEditingOutputs::listedNames() const
 {
-    QStringList names{media->fileInfo.completeBaseName()};
+    QStringList names;
     for (const PostEditingLibraryEntry& entry : PostEditingLibrary::instance()->getAllVideoInfo())
         names.append(entry.Name);
     return names;
@@ -339,7 +339,7 @@ bool PostEditingOutputs::renderBatchFilm(KIVMedia* media, const QString& folder,
     m_outputPath = folder + "/" + media->fileInfo.completeBaseName() + "." + suffix;
     qInfo() << "Prepare to output file name: " << m_outputPath;
     // The library lists files by name alone: a render named as a listed file would read as that file.
-    m_outputPath = kivGetOutputPath(QFileInfo(m_outputPath), suffix, listedNames(media));
+    m_outputPath = kivGetOutputPath(QFileInfo(m_outputPath), suffix, listedNames());
     qInfo() << "After adjust, output file name: " << m_outputPath;
     KivGstRecordParam param(static_cast<FILE_FORMAT>(OutputProfiles::recordFileFormat(m_host.outputFileFormat())), m_outputPath);
     if (m_outputPath.isEmpty() || !graph.save(profile, param)) {

@@ -78,7 +78,7 @@ private:
     void finishMergedOutput(int result, KivGstEncodingProfile* profile);
     bool renderBatchFilm(KIVMedia* media, const QString& folder, KivGstEncodingProfile& profile);
     void placeBatchClips(KIVMedia* media);
-    QStringList listedNames(const KIVMedia* media) const;
+    QStringList listedNames() const;
     void failBatch(bool stopped, const QString& reason);
     void removeTimelineClips();
     void emitRenderParameters(bool merged);
