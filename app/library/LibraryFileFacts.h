@@ -38,7 +38,7 @@ public:
     static constexpr int kReadBoundMs = 30000;
     // The list file is written whole at each write: what was read meanwhile goes in one write
     // after this pause, so that a check of thousands of files leaves the window free to answer.
-    static constexpr int kWritePauseMs = 1500;
+    static constexpr int kWritePauseMs = 5000;
 
 Q_SIGNALS:
     // The facts were written to the recordings list.

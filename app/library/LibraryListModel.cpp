@@ -89,25 +89,38 @@ int LibraryListModel::rowOfName(const QString& name) const
 
 bool LibraryListModel::applyFactsTo(VideoInfoParam& entry, const QList<PlaybackListManager::FileFacts>& facts)
 {
-    for (const PlaybackListManager::FileFacts& fact : facts) {
-        if (fact.key != entry.key || entry.key.isEmpty())
-            continue;
-        entry.sizeText = PlaybackListManager::convertVideoSize(fact.bytes);
-        entry.size = float(fact.bytes / 1000);
-        if (fact.lengthSeconds >= 0)
-            entry.length = PlaybackListManager::convertVideoLenght(fact.lengthSeconds);
-        entry.damaged = fact.damaged;
-        entry.fileBytes = fact.bytes;
-        entry.fileModifiedMs = fact.modifiedMs;
-        return true;
-    }
-    return false;
+    return applyFactsTo(entry, byKey(facts));
+}
+
+LibraryListModel::FactsByKey LibraryListModel::byKey(const QList<PlaybackListManager::FileFacts>& facts)
+{
+    FactsByKey keyed;
+    keyed.reserve(facts.size());
+    for (const PlaybackListManager::FileFacts& fact : facts)
+        keyed.insert(fact.key, &fact);
+    return keyed;
+}
+
+bool LibraryListModel::applyFactsTo(VideoInfoParam& entry, const FactsByKey& facts)
+{
+    const PlaybackListManager::FileFacts* fact = entry.key.isEmpty() ? nullptr : facts.value(entry.key);
+    if (!fact)
+        return false;
+    entry.sizeText = PlaybackListManager::convertVideoSize(fact->bytes);
+    entry.size = float(fact->bytes / 1000);
+    if (fact->lengthSeconds >= 0)
+        entry.length = PlaybackListManager::convertVideoLenght(fact->lengthSeconds);
+    entry.damaged = fact->damaged;
+    entry.fileBytes = fact->bytes;
+    entry.fileModifiedMs = fact->modifiedMs;
+    return true;
 }
 
 void LibraryListModel::applyFacts(const QList<PlaybackListManager::FileFacts>& facts)
 {
+    const FactsByKey keyed = byKey(facts);
     for (int row = 0; row < mEntries.size(); ++row) {
-        if (applyFactsTo(mEntries[row], facts))
+        if (applyFactsTo(mEntries[row], keyed))
             Q_EMIT dataChanged(index(row), index(row));
     }
 }

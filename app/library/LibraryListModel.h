@@ -4,6 +4,7 @@
 #include "models/VideoInfoParam.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 
 class LibraryThumbnails;
@@ -38,6 +39,10 @@ public:
     void applyFacts(const QList<PlaybackListManager::FileFacts>& facts);
     // The facts of the entry of the same key, written into entry; false when none is among them.
     static bool applyFactsTo(VideoInfoParam& entry, const QList<PlaybackListManager::FileFacts>& facts);
+    // The facts by their entry's key, for a list of thousands of rows to take many at once.
+    using FactsByKey = QHash<QString, const PlaybackListManager::FileFacts*>;
+    static FactsByKey byKey(const QList<PlaybackListManager::FileFacts>& facts);
+    static bool applyFactsTo(VideoInfoParam& entry, const FactsByKey& facts);
 
     LibraryThumbnails* thumbnails() const { return mThumbnails; }
 

@@ -288,9 +288,10 @@ void SharePage::stopReading()
 void SharePage::onFactsWritten(const QList<PlaybackListManager::FileFacts>& facts)
 {
     mModel->applyFacts(facts);
+    const LibraryListModel::FactsByKey keyed = LibraryListModel::byKey(facts);
     for (VideoInfoParam& entry : *mShown)
-        LibraryListModel::applyFactsTo(entry, facts);
-    if (LibraryListModel::applyFactsTo(mCurrent, facts))
+        LibraryListModel::applyFactsTo(entry, keyed);
+    if (LibraryListModel::applyFactsTo(mCurrent, keyed))
         showDetails(mCurrent);
 }
 

@@ -76,6 +76,12 @@ void PlaybackListManager::updateFileFacts(const QList<FileFacts>& facts)
 {
     if (facts.isEmpty() || !QFileInfo::exists(filePath()))
         return;
+    // Only entries change: the list's own values read before stay true.
+    keepHeadAcrossWrite([&facts] { writeFileFacts(facts); });
+}
+
+void PlaybackListManager::writeFileFacts(const QList<FileFacts>& facts)
+{
     QSettings settings(filePath(), SettingsFileMark::format());
     // A set: the facts of a check over thousands of entries are written at once.
     const QStringList groupList = settings.childGroups();

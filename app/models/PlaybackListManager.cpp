@@ -82,13 +82,21 @@ bool sameFile(const struct stat& a, const struct stat& b)
 // The list's own values (its folders and sort order), read again only once the file was written:
 // the status bar asks for the record folder every second, and reading a list of 10,000 entries
 // each time held the window's thread for seconds.
+struct ListHead {
+    bool read = false;
+    struct stat file {};
+    QVariantMap values;
+};
+
+ListHead& listHead()
+{
+    static ListHead head;
+    return head;
+}
+
 QVariant headValue(const char* key)
 {
-    static struct {
-        bool read = false;
-        struct stat file {};
-        QVariantMap values;
-    } head;
+    ListHead& head = listHead();
     struct stat now {};
     if (::stat(QFile::encodeName(PlaybackListManager::filePath()).constData(), &now) != 0)
         return QVariant();
@@ -103,6 +111,22 @@ QVariant headValue(const char* key)
     }
     return head.values.value(QLatin1String(key));
 }
+
+} // namespace
+
+void PlaybackListManager::keepHeadAcrossWrite(const std::function<void()>& write)
+{
+    ListHead& head = listHead();
+    struct stat before {};
+    const QByteArray path = QFile::encodeName(filePath());
+    const bool current = head.read && ::stat(path.constData(), &before) == 0 && sameFile(head.file, before);
+    write();
+    struct stat after {};
+    if (current && ::stat(path.constData(), &after) == 0)
+        head.file = after;
+}
+
+namespace {
 
 QString folderValue(const char* key, const QString& fallback)
 {

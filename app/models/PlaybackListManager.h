@@ -140,6 +140,9 @@ private:
                            const QString& videoBitrate, const QString& fps, bool facebookFlag, const QString& codec,
                            const QString& reservedKey);
     void setEntryValue(const QString& groupKey, const char* key, const QVariant& value);
+    // Runs a write that leaves the list's own values as they are: what was read of them stays.
+    static void keepHeadAcrossWrite(const std::function<void()>& write);
+    static void writeFileFacts(const QList<FileFacts>& facts);
 
     QString selectedCategory() const;
     VIDEO_ENCODER selectedEncoder() const;
