@@ -319,25 +319,37 @@ int filmStatusByName(MainPage* page)
 
 } // namespace
 
-// Asked by name, the current film's state follows the source menu's Play and Pause; without a
-// graph it is 0.
+// Asked by name, the current film's state follows the source menu's Pause, Play and Stop; without
+// a graph it is 0.
 TEST_F(SourceMediaTest, TheCurrentFilmsStateIsAnsweredByName)
 {
-    add(film(false));
+    add(film(true));
     // The record is ready once the engine reported the film; the current copy is taken after that.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !access->sources().isEmpty() && access->sources().first().isMediaReady; },
                                 kWaitMs));
-    access->sourceList()->setCurrentRow(0);
+    // A click on its row copies the record into the current source; the list hands the click on queued.
+    QListWidget* list = access->sourceList();
+    ASSERT_EQ(list->count(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return access->currentSource().isMediaReady; }, kWaitMs));
     ASSERT_EQ(access->currentSource().type, AVSource::FILM);
-    ASSERT_TRUE(access->currentSource().isMediaReady);
-    EXPECT_EQ(filmStatusByName(page), FILM_STATE_STOPPED) << "a film waiting on its first frame";
+    EXPECT_EQ(filmStatusByName(page), FILM_STATE_PLAYING) << "a film that plays from its start";
 
-    page->sourceMenus().play();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return filmStatusByName(page) == FILM_STATE_PLAYING; }, kWaitMs))
-        << "after Play: " << filmStatusByName(page);
-    page->sourceMenus().pause();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return filmStatusByName(page) == FILM_STATE_PAUSED; }, kWaitMs))
-        << "after Pause: " << filmStatusByName(page);
+    struct Step {
+        const char* action;
+        void (SourceMenus::*run)();
+        FILM_STATE state;
+    };
+    const Step steps[] = {
+        {"Pause", &SourceMenus::pause, FILM_STATE_PAUSED},
+        {"Play", &SourceMenus::play, FILM_STATE_PLAYING},
+        {"Stop", &SourceMenus::stop, FILM_STATE_STOPPED},
+    };
+    for (const Step& step : steps) {
+        (page->sourceMenus().*step.run)();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return filmStatusByName(page) == step.state; }, kWaitMs))
+            << "after " << step.action << ": " << filmStatusByName(page);
+    }
 
     page->stopPreview();
     ASSERT_TRUE(QTest::qWaitFor([&] { return access->graph() == nullptr; }, kWaitMs));
