@@ -247,26 +247,25 @@ TEST(CallableNames, ARemovedNameIsCaught)
 {
     struct Case {
         const char* list;
-        const char* className; // looked up as WithNames, or as WithoutNames
-        bool removed;
+        bool removed; // the names looked up in WithoutNames instead of WithNames
         const char* fault; // empty: none
     };
     const Case cases[] = {
-        {"Named::answer", "Named", false, ""},
-        {"Named::count", "Named", false, ""},
-        {"# a comment\n\n   Named::answer  ", "Named", false, ""},
-        {"Named::answer", "Named", true, "line 1: Named::answer is no slot or invokable method"},
-        {"Named::count", "Named", true, "line 1: Named::count is no slot or invokable method"},
-        {"Named::answered", "Named", false, "line 1: Named::answered is no slot or invokable method"},
-        {"Named::answer\nGone::answer", "Named", false, "line 2: no meta-object for Gone"},
-        {"answer", "Named", false, "line 1: \"answer\" is not Class::name"},
-        {"Named::answer()", "Named", false, "is not Class::name"},
-        {"Named::answer\nNamed::answer", "Named", false, "line 2: Named::answer is listed twice"},
+        {"Named::answer", false, ""},
+        {"Named::count", false, ""},
+        {"# a comment\n\n   Named::answer  ", false, ""},
+        {"Named::answer", true, "line 1: Named::answer is no slot or invokable method"},
+        {"Named::count", true, "line 1: Named::count is no slot or invokable method"},
+        {"Named::answered", false, "line 1: Named::answered is no slot or invokable method"},
+        {"Named::answer\nGone::answer", false, "line 2: no meta-object for Gone"},
+        {"answer", false, "line 1: \"answer\" is not Class::name"},
+        {"Named::answer()", false, "is not Class::name"},
+        {"Named::answer\nNamed::answer", false, "line 2: Named::answer is listed twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
         const std::vector<KnownClass> classes = {
-            {c.className, c.removed ? &WithoutNames::staticMetaObject : &WithNames::staticMetaObject}};
+            {"Named", c.removed ? &WithoutNames::staticMetaObject : &WithNames::staticMetaObject}};
         const QStringList faults = faultsOf(QString::fromLatin1(c.list), classes);
         if (*c.fault == 0) {
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
@@ -275,6 +274,22 @@ TEST(CallableNames, ARemovedNameIsCaught)
         ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(faults.first().contains(QLatin1String(c.fault))) << faults.first().toStdString();
     }
+}
+
+// The tree's own list against a capture page that has only its base's names: the page's own
+// entries fail, the film state and the current source's volume and mute among them.
+TEST(CallableNames, TheTreesListCatchesThePagesOwnNamesGone)
+{
+    std::vector<KnownClass> classes = productClasses();
+    for (KnownClass& known : classes) {
+        if (QLatin1String(known.name) == QLatin1String("MainPage"))
+            known.meta = &KivMediaController::staticMetaObject;
+    }
+    const QString faults = faultsOf(readList(), classes).join(QLatin1Char('\n'));
+    for (const char* name : {"MainPage::getCurrentFilmStatus", "MainPage::getCurrentSourceVolume",
+                             "MainPage::getCurrentSourceMute", "MainPage::onBtnRecordClicked"})
+        EXPECT_TRUE(faults.contains(QLatin1String(name) + QLatin1String(" is no slot"))) << name;
+    EXPECT_FALSE(faults.contains(QLatin1String("MainPage::onGraphRan"))) << "the base's slot still answers";
 }
 
 #include "CallableNamesTest.moc"
