@@ -122,6 +122,7 @@ void ScreenShares::restore(const AVSource& source, QObject* owner, std::function
         if (found == mRestores.end())
             return;
         qInfo() << "ScreenShares: the restore of screen share" << ticket << "is dropped with its graph";
+        found->second.portal->close();
         // Its portal may be answering right now: it goes once that is handled.
         found->second.portal.release()->deleteLater();
         mRestores.erase(found);

@@ -318,27 +318,14 @@ std::unique_ptr<KivPortalRequestProxy> KivScreenCastPortal::follow(const QString
     return requestObject;
 }
 
-// The reply names the Request object; a portal that names it otherwise than by our token (older
-// ones did) answers on that path, which is followed from now on.
+// The reply matters only when it is an error: the answer comes as the Request's Response.
 void KivScreenCastPortal::onReply(quint64 serial, QDBusPendingCallWatcher& watcher)
 {
-    if (!mPending || mPending->serial != serial)
+    if (!mPending || mPending->serial != serial || !watcher.isError())
         return;
-    if (watcher.isError()) {
-        Answer answer;
-        answer.failure = mPending->method + QStringLiteral(" failed: ") + watcher.error().message();
-        return deliver(serial, answer);
-    }
-    const QDBusPendingReply<QDBusObjectPath> reply = watcher;
-    const QString named = reply.isValid() ? reply.value().path() : QString();
-    if (named.isEmpty() || named == mPending->requestObject->path())
-        return;
-    KIVLOG(LOG_LEVEL_INFO, "the portal answers %s on a Request path of its own", qPrintable(mPending->method));
-    std::unique_ptr<KivPortalRequestProxy> renamed = follow(named, serial);
-    if (!renamed)
-        return;
-    mPending->requestObject.release()->deleteLater();
-    mPending->requestObject = std::move(renamed);
+    Answer answer;
+    answer.failure = mPending->method + QStringLiteral(" failed: ") + watcher.error().message();
+    deliver(serial, answer);
 }
 
 void KivScreenCastPortal::deliver(quint64 serial, const Answer& answer)

@@ -484,3 +484,22 @@ TEST_P(ScreenCastDeadRemoteTest, ARemoteThatLeadsNowhereNeitherStallsTheStartNor
 
 INSTANTIATE_TEST_SUITE_P(Rows, ScreenCastDeadRemoteTest, testing::ValuesIn(kRemoteRows),
                          [](const testing::TestParamInfo<RemoteRow>& info) { return std::string(info.param.name); });
+
+// The desktop answers the restore only once the canvas runs: the share's source joins the running
+// canvas then, and the scene keeps the share's new token.
+TEST_F(ScreenCastRestoreTest, AShareRestoredLateJoinsTheRunningCanvas)
+{
+    saveSharedScreen();
+    startPortal({"--slow", "3000"});
+    startProgram("mainwindow=click-when:btnRecord@" + trigger("unused"));
+    ASSERT_TRUE(waitForLog("run graph!!!!")) << said().toStdString();
+    ASSERT_TRUE(waitForLog("restored")) << said().toStdString();
+    EXPECT_TRUE(log().indexOf("run graph!!!!") < log().indexOf("restored")) << said().toStdString();
+    QDeadlineTimer deadline(60000);
+    while (!log().mid(log().indexOf("restored")).contains("add result: 1") && !deadline.hasExpired())
+        QThread::msleep(100);
+    EXPECT_TRUE(log().mid(log().indexOf("restored")).contains("add result: 1")) << said().toStdString();
+    EXPECT_EQ(closeProgram(), 0) << said().toStdString();
+    ASSERT_EQ(storedScreens().size(), 1);
+    EXPECT_FALSE(storedScreens().first().screenCaptureRestoreToken.isEmpty());
+}

@@ -58,8 +58,7 @@ void GraphStatusReactions::onGraphRan(RUN_GRAPH_STATUS status)
     m_host.restoreAllAudioSettings();
     m_host.startAudioMeters();
     m_host.saveScene();
-    for (const int key : std::exchange(m_sharesBack, {}))
-        createRestoredShare(key);
+    createSharesBack();
 }
 
 void GraphStatusReactions::onSourceCreated(SOURCE_STATUS status, int id)
@@ -208,7 +207,16 @@ void GraphStatusReactions::onShareRestored(const KivMediaGraph* graph, const AVS
     if (m_graph()->isGraphRunning())
         createRestoredShare(record.screenShareKey);
     else
-        m_sharesBack.append(record.screenShareKey);
+        m_sharesBack.append({graph, record.screenShareKey});
+}
+
+// Only those asked back for the graph that now runs: a record of an earlier graph went with it.
+void GraphStatusReactions::createSharesBack()
+{
+    for (const auto& [graph, key] : std::exchange(m_sharesBack, {})) {
+        if (graph == m_graph())
+            createRestoredShare(key);
+    }
 }
 
 // Made as the user's add to a running canvas is; one that cannot be made stays uncreated.

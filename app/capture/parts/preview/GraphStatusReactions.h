@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class CaptureScene;
 class KivMediaGraph;
@@ -108,12 +109,13 @@ private:
     void restoreSceneShare(AVSource source);
     void onShareRestored(const KivMediaGraph* graph, const AVSource& asked, const AVSource& answered);
     void createRestoredShare(int key);
+    void createSharesBack();
 
     GraphStatusHost& m_host;
     CaptureScene& m_scene;
     GraphAccess m_graph;
     // Sources the user added whose joining the canvas has not answered yet.
     QSet<int> m_usersJoins;
-    // The share keys of restored records that wait for the canvas to run before they are made.
-    QList<int> m_sharesBack;
+    // The share keys of restored records that wait for their graph to run before they are made.
+    QList<std::pair<const KivMediaGraph*, int>> m_sharesBack;
 };
