@@ -87,7 +87,6 @@ public:
     // Ends the open share, and forgets the one being asked for; nothing when there is neither.
     void close();
     bool isOpen() const { return !mSession.isEmpty(); }
-    bool isAsking() const { return mPending != nullptr; }
 
 Q_SIGNALS:
     // The desktop ended the open share (its session's Closed signal).

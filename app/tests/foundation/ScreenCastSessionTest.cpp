@@ -499,6 +499,8 @@ TEST_F(ScreenCastRestoreTest, AShareRestoredLateJoinsTheRunningCanvas)
     while (!log().mid(log().indexOf("restored")).contains("add result: 1") && !deadline.hasExpired())
         QThread::msleep(100);
     EXPECT_TRUE(log().mid(log().indexOf("restored")).contains("add result: 1")) << said().toStdString();
+    // Every answer the portal sent was taken: none was waited out.
+    EXPECT_FALSE(log().contains("did not answer")) << said().toStdString();
     EXPECT_EQ(closeProgram(), 0) << said().toStdString();
     ASSERT_EQ(storedScreens().size(), 1);
     EXPECT_FALSE(storedScreens().first().screenCaptureRestoreToken.isEmpty());
