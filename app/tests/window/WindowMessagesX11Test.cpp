@@ -11,6 +11,7 @@
 #include "support/AppTestEnvironment.h"
 #include "support/EncodePopup.h"
 #include "support/KeepScreenshot.h"
+#include "support/PictureGrey.h"
 #include "support/TestAccounts.h"
 #include "support/WhenShown.h"
 #include "support/WindowPlace.h"
@@ -84,18 +85,6 @@ QString restingTip(QWidget* widget)
     XdoTool::run({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 10000));
     return tip;
-}
-
-// The mean grey level of a picture, 0 (black) to 255 (white).
-int meanGrey(const QImage& picture)
-{
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    qint64 sum = 0;
-    for (int y = 0; y < rgb.height(); ++y) {
-        for (int x = 0; x < rgb.width(); ++x)
-            sum += qGray(rgb.pixel(x, y));
-    }
-    return rgb.isNull() ? 255 : int(sum / (qint64(rgb.width()) * rgb.height()));
 }
 
 // Clicks the combo box where the X server shows it and checks that its list opens over it, where

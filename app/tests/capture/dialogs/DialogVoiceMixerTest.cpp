@@ -10,7 +10,9 @@
 #include "ui/WidgetAudioLevel.h"
 
 #include "support/CutTexts.h"
+#include "support/InEachLanguage.h"
 #include "support/KeepScreenshot.h"
+#include "support/PictureGrey.h"
 
 #include <QLabel>
 #include <QSpinBox>
@@ -87,6 +89,22 @@ TEST_F(DialogVoiceMixerTest, NoHeaderTextIsCutInAnyLanguage)
         mixer.reset();
         QCoreApplication::removeTranslator(&translator);
     }
+}
+
+// The mixer keeps its dark background under the dark look its lists are given when it shows.
+TEST_F(DialogVoiceMixerTest, TheMixerIsDarkInEachLanguage)
+{
+    inEachLanguage([&](const QString& code) {
+        open();
+        mixer->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mixer.get()));
+        const QImage shot = mixer->grab().toImage();
+        keepScreenshot(shot, QStringLiteral("mixer-dark-%1").arg(code));
+        EXPECT_LT(meanGrey(shot), 64) << code.toStdString();
+        // The space between the sections, where nothing but the dialog's own background shows.
+        EXPECT_LT(qGray(shot.pixel(4, shot.height() - 4)), 40) << code.toStdString();
+        mixer.reset();
+    });
 }
 
 TEST_F(DialogVoiceMixerTest, AnEmptySceneHasNoStripsAndTheExternalSectionHigherUp)
