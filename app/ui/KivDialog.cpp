@@ -6,6 +6,7 @@
 #include "ui/KivComboBox.h"
 #include "ui/ScreenFit.h"
 
+#include <QComboBox>
 #include <QDebug>
 #include <QMouseEvent>
 
@@ -51,6 +52,8 @@ void KivDialog::giveListsTheDarkLook()
         return;
     setProperty("kivDarkLists", true);
     setStyleSheet(KivComboBox::darkLooks() + asRules(styleSheet()));
+    for (QComboBox* box : findChildren<QComboBox*>())
+        KivComboBox::darkenListFrame(box);
     DarkLooks::styleBareButtons(this);
 }
 

@@ -104,6 +104,12 @@ void expectListOpensAtCombo(QComboBox* combo, const QString& screenshot = QStrin
     // The dark dialog's box and list are dark too.
     EXPECT_LT(meanGrey(combo->grab().toImage()), 96) << "the combo box is light";
     EXPECT_LT(meanGrey(combo->view()->grab().toImage()), 96) << "the list is light";
+    // The list's frame too, once the list has painted.
+    const auto frameEdge = [&listPlace] {
+        return QGuiApplication::primaryScreen()->grabWindow(0, listPlace.x(), listPlace.y(), 1, listPlace.height()).toImage();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return meanGrey(frameEdge()) < 96; }, 5000))
+        << "the list's frame is light: " << QColor(frameEdge().pixel(0, 20)).name().toStdString();
     if (!screenshot.isEmpty()) {
         QTest::qWait(300); // the list paints a moment after it shows
         keepScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), screenshot);
@@ -355,7 +361,10 @@ TEST_F(WindowMessagesX11Test, TheMixersMuteButtonsTellWhatAClickDoes)
             EXPECT_TRUE(settled(mixer));
             for (const char* name : {"btnMuteDefaultAudioSource", "btnMuteExternalAudioSource"})
                 tips << restingTip(mixer->findChild<QPushButton*>(QLatin1String(name)));
-            keepScreenshot(mixer->grab().toImage(), "voice-mixer");
+            const QImage shown = QGuiApplication::primaryScreen()->grabWindow(mixer->winId()).toImage();
+            keepScreenshot(shown, "voice-mixer");
+            // The mixer is dark as the dialogs around it, as the screen shows it.
+            EXPECT_LT(meanGrey(shown), 64);
             mixer->close();
             answered = true;
         });
