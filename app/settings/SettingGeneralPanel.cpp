@@ -1,7 +1,5 @@
 #include "settings/SettingGeneralPanel.h"
 
-#include "ui/KivComboBox.h"
-
 #include "foundation/KivTestAnswers.h"
 #include "foundation/SettingFiles.h"
 #include "foundation/SettingsFileMark.h"
@@ -15,7 +13,6 @@
 #include "settings/SettingsReset.h"
 #include "settings/SettingsWindow.h"
 #include "telemetry/DialogSuggestFeedback.h"
-#include "ui/KivComboBox.h"
 #include "ui/KivMessageDialog.h"
 
 #include <QApplication>
