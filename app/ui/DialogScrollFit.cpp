@@ -60,6 +60,8 @@ bool fitLaidOut(QDialog* dialog, QBoxLayout* box, int height)
     scroll->setWidgetResizable(true);
     box->insertWidget(index, scroll, std::max(1, box->stretch(index)));
     scroll->setWidget(part);
+    // The scroll area fills what it holds with the platform's light ground; the dialog's shows through instead.
+    part->setAutoFillBackground(false);
     setHeight(dialog, height);
     qInfo() << Q_FUNC_INFO << dialog->objectName() << "scrolls its" << part->objectName() << "in" << height << "px";
     return true;
@@ -116,6 +118,7 @@ bool fitHandPlaced(QDialog* dialog, int height)
     }
     page->resize(dialog->width(), bottom);
     scroll->setWidget(page);
+    page->setAutoFillBackground(false);
     scroll->setGeometry(0, 0, dialog->width(), footerTop - lost);
     for (QWidget* widget : std::as_const(footer))
         widget->move(widget->x(), widget->y() - lost);

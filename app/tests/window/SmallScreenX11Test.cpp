@@ -175,6 +175,18 @@ bool wholeOnTheScreen(QWidget* widget)
         && widget->visibleRegion() == QRegion(widget->rect());
 }
 
+// The share of a picture's points in the platform's light grey of an unpainted ground.
+double lightShare(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 light = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x)
+            light += qGray(rgb.pixel(x, y)) >= 230 ? 1 : 0;
+    }
+    return rgb.isNull() ? 1.0 : double(light) / (qint64(rgb.width()) * rgb.height());
+}
+
 // The push buttons of the dialog that are not part of a scrolled page: those answering it.
 QList<QPushButton*> unscrolledButtons(QWidget* dialog)
 {
@@ -275,6 +287,13 @@ TEST_F(SmallScreenWindowTest, EveryDialogOpensWithinTheScreenWithItsAnswerButton
         std::unique_ptr<QDialog> dialog(d.make(window.get()));
         dialog->show();
         ASSERT_NO_FATAL_FAILURE(expectWithinTheScreen(dialog.get(), d.name));
+        // A scrolled part keeps the dialog's dark ground: none of it turns the platform's light grey.
+        if (dialog->findChild<QScrollArea*>(QStringLiteral("kivDialogScroller"))) {
+            // Its top band, title strip and the margins about it, where the ground is bare.
+            const QImage band =
+                QGuiApplication::primaryScreen()->grabWindow(0, dialog->x(), dialog->y(), dialog->width(), 48).toImage();
+            EXPECT_LT(lightShare(band), 0.02) << "light over " << lightShare(band) * 100 << "% of its top";
+        }
         const QList<QPushButton*> buttons = unscrolledButtons(dialog.get());
         for (QPushButton* button : buttons)
             EXPECT_TRUE(screenArea().contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
