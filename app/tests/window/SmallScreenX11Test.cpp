@@ -3,6 +3,14 @@
 // available area, its answer buttons in sight.
 #include "accounts/dialogs/DialogCdn.h"
 #include "accounts/dialogs/DialogCdnCustomEdit.h"
+#include "accounts/dialogs/DialogCdnFacebookEdit.h"
+#include "accounts/dialogs/DialogCdnFacebookRTMP.h"
+#include "accounts/dialogs/DialogCdnLogout.h"
+#include "accounts/dialogs/DialogCdnMessageBox.h"
+#include "accounts/dialogs/DialogCdnMixerEdit.h"
+#include "accounts/dialogs/DialogCdnNiconicoEdit.h"
+#include "accounts/dialogs/DialogCdnTwitchEdit.h"
+#include "accounts/signin/DialogCdnLogin.h"
 #include "capture/devices/DialogListAddAudioInput.h"
 #include "capture/devices/DialogListAddVideoDevice.h"
 #include "capture/devices/dialogs/DialogAddDevice.h"
@@ -28,6 +36,7 @@
 #include "settings/DialogProfileDelete.h"
 #include "settings/DialogRD47VideoSetting.h"
 #include "settings/DialogRd47AudioControl.h"
+#include "telemetry/DialogDeviceUpgradeDetect.h"
 #include "telemetry/DialogSuggestFeedback.h"
 #include "ui/DialogEndUserLicenseAgreement.h"
 #include "ui/KivMessageDialog.h"
@@ -267,6 +276,15 @@ TEST_F(SmallScreenWindowTest, EveryDialogOpensWithinTheScreenWithItsAnswerButton
         {"stream-quality", [](QWidget* p) { return new DialogEditStreamingQuality(p); }, {}},
         {"platform-picker", [](QWidget* p) { return new DialogCdn(p); }, {"btnCdnCancel", "btnCdnLogin"}},
         {"custom-account", [](QWidget* p) { return new DialogCdnCustomEdit(p); }, {}},
+        {"twitch-account", [](QWidget* p) { return new DialogCdnTwitchEdit(p); }, {}},
+        {"facebook-account", [](QWidget* p) { return new DialogCdnFacebookEdit(p); }, {}},
+        {"facebook-rtmp", [](QWidget* p) { return new DialogCdnFacebookRTMP(p); }, {}},
+        {"niconico-account", [](QWidget* p) { return new DialogCdnNiconicoEdit(p); }, {}},
+        {"mixer-account", [](QWidget* p) { return new DialogCdnMixerEdit(p); }, {}},
+        {"sign-in", [](QWidget* p) { return new DialogCdnLogin(p); }, {}},
+        {"sign-out", [](QWidget* p) { return new DialogCdnLogout(p); }, {}},
+        {"account-message", [](QWidget* p) { return new DialogCdnMessageBox(p); }, {}},
+        {"device-upgrade", [](QWidget* p) { return new DialogDeviceUpgradeDetect(p); }, {}},
         {"add-chat-room", [](QWidget* p) { return new DialogAddChatRoom(p); }, {}},
         {"edit-chat-room", [](QWidget* p) { return new DialogEditChatRoomSetting(nullptr, p); }, {"btnOk", "btnCancel"}},
         {"video-effects", [](QWidget* p) { return new DialogVideoEffects(p); }, {}},
