@@ -13,6 +13,8 @@
 #include "core/handles/KivGstHandle.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
+#include "device/KivGstAudioDevice.h"
+#include "device/KivGstDeviceMonitor.h"
 #include "graph/variants/KivGstPipGraph.h"
 #include "source/audio/AudioCaptureSource.h"
 
@@ -629,6 +631,76 @@ TEST_F(LiveAudioInputTest, AnInputWhoseServerComesBackIsHeardAgain)
                                          << KivTestEngine::logText().right(4000).toStdString();
     EXPECT_GE(SoundMeasure::shareNear(levels.mid(back + 1, levels.size() - back - 3), kToneDb), 0.99)
         << profile.toStdString();
+}
+
+// What the graph said of one input's sound server: its losses and its returns.
+struct ServerReports {
+    std::atomic<int> losses{0};
+    std::atomic<int> returns{0};
+};
+
+// The server's device of that kind as the device list gives it, once the list holds the server's.
+bool listedDevice(bool desktop, KivGstAudioDevice& found)
+{
+    KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+    return KivTestEngine::waitFor(
+        [&] {
+            const int count = desktop ? monitor->desktopAudioDeviceSize() : monitor->audioDeviceSize();
+            for (int i = 0; i < count; ++i) {
+                const KivGstAudioDevice device = desktop ? monitor->desktopAudioDevice(i) : monitor->audioDevice(i);
+                if (device.isDesktopAudio() == desktop && !device.getSupportedFormat().isEmpty()) {
+                    found = device;
+                    return true;
+                }
+            }
+            return false;
+        },
+        20000);
+}
+
+// A microphone and the desktop's own audio (the default sink's monitor), each made through the
+// graph from the device list and alone on the canvas: the server ends and comes back on the same
+// socket, and each reports the loss once and the return once, as the page shows them.
+TEST_F(LiveAudioInputTest, EveryKindOfInputReportsItsServersLossAndReturn)
+{
+    const struct {
+        const char* name;
+        bool desktop;
+    } kinds[] = {{"a microphone", false}, {"the desktop's audio", true}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        KivGstAudioDevice device;
+        ASSERT_TRUE(listedDevice(kind.desktop, device)) << KivTestEngine::logText().right(3000).toStdString();
+        const AUDIO_FORMAT format = device.getSupportedFormat().first();
+        const int rate = device.getSupportedSampleRate(format).value(0, -1);
+        const int channels = device.getSupportedChannel(rate, format).value(0, -1);
+        const int id = kind.desktop
+                           ? graph().createDesktopAudioCaptureDeviceSync(device.descriptorPath, rate, format, channels)
+                           : graph().createAudioCaptureDeviceSync(device.getPath(), QStringLiteral("default"), true, rate,
+                                                                  format, channels);
+        ASSERT_GE(id, 0) << KivTestEngine::logText().right(3000).toStdString();
+        ServerReports reports;
+        const QMetaObject::Connection lost = QObject::connect(
+            &graph(), &KivGstBaseGraph::sourceError, &graph(), [&, id](int source) { reports.losses += source == id; },
+            Qt::DirectConnection);
+        const QMetaObject::Connection back = QObject::connect(
+            &graph(), &KivGstBaseGraph::sourceRecovery, &graph(),
+            [&, id](int source) { reports.returns += source == id; }, Qt::DirectConnection);
+        ASSERT_TRUE(graph().addSourceToGraphAsync(id)) << KivTestEngine::logText().right(3000).toStdString();
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return added.contains(qMakePair(0, id)); }, 60000))
+            << KivTestEngine::logText().right(3000).toStdString();
+        server->stop();
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return reports.losses == 1; }, 10000))
+            << KivTestEngine::logText().right(3000).toStdString();
+        ASSERT_TRUE(server->start());
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return reports.returns == 1; }, 15000))
+            << KivTestEngine::logText().right(3000).toStdString();
+        EXPECT_TRUE(graph().removeSourceFromGraphSync(id));
+        QObject::disconnect(lost);
+        QObject::disconnect(back);
+        EXPECT_EQ(reports.losses, 1);
+        EXPECT_EQ(reports.returns, 1);
+    }
 }
 
 } // namespace
