@@ -18,6 +18,7 @@
 #include "graph/variants/KivGstPipGraph.h"
 #include "source/audio/AudioCaptureSource.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,24 @@ QList<double> innerLevels(const QByteArray& samples)
 {
     QList<double> levels = SoundMeasure::windowLevels(samples);
     return levels.size() > 4 ? levels.mid(2, levels.size() - 4) : QList<double>();
+}
+
+// The longest stretch of the recorded sound, in seconds, without the tone between two windows of
+// 20 ms that hold it: the file's own edges are no loss.
+double longestSilence(const QByteArray& samples)
+{
+    constexpr double kWindow = 0.02;
+    const QList<double> levels = SoundMeasure::windowLevels(samples, kWindow);
+    qsizetype longest = 0;
+    qsizetype lastTone = -1;
+    for (qsizetype i = 0; i < levels.size(); ++i) {
+        if (levels[i] < kToneDb - 20)
+            continue;
+        if (lastTone >= 0)
+            longest = std::max(longest, i - lastTone - 1);
+        lastTone = i;
+    }
+    return double(longest) * kWindow;
 }
 
 class LiveAudioInputTest : public testing::Test {
@@ -631,6 +650,39 @@ TEST_F(LiveAudioInputTest, AnInputWhoseServerComesBackIsHeardAgain)
                                          << KivTestEngine::logText().right(4000).toStdString();
     EXPECT_GE(SoundMeasure::shareNear(levels.mid(back + 1, levels.size() - back - 3), kToneDb), 0.99)
         << profile.toStdString();
+}
+
+// The sound server is killed mid-recording and comes back on the same socket four seconds later:
+// the file's silence, heard on the sound's own times, lasts no longer than the server was away
+// and half a second more.
+TEST_F(LiveAudioInputTest, ALostServersSilenceIsNoLongerThanItsOutage)
+{
+    // Joined once the graph runs, as a microphone added to a running canvas: its first sound is on
+    // the clock's own times.
+    KivTestEngine::waitFor([] { return false; }, 3000);
+    ASSERT_NE(addWatchedInput(), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    const int sink = record(FILE_FORMAT_MKV, "outage.mkv");
+    ASSERT_GE(sink, 0);
+    KivTestSinkCount sent(graph().getPipeline(), sink);
+    ASSERT_TRUE(sent.waitFor(4 * 30));
+    QElapsedTimer away;
+    away.start();
+    server->kill();
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return inputErrors == 1; }, 10000));
+    KivTestEngine::waitFor([] { return false; }, int(std::max<qint64>(0, 4000 - away.elapsed())));
+    ASSERT_TRUE(server->start());
+    const double outage = double(away.elapsed()) / 1000;
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return inputReturns == 1; }, 15000))
+        << KivTestEngine::logText().right(3000).toStdString();
+    ASSERT_TRUE(sent.waitForMore(5 * 30));
+    ASSERT_TRUE(stop(sink)) << KivTestEngine::logText().right(6000).toStdString();
+
+    const QByteArray samples = SoundMeasure::decodeAudioOnItsTimes(dir.filePath("outage.mkv"));
+    const QString profile = SoundMeasure::profile(SoundMeasure::windowLevels(samples), kToneDb);
+    const double silence = longestSilence(samples);
+    EXPECT_GT(silence, 0.5) << "the loss is not in the file: " << profile.toStdString();
+    EXPECT_LE(silence, outage + 0.5) << "away " << outage << " s: " << profile.toStdString() << "\n"
+                                     << KivTestEngine::logText().right(4000).toStdString();
 }
 
 // What the graph said of one input's sound server: its losses and its returns.
