@@ -13,9 +13,12 @@
 #include "core/handles/KivGstHandle.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtmpStreamParam.h"
+#include "device/KivGstAudioDevice.h"
+#include "device/KivGstDeviceMonitor.h"
 #include "graph/variants/KivGstPipGraph.h"
 #include "source/audio/AudioCaptureSource.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -105,6 +108,24 @@ QList<double> innerLevels(const QByteArray& samples)
 {
     QList<double> levels = SoundMeasure::windowLevels(samples);
     return levels.size() > 4 ? levels.mid(2, levels.size() - 4) : QList<double>();
+}
+
+// The longest stretch of the recorded sound, in seconds, without the tone between two windows of
+// 20 ms that hold it: the file's own edges are no loss.
+double longestSilence(const QByteArray& samples)
+{
+    constexpr double kWindow = 0.02;
+    const QList<double> levels = SoundMeasure::windowLevels(samples, kWindow);
+    qsizetype longest = 0;
+    qsizetype lastTone = -1;
+    for (qsizetype i = 0; i < levels.size(); ++i) {
+        if (levels[i] < kToneDb - 20)
+            continue;
+        if (lastTone >= 0)
+            longest = std::max(longest, i - lastTone - 1);
+        lastTone = i;
+    }
+    return double(longest) * kWindow;
 }
 
 class LiveAudioInputTest : public testing::Test {
@@ -629,6 +650,109 @@ TEST_F(LiveAudioInputTest, AnInputWhoseServerComesBackIsHeardAgain)
                                          << KivTestEngine::logText().right(4000).toStdString();
     EXPECT_GE(SoundMeasure::shareNear(levels.mid(back + 1, levels.size() - back - 3), kToneDb), 0.99)
         << profile.toStdString();
+}
+
+// The sound server is killed mid-recording and comes back on the same socket four seconds later:
+// the file's silence, heard on the sound's own times, lasts no longer than the server was away
+// and half a second more.
+TEST_F(LiveAudioInputTest, ALostServersSilenceIsNoLongerThanItsOutage)
+{
+    // Joined once the graph runs, as a microphone added to a running canvas: its first sound is on
+    // the clock's own times.
+    KivTestEngine::waitFor([] { return false; }, 3000);
+    ASSERT_NE(addWatchedInput(), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    const int sink = record(FILE_FORMAT_MKV, "outage.mkv");
+    ASSERT_GE(sink, 0);
+    KivTestSinkCount sent(graph().getPipeline(), sink);
+    ASSERT_TRUE(sent.waitFor(4 * 30));
+    QElapsedTimer away;
+    away.start();
+    server->kill();
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return inputErrors == 1; }, 10000));
+    KivTestEngine::waitFor([] { return false; }, int(std::max<qint64>(0, 4000 - away.elapsed())));
+    ASSERT_TRUE(server->start());
+    const double outage = double(away.elapsed()) / 1000;
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return inputReturns == 1; }, 15000))
+        << KivTestEngine::logText().right(3000).toStdString();
+    ASSERT_TRUE(sent.waitForMore(5 * 30));
+    ASSERT_TRUE(stop(sink)) << KivTestEngine::logText().right(6000).toStdString();
+
+    const QByteArray samples = SoundMeasure::decodeAudioOnItsTimes(dir.filePath("outage.mkv"));
+    const QString profile = SoundMeasure::profile(SoundMeasure::windowLevels(samples), kToneDb);
+    const double silence = longestSilence(samples);
+    EXPECT_GT(silence, 0.5) << "the loss is not in the file: " << profile.toStdString();
+    EXPECT_LE(silence, outage + 0.5) << "away " << outage << " s: " << profile.toStdString() << "\n"
+                                     << KivTestEngine::logText().right(4000).toStdString();
+}
+
+// What the graph said of one input's sound server: its losses and its returns.
+struct ServerReports {
+    std::atomic<int> losses{0};
+    std::atomic<int> returns{0};
+};
+
+// The server's device of that kind as the device list gives it, once the list holds the server's.
+bool listedDevice(bool desktop, KivGstAudioDevice& found)
+{
+    KivGstDeviceMonitor* monitor = KivGstDeviceMonitor::instance();
+    return KivTestEngine::waitFor(
+        [&] {
+            const int count = desktop ? monitor->desktopAudioDeviceSize() : monitor->audioDeviceSize();
+            for (int i = 0; i < count; ++i) {
+                const KivGstAudioDevice device = desktop ? monitor->desktopAudioDevice(i) : monitor->audioDevice(i);
+                if (device.isDesktopAudio() == desktop && !device.getSupportedFormat().isEmpty()) {
+                    found = device;
+                    return true;
+                }
+            }
+            return false;
+        },
+        20000);
+}
+
+// A microphone and the desktop's own audio (the default sink's monitor), each made through the
+// graph from the device list and alone on the canvas: the server ends and comes back on the same
+// socket, and each reports the loss once and the return once, as the page shows them.
+TEST_F(LiveAudioInputTest, EveryKindOfInputReportsItsServersLossAndReturn)
+{
+    const struct {
+        const char* name;
+        bool desktop;
+    } kinds[] = {{"a microphone", false}, {"the desktop's audio", true}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        KivGstAudioDevice device;
+        ASSERT_TRUE(listedDevice(kind.desktop, device)) << KivTestEngine::logText().right(3000).toStdString();
+        const AUDIO_FORMAT format = device.getSupportedFormat().first();
+        const int rate = device.getSupportedSampleRate(format).value(0, -1);
+        const int channels = device.getSupportedChannel(rate, format).value(0, -1);
+        const int id = kind.desktop
+                           ? graph().createDesktopAudioCaptureDeviceSync(device.descriptorPath, rate, format, channels)
+                           : graph().createAudioCaptureDeviceSync(device.getPath(), QStringLiteral("default"), true, rate,
+                                                                  format, channels);
+        ASSERT_GE(id, 0) << KivTestEngine::logText().right(3000).toStdString();
+        ServerReports reports;
+        const QMetaObject::Connection lost = QObject::connect(
+            &graph(), &KivGstBaseGraph::sourceError, &graph(), [&, id](int source) { reports.losses += source == id; },
+            Qt::DirectConnection);
+        const QMetaObject::Connection back = QObject::connect(
+            &graph(), &KivGstBaseGraph::sourceRecovery, &graph(),
+            [&, id](int source) { reports.returns += source == id; }, Qt::DirectConnection);
+        ASSERT_TRUE(graph().addSourceToGraphAsync(id)) << KivTestEngine::logText().right(3000).toStdString();
+        ASSERT_TRUE(KivTestEngine::waitFor([&] { return added.contains(qMakePair(0, id)); }, 60000))
+            << KivTestEngine::logText().right(3000).toStdString();
+        server->stop();
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return reports.losses == 1; }, 10000))
+            << KivTestEngine::logText().right(3000).toStdString();
+        ASSERT_TRUE(server->start());
+        EXPECT_TRUE(KivTestEngine::waitFor([&] { return reports.returns == 1; }, 15000))
+            << KivTestEngine::logText().right(3000).toStdString();
+        EXPECT_TRUE(graph().removeSourceFromGraphSync(id));
+        QObject::disconnect(lost);
+        QObject::disconnect(back);
+        EXPECT_EQ(reports.losses, 1);
+        EXPECT_EQ(reports.returns, 1);
+    }
 }
 
 } // namespace

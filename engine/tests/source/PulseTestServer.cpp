@@ -183,6 +183,14 @@ void PrivateServer::stop()
     }
 }
 
+void PrivateServer::kill()
+{
+    if (mServer.state() == QProcess::NotRunning)
+        return;
+    mServer.kill();
+    mServer.waitForFinished(5000);
+}
+
 bool PrivateServer::isRunning() const
 {
     return mServer.state() == QProcess::Running;

@@ -85,6 +85,8 @@ public:
     void setCores(QList<int> cores) { mCores = std::move(cores); }
     // Ends the server by its process id and waits for it to go.
     void stop();
+    // Ends the server at once (SIGKILL), as a crash does: it cleans nothing up.
+    void kill();
     bool isRunning() const;
     // Stops the server by its process id for that long and lets it go on, as a loaded machine
     // leaves it without a core: what it hands over meanwhile comes that much later.

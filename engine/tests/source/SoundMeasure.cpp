@@ -11,18 +11,32 @@ const qint16* samplesOf(const QByteArray& bytes)
 {
     return reinterpret_cast<const qint16*>(bytes.constData());
 }
+
+QByteArray decode(const QString& path, const QStringList& filters)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                                                       path, QStringLiteral("-vn")}
+                                               + filters
+                                               + QStringList{QStringLiteral("-ac"), QStringLiteral("1"),
+                                                             QStringLiteral("-ar"), QString::number(kRate),
+                                                             QStringLiteral("-f"), QStringLiteral("s16le"),
+                                                             QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(120000))
+        return {};
+    return ffmpeg.readAllStandardOutput();
+}
 } // namespace
 
 QByteArray decodeAudio(const QString& path)
 {
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
-                                            QStringLiteral("-vn"), QStringLiteral("-ac"), QStringLiteral("1"),
-                                            QStringLiteral("-ar"), QString::number(kRate), QStringLiteral("-f"),
-                                            QStringLiteral("s16le"), QStringLiteral("-")});
-    if (!ffmpeg.waitForFinished(120000))
-        return {};
-    return ffmpeg.readAllStandardOutput();
+    return decode(path, {});
+}
+
+QByteArray decodeAudioOnItsTimes(const QString& path)
+{
+    // Gaps of more than a frame of sound are filled with silence from the first packet's time on.
+    return decode(path, {QStringLiteral("-af"), QStringLiteral("aresample=async=1:min_hard_comp=0.02:first_pts=0")});
 }
 
 QList<double> windowLevels(const QByteArray& samples, double windowSeconds)

@@ -12,6 +12,9 @@ constexpr int kRate = 48000;
 // The sound of a media file's first audio stream as mono samples at kRate, decoded by ffmpeg;
 // empty when it has none.
 QByteArray decodeAudio(const QString& path);
+// The same on the sound's own times: a gap between two of its packets is heard as silence, as a
+// player plays it, where decodeAudio joins the packets end to end.
+QByteArray decodeAudioOnItsTimes(const QString& path);
 
 // The level of each whole window of the samples, in dB of full scale; -200 for silence.
 QList<double> windowLevels(const QByteArray& samples, double windowSeconds = 0.1);

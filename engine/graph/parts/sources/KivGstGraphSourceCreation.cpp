@@ -278,6 +278,7 @@ int KivGstGraphSourceCreation::onCreateDesktopAudioCaptureDevice(bool async, QSt
     auto* source = new DesktopAudioCaptureSource(takeSourceId(), false, true);
     source->setDevicePath(path);
     source->setProperty(sampleRate, format, channels, mAudioInput);
+    reportServerOf(source);
     const int id = finishCreation(async, source, SOURCE_TYPE_AUDIO_CAPTURE);
     KIVLOG(LOG_LEVEL_DEBUG, "desktop audio capture device is created [source id: %d]", id);
     return id;

@@ -120,7 +120,7 @@ public:
     // Files a source whose creation reports by itself, or not at all.
     void file(int kind, Source* source);
     // The input's loss of its sound server and its return reach the graph as sourceError and
-    // sourceRecovery.
+    // sourceRecovery, for a microphone and the desktop's audio alike.
     void reportServerOf(AudioCaptureSource* source);
     // The end of probing of a synchronous creation (the part is the user data): releases the
     // waiting creator.
