@@ -1,5 +1,8 @@
 #include "foundation/SettingsFileMark.h"
 
+#include "foundation/OwnedDescriptor.h"
+#include "platform/KivRuntimeFolder.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
@@ -8,6 +11,12 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -24,22 +33,52 @@ QByteArray checkLineOf(const QByteArray& above)
     return QByteArray(kCheckWord) + QCryptographicHash::hash(above, QCryptographicHash::Sha256).toHex() + '\n';
 }
 
-// A scratch file beside the settings file, so that it has the folder's protection (the user's alone).
-std::unique_ptr<QTemporaryFile> scratchBeside(const QIODevice& device)
+// The scratch file Qt's INI writer makes the lines in, in the private runtime folder (the user's
+// alone), which the next start clears: beside the settings a run ended during the write left it for good.
+std::unique_ptr<QTemporaryFile> writeScratchFor(const QIODevice& device)
 {
     const auto* file = qobject_cast<const QFileDevice*>(&device);
     if (!file || file->fileName().isEmpty()) {
         qCritical() << "SettingsFileMark" << "a settings file is written to a device without a name";
         return nullptr;
     }
-    auto scratch = std::make_unique<QTemporaryFile>(QFileInfo(file->fileName()).absolutePath()
-                                                    + QLatin1Char('/') + QLatin1String(kScratchPrefix) + QStringLiteral("XXXXXX"));
+    const QString runtime = KivRuntimeFolder::path();
+    const QString folder = runtime.isEmpty() ? QFileInfo(file->fileName()).absolutePath() : runtime;
+    auto scratch = std::make_unique<QTemporaryFile>(folder + QLatin1Char('/') + QLatin1String(kScratchPrefix) + QStringLiteral("XXXXXX"));
     if (!scratch->open()) {
-        qCritical() << "SettingsFileMark" << "cannot make a scratch file beside" << file->fileName()
-                    << scratch->errorString();
+        qCritical() << "SettingsFileMark" << "cannot make a scratch file for" << file->fileName() << scratch->errorString();
         return nullptr;
     }
     return scratch;
+}
+
+bool writeWhole(int descriptor, const QByteArray& content)
+{
+    qsizetype written = 0;
+    while (written < content.size()) {
+        const ssize_t count = ::write(descriptor, content.constData() + written, size_t(content.size() - written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return true;
+}
+
+// The content in memory, under a name Qt's INI reader opens: no copy of it is ever on disk, and a run
+// ended while it is read leaves nothing. Each copy gets a modification time of its own, since Qt
+// keeps what it read under a name and reads it again only when the file's size or time changed.
+OwnedDescriptor memoryCopyOf(const QByteArray& content)
+{
+    OwnedDescriptor copy(::memfd_create("settings-read", MFD_CLOEXEC));
+    if (!copy.valid() || !writeWhole(copy.get(), content))
+        return OwnedDescriptor();
+    static std::atomic<qint64> stamp{0};
+    const qint64 milliseconds = ++stamp;
+    const struct timespec time {static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000};
+    const struct timespec times[2] = {time, time};
+    return ::futimens(copy.get(), times) == 0 ? std::move(copy) : OwnedDescriptor();
 }
 
 // Qt's own INI writer gives the lines, so that they stay those every settings object reads.
@@ -48,7 +87,7 @@ bool writeMarked(QIODevice& device, const QSettings::SettingsMap& values)
     // As an INI file that holds nothing: no byte, and so no check line either.
     if (values.isEmpty())
         return true;
-    const std::unique_ptr<QTemporaryFile> scratch = scratchBeside(device);
+    const std::unique_ptr<QTemporaryFile> scratch = writeScratchFor(device);
     if (!scratch)
         return false;
     {
@@ -80,15 +119,14 @@ QString openedFileOf(const QIODevice& device)
 bool readMarked(QIODevice& device, QSettings::SettingsMap& values)
 {
     const QByteArray content = device.readAll();
-    const std::unique_ptr<QTemporaryFile> scratch = scratchBeside(device);
-    const bool copied = scratch && scratch->write(content) == content.size() && scratch->flush();
-    // A full disk leaves no room for the copy; the open file itself still reads. The copy comes first,
-    // since the name of a descriptor serves the next file opened under that number too.
-    const QString source = copied ? scratch->fileName() : openedFileOf(device);
+    const OwnedDescriptor copy = memoryCopyOf(content);
+    // Without room for the copy the open file itself still reads. The copy comes first, since the name
+    // of a descriptor serves the next file opened under that number too.
+    const QString source = copy.valid() ? QStringLiteral("/proc/self/fd/%1").arg(copy.get()) : openedFileOf(device);
     if (source.isEmpty())
         return false;
-    if (!copied)
-        qWarning() << "SettingsFileMark" << "no room for a scratch copy: the settings are read where they lie";
+    if (!copy.valid())
+        qWarning() << "SettingsFileMark" << "no room for a copy in memory: the settings are read where they lie";
     const QSettings lines(source, QSettings::IniFormat);
     for (const QString& key : lines.allKeys())
         values.insert(key, lines.value(key));
@@ -131,6 +169,21 @@ void SettingsFileMark::removeLeftScratchFiles(const QString& folder)
     for (const QFileInfo& file : files) {
         if (file.lastModified() > inUseSince)
             continue;
+        if (QFile::remove(file.absoluteFilePath()))
+            qInfo() << "SettingsFileMark" << "removed the scratch file" << file.fileName() << "a run left";
+        else
+            qWarning() << "SettingsFileMark" << "cannot remove the scratch file" << file.fileName();
+    }
+}
+
+void SettingsFileMark::removeScratchFilesOfEndedWrites()
+{
+    const QString runtime = KivRuntimeFolder::path();
+    if (runtime.isEmpty())
+        return;
+    const QFileInfoList files = QDir(runtime).entryInfoList({QLatin1String(kScratchPrefix) + QLatin1Char('*')},
+                                                           QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& file : files) {
         if (QFile::remove(file.absoluteFilePath()))
             qInfo() << "SettingsFileMark" << "removed the scratch file" << file.fileName() << "a run left";
         else

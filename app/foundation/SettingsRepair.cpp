@@ -36,6 +36,7 @@ SettingsRepair::Outcome SettingsRepair::repairDamagedFiles()
     removeSetAsideCopies(secretsSettingsFilePath());
     // A write cut off by the end of a run leaves its scratch copy, which may hold the secrets too.
     SettingsFileMark::removeLeftScratchFiles(BREvantNova::getStandardPath());
+    SettingsFileMark::removeScratchFilesOfEndedWrites();
     Outcome outcome;
     QStringList damaged;
     for (const QString& path : backupSetFilePaths()) {

@@ -12,6 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using Mark = SettingsFileMark::Mark;
@@ -191,4 +198,49 @@ TEST_F(SettingsFileMarkTest, OnAFullDiskAFileStillReadsWithEveryValue)
     EXPECT_EQ(settings.allKeys(), (QStringList{"scene", "user_language"}));
     EXPECT_EQ(settings.value("user_language").toString(), "de_DE");
     EXPECT_EQ(settings.value("scene").toString(), QString(6000, 's'));
+}
+
+// A child reads and writes the settings and the secrets again and again and is killed at a moment
+// that differs each time: nothing but the files (and Qt's lock of a file cut in its write) is left
+// beside them, each file still reads whole, and the next start leaves no scratch copy anywhere.
+TEST_F(SettingsFileMarkTest, AKillAtAnyMomentOfReadsAndWritesLeavesNoCopyAndTheFilesReadWhole)
+{
+    const QStringList names = {"common_setting", "cdn_streaming_secrets"};
+    for (const QString& name : names)
+        written(name);
+    for (int kill = 0; kill < 40; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int round = 0;; ++round) {
+                for (const QString& name : names) {
+                    QSettings settings(env.settingsFile(name), SettingsFileMark::format());
+                    settings.setValue("CdnGroup_1/StreamKey", QString(2000 + round % 7, 'k'));
+                    settings.sync();
+                }
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + (kill * 7) % 60));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+        const QStringList left = QDir(env.settingsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        for (const QString& entry : left)
+            EXPECT_TRUE(names.contains(entry) || (names.contains(entry.chopped(5)) && entry.endsWith(".lock"))) << entry.toStdString();
+        for (const QString& name : names) {
+            EXPECT_EQ(SettingsFileCheck::stateOf(env.settingsFile(name)), State::Whole) << name.toStdString();
+            const QString key = QSettings(env.settingsFile(name), SettingsFileMark::format()).value("CdnGroup_1/StreamKey").toString();
+            EXPECT_TRUE(key.isEmpty() || (key.size() >= 2000 && key.count('k') == key.size())) << name.toStdString();
+            QFile::remove(env.settingsFile(name) + ".lock");
+        }
+    }
+    for (const QString& name : names) {
+        EXPECT_FALSE(QSettings(env.settingsFile(name), SettingsFileMark::format()).value("CdnGroup_1/StreamKey").toString().isEmpty())
+            << "the child never wrote " << name.toStdString();
+    }
+    SettingsFileMark::removeScratchFilesOfEndedWrites();
+    EXPECT_EQ(QDir(env.root() + "/runtime/kivzuririvev").entryList({".settings-scratch-*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
+              QStringList());
 }
