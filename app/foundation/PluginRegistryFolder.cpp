@@ -25,9 +25,10 @@ constexpr char kRegistryName[] = "registry.bin";
 // GStreamer writes its registry to a g_mkstemp() file of this name and six characters, then renames it.
 constexpr char kWritePrefix[] = "registry.bin.tmp";
 constexpr int kWriteSuffixLength = 6;
-// Whoever may write into the program's folder could put another registry folder in place of ours.
-constexpr mode_t kOwnFolderForbidden = 0022;
-constexpr mode_t kRegistryFolderForbidden = 0077;
+// What a folder of ours that others may enter becomes: the registry folder is refused, since others
+// may have put files in it; the program's folder, which holds only the registry folder that is
+// checked whole, is made 0700 (older versions made it with the user's umask).
+enum class OpenMode { Refused, Tightened };
 
 QString errorText()
 {
@@ -36,7 +37,7 @@ QString errorText()
 
 // The folder `name` in `parent`, made 0700 when missing and opened without following a link; why it
 // is refused, or nothing.
-QString openOwnFolder(int parent, const char* name, mode_t forbidden, OwnedDescriptor& folder)
+QString openOwnFolder(int parent, const char* name, OpenMode open, OwnedDescriptor& folder)
 {
     if (::mkdirat(parent, name, 0700) != 0 && errno != EEXIST)
         return QStringLiteral("%1 cannot be made (%2)").arg(QLatin1String(name), errorText());
@@ -53,9 +54,9 @@ QString openOwnFolder(int parent, const char* name, mode_t forbidden, OwnedDescr
         return QStringLiteral("%1 cannot be read (%2)").arg(QLatin1String(name), errorText());
     if (info.st_uid != ::getuid())
         return QStringLiteral("%1 was made by another user (uid %2)").arg(QLatin1String(name)).arg(info.st_uid);
-    if ((info.st_mode & forbidden) != 0)
-        return QStringLiteral("%1 has mode %2").arg(QLatin1String(name)).arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
-    return {};
+    if ((info.st_mode & 0077) == 0 || (open == OpenMode::Tightened && ::fchmod(folder.get(), 0700) == 0))
+        return {};
+    return QStringLiteral("%1 has mode %2").arg(QLatin1String(name)).arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
 }
 
 // The registry folder in `base`, opened: why it is refused, or nothing.
@@ -66,10 +67,10 @@ QString openRegistryFolder(const QString& base, bool withOwnFolder, OwnedDescrip
     if (!parent.valid())
         return QStringLiteral("%1 cannot be opened (%2)").arg(base, errorText());
     if (!withOwnFolder)
-        return openOwnFolder(parent.get(), kRegistryFolder, kRegistryFolderForbidden, folder);
+        return openOwnFolder(parent.get(), kRegistryFolder, OpenMode::Refused, folder);
     OwnedDescriptor own;
-    const QString refusal = openOwnFolder(parent.get(), kOwnFolder, kOwnFolderForbidden, own);
-    return refusal.isEmpty() ? openOwnFolder(own.get(), kRegistryFolder, kRegistryFolderForbidden, folder) : refusal;
+    const QString refusal = openOwnFolder(parent.get(), kOwnFolder, OpenMode::Tightened, own);
+    return refusal.isEmpty() ? openOwnFolder(own.get(), kRegistryFolder, OpenMode::Refused, folder) : refusal;
 }
 
 // Leaves at the registry's name in the opened folder nothing or a regular file of this user, without

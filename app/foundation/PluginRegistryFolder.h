@@ -8,9 +8,9 @@
 namespace PluginRegistryFolder {
 
 // $XDG_CACHE_HOME/brevant-nova/gstreamer-1.0/registry.bin when both folders are ones this user
-// made, no link, the first writable by this user alone and the last mode 0700 (each judged through
-// a descriptor opened without following links); otherwise the same names in the private runtime
-// folder, said in one line. At that name lies nothing, or a regular file of this user: whatever
+// made, no link, and the registry folder mode 0700 (each judged through a descriptor opened without
+// following links; the program's folder is made 0700); otherwise the same names in the private
+// runtime folder, said in one line. At that name lies nothing, or a regular file of this user: whatever
 // else was there is removed. Empty when no private folder is left.
 QString registryFile();
 

@@ -33,9 +33,9 @@ QByteArray checkLineOf(const QByteArray& above)
     return QByteArray(kCheckWord) + QCryptographicHash::hash(above, QCryptographicHash::Sha256).toHex() + '\n';
 }
 
-// The scratch file Qt's INI writer makes the lines in, in the private runtime folder (the user's
-// alone), which the next start clears: beside the settings a run ended during the write left it for good.
-std::unique_ptr<QTemporaryFile> writeScratchFor(const QIODevice& device)
+// A scratch file for Qt's INI writer or reader, in the private runtime folder (the user's alone),
+// which the next start clears: beside the settings a run ended during the write left it for good.
+std::unique_ptr<QTemporaryFile> scratchFor(const QIODevice& device)
 {
     const auto* file = qobject_cast<const QFileDevice*>(&device);
     if (!file || file->fileName().isEmpty()) {
@@ -81,13 +81,27 @@ OwnedDescriptor memoryCopyOf(const QByteArray& content)
     return ::futimens(copy.get(), times) == 0 ? std::move(copy) : OwnedDescriptor();
 }
 
+// The name under which Qt's INI reader opens the copy in memory; empty when /proc does not show it
+// (a reader of a name that is not there would read no setting at all).
+QString nameOfCopy(const OwnedDescriptor& copy)
+{
+    if (!copy.valid())
+        return {};
+    const QString name = QStringLiteral("/proc/self/fd/%1").arg(copy.get());
+    struct stat own {};
+    struct stat named {};
+    const bool same = ::fstat(copy.get(), &own) == 0 && ::stat(QFile::encodeName(name).constData(), &named) == 0
+        && own.st_dev == named.st_dev && own.st_ino == named.st_ino;
+    return same ? name : QString();
+}
+
 // Qt's own INI writer gives the lines, so that they stay those every settings object reads.
 bool writeMarked(QIODevice& device, const QSettings::SettingsMap& values)
 {
     // As an INI file that holds nothing: no byte, and so no check line either.
     if (values.isEmpty())
         return true;
-    const std::unique_ptr<QTemporaryFile> scratch = writeScratchFor(device);
+    const std::unique_ptr<QTemporaryFile> scratch = scratchFor(device);
     if (!scratch)
         return false;
     {
@@ -120,13 +134,21 @@ bool readMarked(QIODevice& device, QSettings::SettingsMap& values)
 {
     const QByteArray content = device.readAll();
     const OwnedDescriptor copy = memoryCopyOf(content);
-    // Without room for the copy the open file itself still reads. The copy comes first, since the name
-    // of a descriptor serves the next file opened under that number too.
-    const QString source = copy.valid() ? QStringLiteral("/proc/self/fd/%1").arg(copy.get()) : openedFileOf(device);
+    QString source = nameOfCopy(copy);
+    std::unique_ptr<QTemporaryFile> scratch;
+    if (source.isEmpty()) {
+        scratch = scratchFor(device);
+        if (scratch && scratch->write(content) == content.size() && scratch->flush())
+            source = scratch->fileName();
+    }
+    // Without room for a copy the open file itself still reads. A copy comes first, since the name of a
+    // descriptor serves the next file opened under that number too.
+    if (source.isEmpty()) {
+        qWarning() << "SettingsFileMark" << "no room for a copy: the settings are read where they lie";
+        source = openedFileOf(device);
+    }
     if (source.isEmpty())
         return false;
-    if (!copy.valid())
-        qWarning() << "SettingsFileMark" << "no room for a copy in memory: the settings are read where they lie";
     const QSettings lines(source, QSettings::IniFormat);
     for (const QString& key : lines.allKeys())
         values.insert(key, lines.value(key));

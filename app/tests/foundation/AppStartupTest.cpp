@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <tuple>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -113,8 +112,6 @@ TEST_F(RegistryCache, AFolderThatIsNotThisUsersAloneGivesWayToAPrivateOne)
          "gstreamer-1.0 is not a folder"},
         {"program folder of another user", [&] { return QDir().mkpath(ownFolder()) && giveToNobody(program); },
          "brevant-nova was made by another user (uid 65534)"},
-        {"program folder open to all", [&] { return QDir().mkpath(program) && ::chmod(QFile::encodeName(program), 0777) == 0; },
-         "brevant-nova has mode 0777"},
         {"program folder a link", [&] { return QDir().mkpath(cache()) && QFile::link(target, program); }, "brevant-nova is a link"},
     };
     for (const auto& row : rows) {
@@ -123,7 +120,11 @@ TEST_F(RegistryCache, AFolderThatIsNotThisUsersAloneGivesWayToAPrivateOne)
         QFile::remove(program);
         gRegistryLines.clear();
         ASSERT_TRUE(row.plant());
-        const auto planted = std::tuple(modeOf(program), modeOf(ownFolder()));
+        const unsigned plantedRegistryFolder = modeOf(ownFolder());
+        // The program's folder, when it is a folder of ours, is made private; any other is left as it is.
+        const QFileInfo programInfo(program);
+        const bool ours = !programInfo.isSymLink() && programInfo.ownerId() == ::getuid();
+        const unsigned programAfter = ours ? 0700u : modeOf(program);
 
         EXPECT_EQ(AppStartup::pluginRegistryPath(), privateFolder() + "/registry.bin");
         EXPECT_EQ(modeOf(privateFolder()), 0700u);
@@ -131,17 +132,31 @@ TEST_F(RegistryCache, AFolderThatIsNotThisUsersAloneGivesWayToAPrivateOne)
         EXPECT_TRUE(lines().startsWith(QStringLiteral("The registry cache folder %1 is refused: %2").arg(ownFolder(), row.why)))
             << lines().toStdString();
         EXPECT_TRUE(lines().contains("the registry goes to " + privateFolder())) << lines().toStdString();
-        EXPECT_EQ(std::tuple(modeOf(program), modeOf(ownFolder())), planted) << "the planted folders are left as they were";
+        EXPECT_EQ(modeOf(ownFolder()), plantedRegistryFolder) << "the planted folder is left as it was";
+        EXPECT_EQ(modeOf(program), programAfter);
         EXPECT_TRUE(QDir(target).isEmpty());
     }
 }
 
-TEST_F(RegistryCache, AFreshCacheGetsPrivateFoldersAndNoLine)
+// A fresh cache, and one where an older version made the program's folder with the user's umask
+// (or anyone made it open to all): both folders are this user's alone afterwards, and nothing is said.
+TEST_F(RegistryCache, TheProgramsOwnFoldersAreMadeOrLeftPrivateWithoutALine)
 {
-    EXPECT_EQ(AppStartup::pluginRegistryPath(), ownFolder() + "/registry.bin");
-    EXPECT_EQ(modeOf(ownFolder()), 0700u);
-    EXPECT_EQ(modeOf(cache() + "/brevant-nova"), 0700u);
-    EXPECT_TRUE(gRegistryLines.isEmpty()) << lines().toStdString();
+    const QString program = cache() + "/brevant-nova";
+    for (const unsigned mode : {0u, 0755u, 0775u, 0777u}) {
+        SCOPED_TRACE(mode);
+        QDir(cache()).removeRecursively();
+        gRegistryLines.clear();
+        if (mode != 0) {
+            ASSERT_TRUE(QDir().mkpath(ownFolder()));
+            ASSERT_EQ(::chmod(QFile::encodeName(program), mode), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(ownFolder()), 0700), 0);
+        }
+        EXPECT_EQ(AppStartup::pluginRegistryPath(), ownFolder() + "/registry.bin");
+        EXPECT_EQ(modeOf(ownFolder()), 0700u);
+        EXPECT_EQ(modeOf(program), 0700u);
+        EXPECT_TRUE(gRegistryLines.isEmpty()) << lines().toStdString();
+    }
 }
 
 // In a folder of ours, only a regular file of this user is left for GStreamer to read: a FIFO would

@@ -244,3 +244,16 @@ TEST_F(SettingsFileMarkTest, AKillAtAnyMomentOfReadsAndWritesLeavesNoCopyAndTheF
     EXPECT_EQ(QDir(env.root() + "/runtime/kivzuririvev").entryList({".settings-scratch-*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
               QStringList());
 }
+
+// Each read goes through a copy in memory under the name of its descriptor, which the next read
+// reuses: files of the same size read one right after the other each give their own values.
+TEST_F(SettingsFileMarkTest, FilesOfOneSizeReadOneAfterTheOtherEachGiveTheirOwnValues)
+{
+    for (int i = 0; i < 200; ++i) {
+        SCOPED_TRACE(i);
+        const QString path = env.settingsFile(QStringLiteral("same_size_%1").arg(i, 3, 10, QLatin1Char('0')));
+        AppTestEnvironment::writeFile(path, SettingsFileMark::marked("[General]\nuser_language=l" + QByteArray::number(i % 10) + "\n"));
+        const QSettings settings(path, SettingsFileMark::format());
+        EXPECT_EQ(settings.value("user_language").toString(), QStringLiteral("l%1").arg(i % 10));
+    }
+}
