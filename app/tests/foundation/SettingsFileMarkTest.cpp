@@ -15,6 +15,7 @@
 #include <chrono>
 #include <thread>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -210,21 +211,31 @@ TEST_F(SettingsFileMarkTest, AKillAtAnyMomentOfReadsAndWritesLeavesNoCopyAndTheF
         written(name);
     for (int kill = 0; kill < 40; ++kill) {
         SCOPED_TRACE(kill);
+        int rounds[2] = {-1, -1};
+        ASSERT_EQ(::pipe(rounds), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(rounds[0]);
             for (int round = 0;; ++round) {
                 for (const QString& name : names) {
                     QSettings settings(env.settingsFile(name), SettingsFileMark::format());
                     settings.setValue("CdnGroup_1/StreamKey", QString(2000 + round % 7, 'k'));
                     settings.sync();
                 }
+                [[maybe_unused]] const ssize_t told = ::write(rounds[1], "r", 1);
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + (kill * 7) % 60));
+        ::close(rounds[1]);
+        // Killed once it has read and written each file whole, at a moment that differs each time.
+        struct pollfd firstRound {rounds[0], POLLIN, 0};
+        const bool wrote = ::poll(&firstRound, 1, 60000) == 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds((kill * 7) % 60));
         ::kill(child, SIGKILL);
         int status = 0;
+        ::close(rounds[0]);
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(wrote) << "the child wrote nothing in a minute";
 
         const QStringList left = QDir(env.settingsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         for (const QString& entry : left)
