@@ -45,7 +45,9 @@ std::unique_ptr<QTemporaryFile> scratchFor(const QIODevice& device)
     const QString runtime = KivRuntimeFolder::path();
     const QString folder = runtime.isEmpty() ? QFileInfo(file->fileName()).absolutePath() : runtime;
     auto scratch = std::make_unique<QTemporaryFile>(folder + QLatin1Char('/') + QLatin1String(kScratchPrefix) + QStringLiteral("XXXXXX"));
-    if (!scratch->open()) {
+    // An unnamed file gets its name only when asked: a settings object on an empty name would write
+    // beside the program's working folder.
+    if (!scratch->open() || scratch->fileName().isEmpty()) {
         qCritical() << "SettingsFileMark" << "cannot make a scratch file for" << file->fileName() << scratch->errorString();
         return nullptr;
     }

@@ -246,6 +246,8 @@ TEST_F(SettingsFileMarkTest, AKillAtAnyMomentOfReadsAndWritesLeavesNoCopyAndTheF
             EXPECT_TRUE(key.isEmpty() || (key.size() >= 2000 && key.count('k') == key.size())) << name.toStdString();
             QFile::remove(env.settingsFile(name) + ".lock");
         }
+        // As the next start does: the children, forked alike, would pick the same scratch names again.
+        SettingsFileMark::removeScratchFilesOfEndedWrites();
     }
     for (const QString& name : names) {
         EXPECT_FALSE(QSettings(env.settingsFile(name), SettingsFileMark::format()).value("CdnGroup_1/StreamKey").toString().isEmpty())
