@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <sys/mman.h>
@@ -213,6 +214,24 @@ void SettingsFileMark::removeScratchFilesOfEndedWrites()
         else
             qWarning() << "SettingsFileMark" << "cannot remove the scratch file" << file.fileName();
     }
+}
+
+int SettingsFileMark::removeUnfinishedSaves(const QString& folder)
+{
+    // Qt links the new content under this name and renames it over the file: a kill between the two leaves it.
+    static const QRegularExpression kSaveName(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    int removed = 0;
+    const QDir dir(folder);
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch save = kSaveName.match(file.fileName());
+        if (file.isSymLink() || !save.hasMatch() || !QFileInfo(dir.filePath(save.captured(1))).isFile())
+            continue;
+        if (QFile::remove(file.absoluteFilePath())) {
+            ++removed;
+            qInfo() << "SettingsFileMark" << "removed the unfinished save" << file.fileName() << "a run left";
+        }
+    }
+    return removed;
 }
 
 const char* SettingsFileMark::nameOf(Mark mark)

@@ -237,8 +237,13 @@ TEST_F(SettingsFileMarkTest, AKillAtAnyMomentOfReadsAndWritesLeavesNoCopyAndTheF
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(wrote) << "the child wrote nothing in a minute";
 
-        const QStringList left = QDir(env.settingsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-        for (const QString& entry : left)
+        const auto left = [&] {
+            return QDir(env.settingsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        };
+        EXPECT_EQ(left().filter(".settings-scratch-"), QStringList()) << "a scratch copy beside the settings";
+        // What Qt's own replace of a file leaves when cut goes at the next start, as here.
+        SettingsFileMark::removeUnfinishedSaves(env.settingsFolder());
+        for (const QString& entry : left())
             EXPECT_TRUE(names.contains(entry) || (names.contains(entry.chopped(5)) && entry.endsWith(".lock"))) << entry.toStdString();
         for (const QString& name : names) {
             EXPECT_EQ(SettingsFileCheck::stateOf(env.settingsFile(name)), State::Whole) << name.toStdString();
@@ -269,4 +274,19 @@ TEST_F(SettingsFileMarkTest, FilesOfOneSizeReadOneAfterTheOtherEachGiveTheirOwnV
         const QSettings settings(path, SettingsFileMark::format());
         EXPECT_EQ(settings.value("user_language").toString(), QStringLiteral("l%1").arg(i % 10));
     }
+}
+
+// A run ended while Qt replaced a settings file leaves the new content under the file's name and six
+// letters or digits; only such copies of files that are there go.
+TEST_F(SettingsFileMarkTest, TheCopiesOfAnUnfinishedSaveGoAndNothingElse)
+{
+    const QStringList names = {"common_setting", "common_setting.Ab12Cd", "cdn_streaming_secrets", "cdn_streaming_secrets.voZvoa",
+                               "lonely.Ab12Cd", "common_setting.Ab12C", "common_setting.Ab12Cd7", "common_setting_bak", "common_setting.lock"};
+    for (const QString& name : names)
+        AppTestEnvironment::writeFile(env.settingsFile(name), "[General]\na=1\n");
+
+    EXPECT_EQ(SettingsFileMark::removeUnfinishedSaves(env.settingsFolder()), 2);
+    EXPECT_EQ(QDir(env.settingsFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"cdn_streaming_secrets", "common_setting", "common_setting.Ab12C", "common_setting.Ab12Cd7",
+                           "common_setting.lock", "common_setting_bak", "lonely.Ab12Cd"}));
 }
