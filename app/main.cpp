@@ -3,6 +3,7 @@
 #include "foundation/AppStartup.h"
 #include "foundation/ApplicationLog.h"
 #include "foundation/KivTestAnswers.h"
+#include "foundation/PluginRegistryFolder.h"
 #include "foundation/SettingFiles.h"
 #include "foundation/SettingsFileGuard.h"
 #include "foundation/SettingsFileMark.h"
@@ -82,7 +83,11 @@ void setEngineEnvironment()
     if (qEnvironmentVariableIsEmpty("GST_REGISTRY") && qEnvironmentVariableIsEmpty("GST_REGISTRY_1_0")) {
         const QString registry = AppStartup::pluginRegistryPath();
         qDebug() << "GST_REGISTRY" << registry;
+        if (registry.isEmpty())
+            return;
         qputenv("GST_REGISTRY", QFile::encodeName(registry));
+        // Before GStreamer starts here, which writes its own; a live writer's file lasts well under a second.
+        PluginRegistryFolder::removeAbandonedWrites(QFileInfo(registry).path());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/AppStartup.h"
 
+#include "foundation/PluginRegistryFolder.h"
 #include "platform/KivRuntimeFolder.h"
 
 #include <QAbstractButton>
@@ -65,11 +66,7 @@ void styleMessageBox(QMessageBox& box)
 
 QString pluginRegistryPath()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-                           + QStringLiteral("/brevant-nova/gstreamer-1.0");
-    if (QDir().mkpath(folder))
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return folder + QStringLiteral("/registry.bin");
+    return PluginRegistryFolder::registryFile();
 }
 
 QString lockFilePath()

@@ -16,7 +16,8 @@ QRect defaultMainWindowGeometry(const QSize& screen);
 QString pluginSystemPath(const QString& executablePath);
 // The program's own GStreamer registry, in the user's cache folder (its folder 0700): other
 // GStreamer programs scan another plug-in path, and in a registry shared with them each start of
-// one after the other would scan again and write it anew.
+// one after the other would scan again and write it anew. A cache folder that is not this user's
+// alone gives way to the private runtime folder (PluginRegistryFolder); empty when none is left.
 QString pluginRegistryPath();
 // The dark look of the start-up's message boxes.
 void styleMessageBox(QMessageBox& box);

@@ -27,4 +27,10 @@ public:
     // Removes the scratch files that a run ended during a write left in the folder; a file younger
     // than a minute may be another instance's write in progress and stays.
     static void removeLeftScratchFiles(const QString& folder);
+    // Removes the scratch files that writes ended with their run left in the private runtime folder,
+    // where this version makes them; only the instance that owns the settings calls it.
+    static void removeScratchFilesOfEndedWrites();
+    // Removes the copies a run ended while Qt replaced a settings file left beside it (the file's name
+    // and six letters or digits, the name of a file that is there); the number removed.
+    static int removeUnfinishedSaves(const QString& folder);
 };

@@ -36,6 +36,8 @@ SettingsRepair::Outcome SettingsRepair::repairDamagedFiles()
     removeSetAsideCopies(secretsSettingsFilePath());
     // A write cut off by the end of a run leaves its scratch copy, which may hold the secrets too.
     SettingsFileMark::removeLeftScratchFiles(BREvantNova::getStandardPath());
+    SettingsFileMark::removeScratchFilesOfEndedWrites();
+    SettingsFileMark::removeUnfinishedSaves(BREvantNova::getStandardPath());
     Outcome outcome;
     QStringList damaged;
     for (const QString& path : backupSetFilePaths()) {

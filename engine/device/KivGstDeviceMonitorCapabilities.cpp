@@ -25,6 +25,11 @@ namespace {
 
 using CapsPtr = KivGst::Handle<GstCaps>;
 
+// What a capture node may list (the capture-node reader's bounds): a capture card lists tens of
+// formats of a few rates each, and a description past them is cut rather than kept without end.
+constexpr int kMaxDeviceFormats = 1024;
+constexpr int kMaxDeviceFormatRates = 64;
+
 KivGstFrameRate frameRateOf(const GValue* fraction)
 {
     const int numerator = gst_value_get_fraction_numerator(fraction);
@@ -349,12 +354,18 @@ void KivGstDeviceMonitor::addAdditionalVideoProperties(KivGstVideoDevice& device
 }
 
 // The description comes from outside: entries that are no objects, sizes that are not positive and
-// rates outside (0, 1000] frames a second are left out with a log line.
+// rates outside (0, 1000] frames a second are left out with a log line, and formats past the
+// capture node's bound with one line for them all.
 bool KivGstDeviceMonitor::parseDevicesFormats(const QJsonArray& formats, KivGstVideoDevice& device)
 {
     if (formats.isEmpty())
         return false;
-    for (const QJsonValue& element : formats) {
+    if (formats.size() > qsizetype(kMaxDeviceFormats))
+        KIVLOG(LOG_LEVEL_WARNING, "a device lists %lld formats: only the first %d are kept", static_cast<long long>(formats.size()),
+               kMaxDeviceFormats);
+    const qsizetype kept = std::min(formats.size(), qsizetype(kMaxDeviceFormats));
+    for (qsizetype index = 0; index < kept; ++index) {
+        const QJsonValue element = formats.at(index);
         if (!element.isObject()) {
             KIVLOG(LOG_LEVEL_WARNING, "a device format that is no object is skipped");
             continue;
@@ -386,7 +397,12 @@ bool KivGstDeviceMonitor::parseDevicesFormats(const QJsonArray& formats, KivGstV
 bool KivGstDeviceMonitor::parseDevicesFps(const QJsonArray& rates, KivGstVideoProperty& property)
 {
     constexpr double kMaxFrameRate = 1000.0;
-    for (const QJsonValue& element : rates) {
+    if (rates.size() > qsizetype(kMaxDeviceFormatRates))
+        KIVLOG(LOG_LEVEL_WARNING, "a device format lists %lld frame rates: only the first %d are kept",
+               static_cast<long long>(rates.size()), kMaxDeviceFormatRates);
+    const qsizetype kept = std::min(rates.size(), qsizetype(kMaxDeviceFormatRates));
+    for (qsizetype index = 0; index < kept; ++index) {
+        const QJsonValue element = rates.at(index);
         const double rate = element.toString().toDouble();
         // NaN fails both comparisons.
         if (!(rate > 0.0 && rate <= kMaxFrameRate)) {

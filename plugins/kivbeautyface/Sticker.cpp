@@ -190,10 +190,27 @@ bool startUpload(KivSticker& sticker, const KivApngImage& image, GstElement* own
     return false;
 }
 
+// The stickers of every configuration together, past the total caps: one line says which file is refused.
+bool withinTotalCaps(int index, unsigned long long canvasBytes, GstElement* owner, const std::string& file,
+                     const KivStickerHoldings& all)
+{
+    if (all.frames + index >= kKivStickerMaxTotalFrames) {
+        GST_WARNING_OBJECT(owner, "sticker file %s is refused: more than %d frames with the stickers of every configuration",
+                           file.c_str(), kKivStickerMaxTotalFrames);
+        return false;
+    }
+    if (all.bytes + canvasBytes * unsigned(index + 1) > kKivStickerMaxTotalBytes) {
+        GST_WARNING_OBJECT(owner, "sticker file %s is refused: its frames take more than %llu bytes with the stickers of every configuration",
+                           file.c_str(), kKivStickerMaxTotalBytes);
+        return false;
+    }
+    return true;
+}
+
 // Every frame is a canvas of its own on the GPU: a file of many large frames, or a configuration of
 // many such files, would hold gigabytes.
 bool withinStickerCaps(int index, const KivApngImage& image, GstElement* owner, const std::string& file,
-                       const KivStickerHoldings& configuration)
+                       const KivStickerHoldings& configuration, const KivStickerHoldings& all)
 {
     const unsigned long long canvasBytes = 4ull * unsigned(image.width) * unsigned(image.height);
     const char* together = configuration.frames > 0 ? " with the others of its configuration" : "";
@@ -207,7 +224,7 @@ bool withinStickerCaps(int index, const KivApngImage& image, GstElement* owner, 
                            kKivStickerMaxBytes, together);
         return false;
     }
-    return true;
+    return withinTotalCaps(index, canvasBytes, owner, file, all);
 }
 
 bool uploadFrame(KivSticker& sticker, GstElement* owner, GstGLUpload* upload, const KivApngFrame& frame, int index)
@@ -297,7 +314,7 @@ KivStickerHoldings kivStickerHoldings(const KivSticker& sticker)
 }
 
 bool kivLoadStickerImage(KivSticker& sticker, GstElement* owner, GstGLUpload* upload,
-                         const KivStickerHoldings& configuration)
+                         const KivStickerHoldings& configuration, const KivStickerHoldings& everyConfiguration)
 {
     std::vector<uint8_t> png;
     if (sticker.file.empty() || !readPicture(sticker, png))
@@ -313,7 +330,7 @@ bool kivLoadStickerImage(KivSticker& sticker, GstElement* owner, GstGLUpload* up
     auto uploadNext = [&](const KivApngFrame& frame) {
         if (index == 0 && !startUpload(sticker, image, owner, upload))
             return false;
-        if (!withinStickerCaps(index, image, owner, sticker.file, configuration))
+        if (!withinStickerCaps(index, image, owner, sticker.file, configuration, everyConfiguration))
             return false;
         return uploadFrame(sticker, owner, upload, frame, index++);
     };

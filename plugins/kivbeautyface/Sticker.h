@@ -38,6 +38,10 @@ using KivFacePoints = std::array<int, 136>; // 68 x, y pairs of one face
 // a whole canvas, and the bytes of them all.
 constexpr int kKivStickerMaxFrames = 250;
 constexpr unsigned long long kKivStickerMaxBytes = 256ull * 1024 * 1024;
+// What the stickers of every configuration may hold together: configurations added one after the
+// other would each stay within their own caps.
+constexpr int kKivStickerMaxTotalFrames = 2 * kKivStickerMaxFrames;
+constexpr unsigned long long kKivStickerMaxTotalBytes = 2 * kKivStickerMaxBytes;
 
 // What the other stickers of a configuration hold already, counted against its caps.
 struct KivStickerHoldings {
@@ -96,6 +100,6 @@ KivStickerHoldings kivStickerHoldings(const KivSticker& sticker);
 
 // Reads, decrypts and decodes the sticker's picture and uploads each frame; false when the
 // sticker must be discarded (the reason is logged), as when its frames and those its configuration
-// holds already pass the caps.
+// holds already pass the caps, or those every configuration holds pass the total caps.
 bool kivLoadStickerImage(KivSticker& sticker, GstElement* owner, GstGLUpload* upload,
-                         const KivStickerHoldings& configuration);
+                         const KivStickerHoldings& configuration, const KivStickerHoldings& everyConfiguration);

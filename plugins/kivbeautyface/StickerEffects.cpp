@@ -178,7 +178,7 @@ void KivStickerEffects::add(const GstStructure* config)
         std::copy_n(mFaces->points(0), face0.size(), face0.begin());
     g_mutex_unlock(mFaceLock);
     std::unique_ptr<KivSticker> sticker = kivStickerFromConfig(config, output, hasFace ? &face0 : nullptr);
-    if (!mUpload || !kivLoadStickerImage(*sticker, mOwner, mUpload, holdingsOf(sticker->id))) {
+    if (!mUpload || !kivLoadStickerImage(*sticker, mOwner, mUpload, holdingsOf(sticker->id), holdingsOfAll())) {
         GST_WARNING_OBJECT(mOwner, "sticker %d discarded", sticker->id);
         return;
     }
@@ -195,6 +195,19 @@ KivStickerHoldings KivStickerEffects::holdingsOf(int id)
     for (const auto& sticker : mStickers) {
         if (sticker->id != id)
             continue;
+        const KivStickerHoldings held = kivStickerHoldings(*sticker);
+        sum.frames += held.frames;
+        sum.bytes += held.bytes;
+    }
+    g_mutex_unlock(mFaceLock);
+    return sum;
+}
+
+KivStickerHoldings KivStickerEffects::holdingsOfAll()
+{
+    KivStickerHoldings sum;
+    g_mutex_lock(mFaceLock);
+    for (const auto& sticker : mStickers) {
         const KivStickerHoldings held = kivStickerHoldings(*sticker);
         sum.frames += held.frames;
         sum.bytes += held.bytes;

@@ -51,6 +51,8 @@ private:
     void add(const GstStructure* config);
     // What the loaded stickers of the configuration with this id hold on the GPU together.
     KivStickerHoldings holdingsOf(int id);
+    // What the loaded stickers of every configuration hold on the GPU together.
+    KivStickerHoldings holdingsOfAll();
     void remove(int id);
     void drawSticker(GstGLContext* context, GstGLShader* shader, KivSticker& sticker, double now);
     void drawQuads(GstGLContext* context, GstGLShader* shader, int quads);

@@ -1482,6 +1482,67 @@ TEST_F(AppProcessTest, ARuntimeFolderPlantedByAnotherUserDoesNotStopTheStart)
     EXPECT_TRUE(QDir(planted).isEmpty()) << "nothing of ours goes into the planted folder";
 }
 
+// With the cache in a folder shared with another user, who made the program's registry folder open
+// to all and put a FIFO at the registry's name: the program says which folder it refused, starts
+// its window on a registry of its private folder and ends on SIGTERM; the planted FIFO stays.
+TEST_F(AppProcessTest, ARegistryFolderOfAnotherUserWithAFifoNeitherHoldsTheStartNorTheSignal)
+{
+    acceptAgreementBeforehand();
+    const QString planted = cacheFolder() + "/brevant-nova/gstreamer-1.0";
+    const QString fifo = planted + "/registry.bin";
+    ASSERT_TRUE(QDir().mkpath(planted));
+    ASSERT_EQ(::chmod(QFile::encodeName(planted).constData(), 0777), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const uid_t nobody = 65534;
+    ASSERT_EQ(::lchown(QFile::encodeName(fifo).constData(), nobody, nobody), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(planted).constData(), nobody, nobody), 0);
+    mExtraVariables["XDG_CACHE_HOME"] = cacheFolder();
+    mRemovedVariables = {"GST_REGISTRY", "GST_REGISTRY_1_0"};
+
+    QProcess program;
+    QFile::remove(logPath());
+    start(program, QString());
+    const bool shown = waitForLog("Screen Size:");
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    const bool ended = program.waitForFinished(30000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    ASSERT_TRUE(ended) << "still running 30 s after SIGTERM\n" << errors.right(3000).toStdString();
+    EXPECT_TRUE(shown) << log().right(3000).toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(errors.contains(QStringLiteral("The registry cache folder %1 is refused: gstreamer-1.0 was made by another user").arg(planted)))
+        << errors.toStdString();
+    EXPECT_TRUE(errors.contains("the registry goes to " + env.root() + "/runtime/kivzuririvev/gstreamer-1.0/registry.bin"))
+        << errors.toStdString();
+    const QFileInfo left(fifo);
+    EXPECT_TRUE(left.exists() && !left.isFile() && left.ownerId() == nobody) << "the planted FIFO is left as it was";
+}
+
+// A registry writer killed during its write leaves its unfinished file beside the registry: the next
+// start removes it, and leaves the registry it reads.
+TEST_F(AppProcessTest, AnUnfinishedRegistryWriteIsRemovedAtTheNextStart)
+{
+    acceptAgreementBeforehand();
+    const QString folder = cacheFolder() + "/brevant-nova/gstreamer-1.0";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+    // The tests' own registry, so that the start reads one and scans nothing.
+    const QString tests = qEnvironmentVariable("GST_REGISTRY_1_0", qEnvironmentVariable("GST_REGISTRY"));
+    ASSERT_FALSE(tests.isEmpty());
+    ASSERT_TRUE(QFile::copy(tests, folder + "/registry.bin"));
+    AppTestEnvironment::writeFile(folder + "/registry.bin.tmpQ7xK2a", QByteArray(4096, 'r'));
+    mExtraVariables["XDG_CACHE_HOME"] = cacheFolder();
+    mRemovedVariables = {"GST_REGISTRY", "GST_REGISTRY_1_0"};
+
+    ASSERT_EQ(run("instance=accept;mainwindow=close"), 0) << mLastStderr.toStdString();
+    EXPECT_TRUE(log().contains("Screen Size:")) << log().toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"registry.bin"});
+    EXPECT_TRUE(mLastStderr.contains("Removed 1 unfinished plug-in registry writes left in " + folder)) << mLastStderr.toStdString();
+}
+
 // Every form one user can give the runtime folder's name in the shared temporary folder (a folder
 // open to everybody, a link, a file), alone and with the cache's name taken as well: the program
 // starts, says which folder it refused, and leaves the planted name as it found it.

@@ -12,6 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using Mark = SettingsFileMark::Mark;
@@ -191,4 +199,94 @@ TEST_F(SettingsFileMarkTest, OnAFullDiskAFileStillReadsWithEveryValue)
     EXPECT_EQ(settings.allKeys(), (QStringList{"scene", "user_language"}));
     EXPECT_EQ(settings.value("user_language").toString(), "de_DE");
     EXPECT_EQ(settings.value("scene").toString(), QString(6000, 's'));
+}
+
+// A child reads and writes the settings and the secrets again and again and is killed at a moment
+// that differs each time: nothing but the files (and Qt's lock of a file cut in its write) is left
+// beside them, each file still reads whole, and the next start leaves no scratch copy anywhere.
+TEST_F(SettingsFileMarkTest, AKillAtAnyMomentOfReadsAndWritesLeavesNoCopyAndTheFilesReadWhole)
+{
+    const QStringList names = {"common_setting", "cdn_streaming_secrets"};
+    for (const QString& name : names)
+        written(name);
+    for (int kill = 0; kill < 40; ++kill) {
+        SCOPED_TRACE(kill);
+        int rounds[2] = {-1, -1};
+        ASSERT_EQ(::pipe(rounds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(rounds[0]);
+            for (int round = 0;; ++round) {
+                for (const QString& name : names) {
+                    QSettings settings(env.settingsFile(name), SettingsFileMark::format());
+                    settings.setValue("CdnGroup_1/StreamKey", QString(2000 + round % 7, 'k'));
+                    settings.sync();
+                }
+                [[maybe_unused]] const ssize_t told = ::write(rounds[1], "r", 1);
+            }
+        }
+        ::close(rounds[1]);
+        // Killed once it has read and written each file whole, at a moment that differs each time.
+        struct pollfd firstRound {rounds[0], POLLIN, 0};
+        const bool wrote = ::poll(&firstRound, 1, 60000) == 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds((kill * 7) % 60));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::close(rounds[0]);
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(wrote) << "the child wrote nothing in a minute";
+
+        const auto left = [&] {
+            return QDir(env.settingsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        };
+        EXPECT_EQ(left().filter(".settings-scratch-"), QStringList()) << "a scratch copy beside the settings";
+        // What Qt's own replace of a file leaves when cut goes at the next start, as here.
+        SettingsFileMark::removeUnfinishedSaves(env.settingsFolder());
+        for (const QString& entry : left())
+            EXPECT_TRUE(names.contains(entry) || (names.contains(entry.chopped(5)) && entry.endsWith(".lock"))) << entry.toStdString();
+        for (const QString& name : names) {
+            EXPECT_EQ(SettingsFileCheck::stateOf(env.settingsFile(name)), State::Whole) << name.toStdString();
+            const QString key = QSettings(env.settingsFile(name), SettingsFileMark::format()).value("CdnGroup_1/StreamKey").toString();
+            EXPECT_TRUE(key.isEmpty() || (key.size() >= 2000 && key.count('k') == key.size())) << name.toStdString();
+            QFile::remove(env.settingsFile(name) + ".lock");
+        }
+        // As the next start does: the children, forked alike, would pick the same scratch names again.
+        SettingsFileMark::removeScratchFilesOfEndedWrites();
+    }
+    for (const QString& name : names) {
+        EXPECT_FALSE(QSettings(env.settingsFile(name), SettingsFileMark::format()).value("CdnGroup_1/StreamKey").toString().isEmpty())
+            << "the child never wrote " << name.toStdString();
+    }
+    SettingsFileMark::removeScratchFilesOfEndedWrites();
+    EXPECT_EQ(QDir(env.root() + "/runtime/kivzuririvev").entryList({".settings-scratch-*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
+              QStringList());
+}
+
+// Each read goes through a copy in memory under the name of its descriptor, which the next read
+// reuses: files of the same size read one right after the other each give their own values.
+TEST_F(SettingsFileMarkTest, FilesOfOneSizeReadOneAfterTheOtherEachGiveTheirOwnValues)
+{
+    for (int i = 0; i < 200; ++i) {
+        SCOPED_TRACE(i);
+        const QString path = env.settingsFile(QStringLiteral("same_size_%1").arg(i, 3, 10, QLatin1Char('0')));
+        AppTestEnvironment::writeFile(path, SettingsFileMark::marked("[General]\nuser_language=l" + QByteArray::number(i % 10) + "\n"));
+        const QSettings settings(path, SettingsFileMark::format());
+        EXPECT_EQ(settings.value("user_language").toString(), QStringLiteral("l%1").arg(i % 10));
+    }
+}
+
+// A run ended while Qt replaced a settings file leaves the new content under the file's name and six
+// letters or digits; only such copies of files that are there go.
+TEST_F(SettingsFileMarkTest, TheCopiesOfAnUnfinishedSaveGoAndNothingElse)
+{
+    const QStringList names = {"common_setting", "common_setting.Ab12Cd", "cdn_streaming_secrets", "cdn_streaming_secrets.voZvoa",
+                               "lonely.Ab12Cd", "common_setting.Ab12C", "common_setting.Ab12Cd7", "common_setting_bak", "common_setting.lock"};
+    for (const QString& name : names)
+        AppTestEnvironment::writeFile(env.settingsFile(name), "[General]\na=1\n");
+
+    EXPECT_EQ(SettingsFileMark::removeUnfinishedSaves(env.settingsFolder()), 2);
+    EXPECT_EQ(QDir(env.settingsFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"cdn_streaming_secrets", "common_setting", "common_setting.Ab12C", "common_setting.Ab12Cd7",
+                           "common_setting.lock", "common_setting_bak", "lonely.Ab12Cd"}));
 }

@@ -6,6 +6,7 @@
 #include "device/KivGstDeviceMonitor.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -378,6 +379,53 @@ TEST(DeviceFormatListTest, MalformedFormatsAndRatesAreLeftOut)
     EXPECT_EQ(device.properties[0].size, QSize(640, 480));
     EXPECT_EQ(device.properties[0].frameRates, rates({{1000, 1}, {1, 2}, {30, 1}}));
     EXPECT_TRUE(KivTestEngine::logText().contains(QStringLiteral("a device format of -640x480 is skipped")));
+}
+
+// A description of any length: formats of increasing width, each with its rates of 1, 2, ... frames a second.
+static QJsonArray generatedFormats(int count, int ratesEach)
+{
+    QJsonArray rates;
+    for (int rate = 1; rate <= ratesEach; ++rate)
+        rates.append(QString::number(rate));
+    QJsonArray formats;
+    for (int width = 1; width <= count; ++width)
+        formats.append(QJsonObject{{"Width", QString::number(width)}, {"Height", "480"}, {"Subtype", "yuvs"}, {"Fps", rates}});
+    return formats;
+}
+
+// A device described past the capture node's bounds (1024 formats of 64 rates each) keeps the
+// first ones up to them, with one line for the description; within them every one is kept.
+TEST(DeviceFormatListTest, FormatsAndRatesPastTheCaptureNodeBoundsAreCutWithOneLine)
+{
+    KivTestEngine::start();
+    const struct {
+        int formats, rates;
+        int keptFormats, keptRates;
+        const char* line;
+    } rows[] = {
+        {1024, 64, 1024, 64, nullptr},
+        {1025, 1, 1024, 1, "a device lists 1025 formats: only the first 1024 are kept"},
+        {200000, 4, 1024, 4, "a device lists 200000 formats: only the first 1024 are kept"},
+        {1, 65, 1, 64, "a device format lists 65 frame rates: only the first 64 are kept"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.formats) + " formats of " + std::to_string(row.rates) + " rates");
+        const qsizetype logged = KivTestEngine::logText().size();
+        KivGstVideoDevice device;
+        ASSERT_TRUE(KivGstDeviceMonitor::parseDevicesFormats(generatedFormats(row.formats, row.rates), device));
+        ASSERT_EQ(device.properties.size(), row.keptFormats);
+        // Prepended: the last one kept comes first.
+        EXPECT_EQ(device.properties.first().size, QSize(row.keptFormats, 480));
+        EXPECT_EQ(device.properties.last().size, QSize(1, 480));
+        EXPECT_EQ(device.properties.first().frameRates.size(), row.keptRates);
+        EXPECT_EQ(device.properties.first().frameRates.last(), KivGstFrameRate(row.keptRates, 1));
+        const QString lines = KivTestEngine::logText().mid(logged);
+        if (row.line) {
+            EXPECT_EQ(lines.count(QLatin1String(row.line)), 1) << lines.toStdString();
+        } else {
+            EXPECT_FALSE(lines.contains("only the first")) << lines.toStdString();
+        }
+    }
 }
 
 TEST(CapabilityTablesTest, OlderReleasesAppendTheH264ModesAfterTheCaps)

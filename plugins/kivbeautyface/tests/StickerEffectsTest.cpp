@@ -361,6 +361,45 @@ TEST_F(StickerEffectsTest, TheStickersOfOneConfigurationShareTheCaps)
     EXPECT_TRUE(errors().empty());
 }
 
+// Configurations that each stay within their own caps are counted together against the total caps:
+// the configuration that passes them is refused with a line that says so, the others are drawn.
+TEST_F(StickerEffectsTest, TheStickersOfEveryConfigurationShareTheTotalCaps)
+{
+    const struct {
+        const char* name;
+        int side;
+        int frames;
+        const char* line;
+    } rows[] = {
+        {"frames", 16, 200, "is refused: more than 500 frames with the stickers of every configuration"},
+        {"bytes", 1024, 60, "is refused: its frames take more than 536870912 bytes with the stickers of every configuration"},
+    };
+    const Placement drawnAt[] = {{"top-left", 0, 0, 16, 16}, {"top-right", -16, 0, 16, 16}};
+    const std::pair<int, int> drawnPoints[] = {{8, 8}, {56, 8}};
+    int id = 90;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WarningLog log;
+        const std::vector<TestPng::Frame> frames(size_t(row.frames), {row.side, row.side, 0, 0, kStickerRed});
+        const std::string file = path(row.name).toStdString() + ".png";
+        ASSERT_TRUE(TestPng::write(file, TestPng::animated(row.side, row.side, frames)));
+        const int first = id;
+        for (const Placement& at : drawnAt)
+            add(stickerConfig(id++, QString::fromStdString(file), at, true));
+        for (size_t i = 0; i < std::size(drawnPoints); ++i) {
+            const auto [x, y] = drawnPoints[i];
+            ASSERT_TRUE(runUntil([x = x, y = y](const Picture& p) { return red(p, x, y); }, kLoadFrameLimit)) << i;
+        }
+        add(stickerConfig(id++, QString::fromStdString(file), {"bottom-right", -16, -16, 16, 16}, true));
+        ASSERT_TRUE(runUntil([&](const Picture&) { return log.contains(row.line); }, kLoadFrameLimit));
+        EXPECT_FALSE(red(run(black), 56, 40));
+        for (int removed = first; removed < id; ++removed)
+            g_object_set(beauty, "remove-effect", removed, nullptr);
+        ASSERT_TRUE(runUntil([](const Picture& p) { return !red(p, 8, 8) && !red(p, 56, 8); }));
+    }
+    EXPECT_TRUE(errors().empty());
+}
+
 // The file of the report: 300 frames declared on a canvas of 8000 x 8000, 73 GB once decoded.
 TEST_F(StickerEffectsTest, ThreeHundredFramesOfEightThousandSquaredAreRefused)
 {
