@@ -27,13 +27,21 @@ public:
         PortalMissing,
     };
 
+    // What the desktop offers the capture dialogs: their road, and whether its picker has windows.
+    struct Offer {
+        Road road = Road::X11;
+        bool windows = false;
+    };
+
     static ScreenShares& instance();
 
-    Road road();
+    Road road() { return offer().road; }
+    Offer offer();
     // What the user reads when the desktop's picker cannot be asked on a Wayland session.
     static QString missingPortalText();
     static QString cancelledText();
     static QString chosenByDesktopText();
+    static QString noPickerWindowsText();
 
     // Asks the desktop's picker for the record's mode (a monitor or a window); a share that starts
     // fills the record's key, size and restore token.
@@ -45,6 +53,8 @@ public:
     bool screenOf(AVSource& source, KivGstScreen& screen);
     // Whether the record's share is gone: the desktop ended it, or it never started again.
     bool isEnded(const AVSource& source) const;
+    // Ends the record's live share whose stream stopped without the desktop's word, as its Closed would.
+    void end(const AVSource& source);
     // Ends the share of a record that left the canvas.
     void release(const AVSource& source);
 
