@@ -1,6 +1,6 @@
 #include "media/KivMediaController.h"
 
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 #include "effects/KivGstBgRemovalChromaKeyParam.h"
 #include "effects/KivGstBgRemovalEffect.h"
 #include "media/KivMediaGraph.h"

@@ -2,7 +2,7 @@
 
 #include "core/logging/KivGstLog.h"
 #include "core/display/KivGstQWidgetRenderer.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 #include "core/handles/KivMainLoopDrain.h"
 #include "core/handles/KivThread.h"
 #include "graph/parts/KivGstLiveElementChange.h"

@@ -779,4 +779,9 @@ private:
     bool outputConnectFakeSinkBin(GstElement* upstream) override { return connectVideoFakeSinkBin(upstream); }
     void outputDeferMediaStart() override { mSources.deferMediaStart(); }
     KivGstBaseGraph* outputGraph() override { return this; }
+    void outputTellSinkAdded(ADD_SINK_STATUS status, int sinkId) override { Q_EMIT addSinkStatus(status, sinkId); }
+    void outputTellSinkDeleted(DELETE_SINK_STATUS status, int sinkId) override { Q_EMIT deleteSinkStatus(status, sinkId); }
+    void outputWatchEncoder(KivGstEncoder* encoder) override;
+    void outputWatchWebrtc(KivGstWebrtc* sink) override;
+    void outputWatchVirtualSinkDeletion(ZuririVEV::Sink::VirtualVideoSink* sink) override;
 };

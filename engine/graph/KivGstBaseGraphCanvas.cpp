@@ -1,7 +1,7 @@
 #include "graph/KivGstBaseGraph.h"
 
 #include "core/logging/KivGstLog.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 
 #define KIV_LOG_MODULE "BaseGraph"
 

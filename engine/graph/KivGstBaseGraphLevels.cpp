@@ -1,7 +1,7 @@
 #include "graph/KivGstBaseGraph.h"
 
 #include "core/logging/KivGstLog.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 #include "graph/parts/KivGstGraphFrontChecks.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"

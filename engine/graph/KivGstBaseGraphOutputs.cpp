@@ -6,7 +6,9 @@
 #include "graph/parts/outputs/KivGstGraphServedOutputs.h"
 #include "graph/parts/outputs/KivGstGraphSinks.h"
 #include "graph/parts/outputs/KivGstGraphTees.h"
+#include "output/encoder/KivGstEncoder.h"
 #include "output/rtsp/KivGstRtspServer.h"
+#include "output/sink/VirtualVideoSink.h"
 #include "output/webrtc/KivGstWebrtc.h"
 #include "source/Source.h"
 
@@ -82,3 +84,20 @@ void KivGstBaseGraph::onWebrtcStopped(int sinkId) { mOutputs.served().onWebrtcSt
 int KivGstBaseGraph::addVirtualVideoSink(const QString& deviceId) { return !mGate.open(__func__) ? -1 : mOutputs.served().addVirtualVideoSink(deviceId); }
 void KivGstBaseGraph::onDeleteVirtualVideoSinkStatus(DELETE_SINK_STATUS status, int sinkId) { mOutputs.served().onVirtualVideoSinkDeleted(status, sinkId); }
 int KivGstBaseGraph::addPrevew(KivGstRenderer* renderer) { return !mGate.open(__func__) || !KivGstFrontChecks::given(__func__, renderer, "renderer") ? -1 : mOutputs.served().addPreview(renderer); }
+
+void KivGstBaseGraph::outputWatchEncoder(KivGstEncoder* encoder)
+{
+    connect(encoder, &KivGstEncoder::encoderRemoved, this, &KivGstBaseGraph::onEncoderRemoved);
+}
+
+void KivGstBaseGraph::outputWatchWebrtc(KivGstWebrtc* sink)
+{
+    connect(sink, &KivGstWebrtc::connectSource, this, &KivGstBaseGraph::onConnectSourceToWebrtc);
+    connect(sink, &KivGstWebrtc::webrtcStopped, this, &KivGstBaseGraph::onWebrtcStopped);
+}
+
+void KivGstBaseGraph::outputWatchVirtualSinkDeletion(ZuririVEV::Sink::VirtualVideoSink* sink)
+{
+    connect(sink, &ZuririVEV::Sink::VirtualVideoSink::deleteSinkStatus, this,
+            &KivGstBaseGraph::onDeleteVirtualVideoSinkStatus, Qt::UniqueConnection);
+}

@@ -10,7 +10,7 @@
 #include "core/system/OperatingSystemVersion.h"
 #include "device/KivDeviceDetector.h"
 #include "device/KivGstDeviceMonitor.h"
-#include "graph/editing/KivGesRuntime.h"
+#include "graph/KivGesRuntime.h"
 #include "output/camengine/DeviceManager.h"
 #include "platform/KivPlatformElements.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/handles/KivGstHandle.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 #include "core/types/KivGstTypes.h"
 #include "core/param/KivGstOverlayParam.h"
 #include "effects/KivGstKeystoneCorrectionParam.h"

@@ -5,7 +5,7 @@
 #include "core/helpers/ElementDescriptor.h"
 #include "core/helpers/GraphHelper.h"
 #include "core/logging/KivGstLog.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 
 #define KIV_LOG_MODULE "VideoCaptureSource"
 

@@ -3,7 +3,7 @@
 #include "capture/page/MainPage.h"
 #include "capture/dialogs/SourceDialogLooks.h"
 #include "capture/dialogs/SourcePlacementEditor.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 #include "ui/KivMessageDialog.h"
 
 #include <QDebug>

@@ -5,7 +5,7 @@
 #include "capture/dialogs/DialogVoiceMixer.h"
 #include "capture/parts/scene/SourceListActions.h"
 #include "capture/parts/scene/SourceMenus.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 
 #include <QMenu>
 

@@ -4,7 +4,7 @@
 
 #include "capture/parts/scene/CanvasPointer.h"
 #include "capture/parts/preview/WidgetVideo.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "support/FakeMediaGraph.h"
 
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 #include "effects/KivGstBgRemovalChromaKeyParam.h"
 
 #include <QMetaMethod>

@@ -5,7 +5,7 @@
 #include "core/types/KivGstTypes.h"
 #include "core/types/VideoMeta.h"
 #include "core/param/KivGstBackground.h"
-#include "core/types/GraphHelperNames.h"
+#include "core/helpers/GraphHelperNames.h"
 #include "core/types/KivGstDevice.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 
 #include "core/logging/KivGstLog.h"
 #include "core/handles/KivThread.h"
-#include "graph/editing/KivGesApi.h"
+#include "graph/KivGesApi.h"
 
 #define KIV_LOG_MODULE "EditingFilmInfo"
 

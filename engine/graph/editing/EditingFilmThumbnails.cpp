@@ -1,7 +1,7 @@
 #include "graph/editing/EditingFilmInfo.h"
 
 #include "core/logging/KivGstLog.h"
-#include "graph/editing/KivGesApi.h"
+#include "graph/KivGesApi.h"
 
 #include <QFileInfo>
 #include <QThread>

@@ -2,7 +2,7 @@
 
 #include "core/system/CpuArchitectureDetector.h"
 #include "core/logging/KivGstLog.h"
-#include "graph/editing/KivGesApi.h"
+#include "graph/KivGesApi.h"
 
 #define KIV_LOG_MODULE "GesHelper"
 

@@ -4,7 +4,7 @@
 #include "core/display/KivGstRenderer.h"
 #include "core/handles/KivThread.h"
 #include "graph/editing/EditingFilmInfo.h"
-#include "graph/editing/KivGesRuntime.h"
+#include "graph/KivGesRuntime.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "core/display/KivGstQWidgetRenderer.h"
 #include "core/handles/KivThread.h"
 #include "graph/editing/EditingFilmInfo.h"
-#include "graph/editing/KivGesApi.h"
+#include "graph/KivGesApi.h"
 
 #include <QWidget>
 

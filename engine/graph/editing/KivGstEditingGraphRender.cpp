@@ -3,7 +3,7 @@
 #include "core/helpers/GraphHelper.h"
 #include "core/logging/KivGstLog.h"
 #include "core/param/KivGstRecordParam.h"
-#include "graph/editing/KivGesApi.h"
+#include "graph/KivGesApi.h"
 #include "output/FileFormatKind.h"
 #include "output/GraphHelperOutputRules.h"
 #include "output/encoder/AudioEncoderKind.h"

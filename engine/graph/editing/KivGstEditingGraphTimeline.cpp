@@ -3,7 +3,7 @@
 #include "core/logging/KivGstLog.h"
 #include "graph/editing/EditingFilmInfo.h"
 #include "graph/editing/GesHelper.h"
-#include "graph/editing/KivGesApi.h"
+#include "graph/KivGesApi.h"
 
 #include <algorithm>
 

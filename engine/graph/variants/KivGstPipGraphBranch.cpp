@@ -2,7 +2,7 @@
 
 #include "core/helpers/GraphHelper.h"
 #include "core/logging/KivGstLog.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 #include "effects/GlslRepository.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"

@@ -3,7 +3,7 @@
 #include "core/helpers/GraphHelper.h"
 #include "core/handles/KivGstHandle.h"
 #include "core/logging/KivGstLog.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 #include "source/CaptureSource.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"

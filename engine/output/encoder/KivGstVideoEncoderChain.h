@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/helpers/ElementDescriptor.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 #include "core/types/KivGstTypes.h"
 
 #include <QList>

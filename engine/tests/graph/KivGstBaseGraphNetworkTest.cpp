@@ -3,7 +3,7 @@
 #include "KivTestMediaGraphs.h"
 #include "media/TestFilms.h"
 
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 #include "source/media/NetworkSource.h"
 
 #include <QImage>

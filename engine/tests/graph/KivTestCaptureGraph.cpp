@@ -3,7 +3,7 @@
 #include "KivTestSources.h"
 
 #include "core/display/KivGstQWidgetRenderer.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 #include "source/Source.h"
 #include "source/audio/AudioCaptureSource.h"
 #include "source/media/DecodedMediaSource.h"

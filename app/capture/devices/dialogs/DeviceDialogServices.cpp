@@ -1,9 +1,9 @@
 #include "capture/devices/dialogs/DeviceDialogServices.h"
 
 #include "capture/page/MainPage.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 
 MainPageDeviceServices::MainPageDeviceServices(MainPage* page)
     : mPage(page)

@@ -3,8 +3,7 @@
 #include "core/helpers/GraphHelper.h"
 #include "core/handles/KivGstHandle.h"
 #include "core/logging/KivGstLog.h"
-#include "core/types/KivGstSourceInfo.h"
-#include "graph/KivGstBaseGraph.h"
+#include "core/param/KivGstSourceInfo.h"
 #include "graph/parts/outputs/KivGstGraphOutputHost.h"
 #include "graph/parts/outputs/KivGstGraphOutputs.h"
 #include "graph/parts/outputs/KivGstGraphTees.h"
@@ -52,8 +51,7 @@ int KivGstGraphEncoders::addEncoder(const KivGstEncodingProfile& profile)
         KIVLOG(LOG_LEVEL_WARNING, "Only support one audio profile. Take the first one to add.");
     QMutexLocker locker(&mGraphChangeLock);
     auto* encoder = new KivGstEncoder(mOutputs.takeEncoderId(), profile);
-    QObject::connect(encoder, &KivGstEncoder::encoderRemoved, mHost.outputGraph(),
-                     &KivGstBaseGraph::onEncoderRemoved);
+    mHost.outputWatchEncoder(encoder);
     mOutputs.addEncoder(encoder);
     return encoder->getId();
 }

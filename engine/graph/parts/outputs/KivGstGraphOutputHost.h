@@ -7,14 +7,19 @@
 #include <gst/gst.h>
 
 class KivGstBaseGraph;
+class KivGstEncoder;
+class KivGstWebrtc;
+namespace ZuririVEV::Sink {
+class VirtualVideoSink;
+}
 class KivGstGraphPreview;
 class KivGstSourceInfo;
 class KivGstSourceTable;
 
 // What the outputs part asks of its graph: the pipeline and its state, the sources, the preview
 // branch the tees feed, and the variant's hooks that build the graph's video and audio. The graph
-// itself is handed out only as the owner of the sinks' callback records and of the slots and
-// signals that report an output's coming and going.
+// itself is handed out only as the owner of the sinks' callback records; its reports and its
+// watches of the outputs are asked for by name.
 class KivGstGraphOutputHost {
 public:
     virtual ~KivGstGraphOutputHost() = default;
@@ -49,6 +54,13 @@ public:
     // A simple graph of one film or stream starts its media once the pipeline runs.
     virtual void outputDeferMediaStart() = 0;
 
-    // The graph whose slots and signals report the outputs.
+    // ---- How the graph reports the outputs and hears from them
+    // The graph, as the owner of the sinks' callback records.
     virtual KivGstBaseGraph* outputGraph() = 0;
+    virtual void outputTellSinkAdded(ADD_SINK_STATUS status, int sinkId) = 0;
+    virtual void outputTellSinkDeleted(DELETE_SINK_STATUS status, int sinkId) = 0;
+    // The graph hears an encoder's removal, a WebRTC sink's requests and a virtual camera's leaving.
+    virtual void outputWatchEncoder(KivGstEncoder* encoder) = 0;
+    virtual void outputWatchWebrtc(KivGstWebrtc* sink) = 0;
+    virtual void outputWatchVirtualSinkDeletion(ZuririVEV::Sink::VirtualVideoSink* sink) = 0;
 };

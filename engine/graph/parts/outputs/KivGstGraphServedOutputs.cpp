@@ -6,7 +6,6 @@
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtspStreamParam.h"
 #include "core/param/KivGstWebrtcParam.h"
-#include "graph/KivGstBaseGraph.h"
 #include "graph/parts/outputs/KivGstGraphEncoders.h"
 #include "graph/parts/outputs/KivGstGraphOutputHost.h"
 #include "graph/parts/outputs/KivGstGraphOutputs.h"
@@ -191,16 +190,14 @@ int KivGstGraphServedOutputs::addWebrtc(KivGstWebrtcParam& param)
         return -1;
     }
     QMutexLocker locker(&mGraphChangeLock);
-    KivGstBaseGraph* graph = mHost.outputGraph();
     const int sinkId = mOutputs.takeSinkId();
     auto* sink = new KivGstWebrtc(sinkId, mHost.outputPipeline(),
-                                  new SinkCallbackData{graph, sinkId, param.getEncoderId()}, param);
-    QObject::connect(sink, &KivGstWebrtc::connectSource, graph, &KivGstBaseGraph::onConnectSourceToWebrtc);
-    QObject::connect(sink, &KivGstWebrtc::webrtcStopped, graph, &KivGstBaseGraph::onWebrtcStopped);
+                                  new SinkCallbackData{mHost.outputGraph(), sinkId, param.getEncoderId()}, param);
+    mHost.outputWatchWebrtc(sink);
     sink->connectMqttBroker();
     KIVLOG(LOG_LEVEL_INFO, "add sink successfully [sink id: %d]", sinkId);
     mOutputs.addSink(sink);
-    Q_EMIT graph->addSinkStatus(ADD_SINK_STATUS_SUCCESS, sinkId);
+    mHost.outputTellSinkAdded(ADD_SINK_STATUS_SUCCESS, sinkId);
     return sinkId;
 }
 
@@ -279,7 +276,7 @@ void KivGstGraphServedOutputs::onWebrtcStopped(int sinkId)
     }
     mOutputs.findSink(sinkId, true);
     mSinks.destroySink(sink);
-    Q_EMIT mHost.outputGraph()->deleteSinkStatus(DELETE_SINK_STATUS_SUCCESS, sinkId);
+    mHost.outputTellSinkDeleted(DELETE_SINK_STATUS_SUCCESS, sinkId);
 }
 
 // ---- Virtual video devices and further views
@@ -326,7 +323,7 @@ int KivGstGraphServedOutputs::addVirtualVideoSink(const QString& deviceId)
     }
     KIVLOG(LOG_LEVEL_INFO, "Add the virtual video sink successfully. [sink id: %d]", sinkId);
     mOutputs.addSink(sink);
-    Q_EMIT mHost.outputGraph()->addSinkStatus(ADD_SINK_STATUS_SUCCESS, sinkId);
+    mHost.outputTellSinkAdded(ADD_SINK_STATUS_SUCCESS, sinkId);
     return sinkId;
 }
 
@@ -353,7 +350,7 @@ void KivGstGraphServedOutputs::onVirtualVideoSinkDeleted(DELETE_SINK_STATUS stat
     KIVLOG(LOG_LEVEL_DEBUG, "Delete the virtual video sink ID %d which device ID is \"%s\" from the graph %s",
            sinkId, qUtf8Printable(sink->getDeviceId()),
            status == DELETE_SINK_STATUS_SUCCESS ? "successfully" : "unsuccessfully");
-    Q_EMIT mHost.outputGraph()->deleteSinkStatus(status, sinkId);
+    mHost.outputTellSinkDeleted(status, sinkId);
     mSinks.destroySink(sink);
 }
 
@@ -391,6 +388,6 @@ int KivGstGraphServedOutputs::addPreview(KivGstRenderer* renderer)
         return -1;
     }
     mOutputs.addSink(sink);
-    Q_EMIT mHost.outputGraph()->addSinkStatus(ADD_SINK_STATUS_SUCCESS, sinkId);
+    mHost.outputTellSinkAdded(ADD_SINK_STATUS_SUCCESS, sinkId);
     return sinkId;
 }

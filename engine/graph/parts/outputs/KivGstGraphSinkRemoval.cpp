@@ -2,7 +2,6 @@
 
 #include "core/logging/KivGstLog.h"
 #include "core/system/KivAllocatorArenas.h"
-#include "graph/KivGstBaseGraph.h"
 #include "graph/parts/outputs/KivGstGraphEncoders.h"
 #include "graph/parts/outputs/KivGstGraphOutputHost.h"
 #include "graph/parts/outputs/KivGstGraphOutputs.h"
@@ -38,8 +37,7 @@ bool KivGstGraphSinks::deleteSink(int id)
     if (sink->getType() == SINK_TYPE_VIRTUAL_VIDEO) {
         // The graph forgets the sink once it reports that it has left the pipeline.
         auto* virtualSink = qobject_cast<VirtualVideoSink*>(sink);
-        QObject::connect(virtualSink, &VirtualVideoSink::deleteSinkStatus, mHost.outputGraph(),
-                         &KivGstBaseGraph::onDeleteVirtualVideoSinkStatus, Qt::UniqueConnection);
+        mHost.outputWatchVirtualSinkDeletion(virtualSink);
         virtualSink->stop();
         return true;
     }
@@ -84,7 +82,7 @@ bool KivGstGraphSinks::deleteEncodedSink(KivGstSink* sink)
             encoder->removeSink(id);
         findSink(id, true);
         destroySink(sink);
-        Q_EMIT mHost.outputGraph()->deleteSinkStatus(DELETE_SINK_STATUS_SUCCESS, id);
+        mHost.outputTellSinkDeleted(DELETE_SINK_STATUS_SUCCESS, id);
         return true;
     }
     if (stopped->hasFailed()) {
@@ -192,5 +190,5 @@ void KivGstGraphSinks::reportSinkDeleted(int sinkId)
 {
     QMutexLocker locker(&mGraphChangeLock);
     const bool failed = mOutputs.forgetFailedSink(sinkId);
-    Q_EMIT mHost.outputGraph()->deleteSinkStatus(failed ? DELETE_SINK_STATUS_FAILURE : DELETE_SINK_STATUS_SUCCESS, sinkId);
+    mHost.outputTellSinkDeleted(failed ? DELETE_SINK_STATUS_FAILURE : DELETE_SINK_STATUS_SUCCESS, sinkId);
 }

@@ -4,7 +4,6 @@
 #include "core/logging/KivGstLog.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstStreamParam.h"
-#include "graph/KivGstBaseGraph.h"
 #include "graph/parts/outputs/KivGstGraphEncoders.h"
 #include "graph/parts/outputs/KivGstGraphOutputHost.h"
 #include "graph/parts/outputs/KivGstGraphOutputs.h"
@@ -155,7 +154,7 @@ void KivGstGraphSinks::fileSinks(KivGstEncoder* encoder, bool withVideo, KivGstS
     mOutputs.addSink(sink);
     if (backup)
         mOutputs.addSink(backup);
-    Q_EMIT mHost.outputGraph()->addSinkStatus(ADD_SINK_STATUS_SUCCESS, sink->getId());
+    mHost.outputTellSinkAdded(ADD_SINK_STATUS_SUCCESS, sink->getId());
 }
 
 void KivGstGraphSinks::addOutputTeeProbe(GstPadProbeCallback callback, gpointer request,
@@ -225,7 +224,7 @@ GstPadProbeReturn KivGstGraphSinks::addRecordProbeCallback(GstPad*, GstPadProbeI
         KIVLOG(LOG_LEVEL_ERROR, "failed to add record");
         const int sinkId = sink->getId();
         sinks->destroySink(sink);
-        Q_EMIT sinks->mHost.outputGraph()->addSinkStatus(ADD_SINK_STATUS_FAILURE, sinkId);
+        sinks->mHost.outputTellSinkAdded(ADD_SINK_STATUS_FAILURE, sinkId);
     }
     return GST_PAD_PROBE_REMOVE;
 }
@@ -325,7 +324,7 @@ GstPadProbeReturn KivGstGraphSinks::addStreamProbeCallback(GstPad*, GstPadProbeI
         if (backup)
             sinks->destroySink(backup);
         sinks->destroySink(sink);
-        Q_EMIT sinks->mHost.outputGraph()->addSinkStatus(ADD_SINK_STATUS_FAILURE, sinkId);
+        sinks->mHost.outputTellSinkAdded(ADD_SINK_STATUS_FAILURE, sinkId);
     }
     return GST_PAD_PROBE_REMOVE;
 }

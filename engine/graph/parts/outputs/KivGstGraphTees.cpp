@@ -3,7 +3,7 @@
 #include "core/helpers/GraphHelper.h"
 #include "core/handles/KivGstHandle.h"
 #include "core/logging/KivGstLog.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 #include "graph/parts/outputs/KivGstGraphOutputHost.h"
 #include "graph/parts/outputs/KivGstGraphPreview.h"
 #include "graph/parts/sources/KivGstSourceTable.h"

@@ -2,7 +2,7 @@
 
 #include "core/types/KivGstFrameRate.h"
 #include "core/display/KivGstQWidgetRenderer.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 
 #include <QWidget>
 

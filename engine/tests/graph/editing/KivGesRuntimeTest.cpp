@@ -2,7 +2,7 @@
 // that has started maps none of them, and a missing library fails the editing graph cleanly.
 // This program must not link the editing services itself.
 #include "core/param/KivGstRecordParam.h"
-#include "graph/editing/KivGesRuntime.h"
+#include "graph/KivGesRuntime.h"
 #include "graph/editing/KivGstEditingGraph.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/profiles/SoftwareH264EncodingProfile.h"

@@ -4,7 +4,7 @@
 #include "core/system/CpuArchitectureDetector.h"
 #include "core/param/KivGstRecordParam.h"
 #include "graph/editing/GesHelper.h"
-#include "graph/editing/KivGesRuntime.h"
+#include "graph/KivGesRuntime.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/profiles/Mp3EncodingProfile.h"
 #include "output/encoder/profiles/SoftwareH264EncodingProfile.h"

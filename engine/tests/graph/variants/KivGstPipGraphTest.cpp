@@ -30,7 +30,7 @@
 #include "core/param/KivGstBeautyFaceParam.h"
 #include "source/VideoCaptureSource.h"
 #include "source/audio/AudioCaptureSource.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstVideoMixerParam.h"
 #include "core/param/KivGstAudioOutputParam.h"

@@ -5,7 +5,7 @@
 #include "../KivTestSources.h"
 #include "OutputTestGraph.h"
 #include "core/handles/KivGstPipelineStop.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 #include "effects/KivGstBgRemovalChromaKeyParam.h"
 #include "effects/KivGstBgRemovalEffect.h"
 #include "platform/KivPlatformElements.h"

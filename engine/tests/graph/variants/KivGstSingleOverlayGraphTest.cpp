@@ -7,7 +7,7 @@
 #include "../KivTestSources.h"
 #include "core/helpers/GraphHelper.h"
 #include "core/handles/KivGstPipelineStop.h"
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 #include "graph/variants/KivGstSingleOverlayGraph.h"
 #include "effects/KivGstAutoFramingParam.h"
 #include "effects/KivGstBgRemovalRtxParam.h"

@@ -1,4 +1,4 @@
-#include "core/types/GraphHelperNames.h"
+#include "core/helpers/GraphHelperNames.h"
 
 #include "core/logging/KivGstLog.h"
 #include "core/param/KivGstOverlayParam.h"

@@ -3,7 +3,7 @@
 // The editing services' functions the engine calls, reached through a table filled when the
 // library is loaded on first use: the engine does not link the library (it brings an embedded
 // interpreter that an idle capture page has no use for). The header gives the types only.
-#include "graph/editing/KivGesRuntime.h"
+#include "graph/KivGesRuntime.h"
 
 #include <ges/ges.h>
 

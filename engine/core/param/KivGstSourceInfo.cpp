@@ -1,4 +1,4 @@
-#include "core/types/KivGstSourceInfo.h"
+#include "core/param/KivGstSourceInfo.h"
 
 #include "core/logging/KivGstLog.h"
 

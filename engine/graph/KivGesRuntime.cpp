@@ -1,7 +1,7 @@
-#include "graph/editing/KivGesRuntime.h"
+#include "graph/KivGesRuntime.h"
 
 #include "core/logging/KivGstLog.h"
-#include "graph/editing/KivGesApi.h"
+#include "graph/KivGesApi.h"
 
 #include <dlfcn.h>
 
