@@ -85,6 +85,13 @@ KivScreenCastShare ScreenShares::ask(AVSource& source, const QString& token)
         qWarning() << Q_FUNC_INFO << "no screen share:" << answer.reason;
         return answer;
     }
+    keep(source, std::move(share), token.isEmpty() ? QStringLiteral("picked") : QStringLiteral("restored"));
+    return answer;
+}
+
+void ScreenShares::keep(AVSource& source, Share share, const QString& how)
+{
+    const KivScreenCastShare answer = share.answer;
     const int key = ++mLastKey;
     connect(share.portal.get(), &KivScreenCastPortal::closed, this, [this, key] {
         auto found = mShares.find(key);
@@ -101,9 +108,82 @@ KivScreenCastShare ScreenShares::ask(AVSource& source, const QString& token)
     source.screenCaptureFullHeight = answer.streams.first().size.height();
     if (!answer.restoreToken.isEmpty())
         source.screenCaptureRestoreToken = answer.restoreToken;
-    qInfo() << Q_FUNC_INFO << "screen share" << key << "of" << source.screenCaptureFullWidth << "x"
-            << source.screenCaptureFullHeight << (token.isEmpty() ? "picked" : "restored");
-    return answer;
+    qInfo() << "ScreenShares: screen share" << key << "of" << source.screenCaptureFullWidth << "x"
+            << source.screenCaptureFullHeight << how;
+}
+
+bool ScreenShares::needsRestore(const AVSource& source) const
+{
+    return isShared(source) && !source.screenCaptureRestoreToken.isEmpty()
+        && mShares.find(source.screenShareKey) == mShares.end();
+}
+
+void ScreenShares::restore(const AVSource& source, QObject* owner, std::function<void(const AVSource&)> done)
+{
+    const int ticket = ++mLastTicket;
+    Restore& restore = mRestores[ticket];
+    restore.portal = std::make_unique<KivScreenCastPortal>();
+    restore.record = source;
+    restore.owner = owner;
+    restore.done = std::move(done);
+    connect(restore.portal.get(), &KivScreenCastPortal::answered, this,
+            [this, ticket](const KivScreenCastShare& answer) { onRestored(ticket, answer); });
+    connect(owner, &QObject::destroyed, this, [this, ticket] {
+        const auto found = mRestores.find(ticket);
+        if (found == mRestores.end())
+            return;
+        qInfo() << "ScreenShares: the restore of screen share" << ticket << "is dropped with its graph";
+        found->second.portal->close();
+        // Its portal may be answering right now: it goes once that is handled.
+        found->second.portal.release()->deleteLater();
+        mRestores.erase(found);
+    });
+    qInfo() << "ScreenShares: screen share" << ticket << "is asked back from the desktop";
+    // The cursor is not drawn, as on X11.
+    restore.portal->startShare(typeOf(source), false, source.screenCaptureRestoreToken);
+}
+
+// A token the desktop refused asks its picker once more; any other answer ends the restore.
+void ScreenShares::onRestored(int ticket, const KivScreenCastShare& answer)
+{
+    const auto found = mRestores.find(ticket);
+    if (found == mRestores.end())
+        return;
+    Restore& restore = found->second;
+    if (answer.status == KivScreenCastShare::TokenRefused && !restore.pickerAsked) {
+        restore.pickerAsked = true;
+        qWarning() << "ScreenShares: the desktop refused the stored share; its picker is asked";
+        // Called back from the portal's own answer: the next ask starts once that is handled.
+        QMetaObject::invokeMethod(restore.portal.get(), [portal = restore.portal.get(), type = typeOf(restore.record)] {
+            portal->startShare(type, false);
+        }, Qt::QueuedConnection);
+        return;
+    }
+    Restore taken = std::move(restore);
+    mRestores.erase(found);
+    if (answer.status == KivScreenCastShare::Started) {
+        Share share;
+        share.answer = answer;
+        share.portal = std::move(taken.portal);
+        keep(taken.record, std::move(share), taken.pickerAsked ? QStringLiteral("picked") : QStringLiteral("restored"));
+    } else {
+        qWarning() << "ScreenShares: no screen share:" << answer.reason;
+        taken.portal.release()->deleteLater();
+        markEnded(taken.record);
+    }
+    if (!taken.owner) {
+        release(taken.record);
+        return;
+    }
+    taken.done(taken.record);
+}
+
+// Kept as an ended share, so that the record is marked until its picker is asked again.
+void ScreenShares::markEnded(AVSource& source)
+{
+    release(source);
+    source.screenShareKey = ++mLastKey;
+    mShares[source.screenShareKey].ended = true;
 }
 
 bool ScreenShares::screenOf(AVSource& source, KivGstScreen& screen)
@@ -116,10 +196,7 @@ bool ScreenShares::screenOf(AVSource& source, KivGstScreen& screen)
         found = mShares.find(source.screenShareKey);
     }
     if (found == mShares.end()) {
-        // Kept as an ended share, so that the record is marked until its picker is asked again.
-        release(source);
-        source.screenShareKey = ++mLastKey;
-        mShares[source.screenShareKey].ended = true;
+        markEnded(source);
         return false;
     }
     if (found->second.ended)

@@ -5,8 +5,10 @@
 #include "platform/KivScreenCastPortal.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -51,6 +53,12 @@ public:
     // The engine's screen for a shared record: its live share, else the one its token restores,
     // else (the token refused) the picker asked once more. False when there is none.
     bool screenOf(AVSource& source, KivGstScreen& screen);
+    // Whether a saved record's share is still to be brought back through its token.
+    bool needsRestore(const AVSource& source) const;
+    // Brings the record's share back without waiting: done gets the record as the answer leaves
+    // it (its key, size and token; an ended share when none came back), unless owner went first.
+    // The owner's end forgets the ask at once.
+    void restore(const AVSource& source, QObject* owner, std::function<void(const AVSource&)> done);
     // Whether the record's share is gone: the desktop ended it, or it never started again.
     bool isEnded(const AVSource& source) const;
     // Ends the record's live share whose stream stopped without the desktop's word, as its Closed would.
@@ -69,9 +77,24 @@ private:
         bool ended = false;
     };
 
+    // A restore under way: its portal, the record it is for, and who waits for its answer.
+    struct Restore {
+        std::unique_ptr<KivScreenCastPortal> portal;
+        AVSource record;
+        QPointer<QObject> owner;
+        std::function<void(const AVSource&)> done;
+        bool pickerAsked = false;
+    };
+
     KivScreenCastShare ask(AVSource& source, const QString& token);
+    // Keeps a started share under a new key and writes it into the record.
+    void keep(AVSource& source, Share share, const QString& how);
+    void onRestored(int ticket, const KivScreenCastShare& answer);
+    void markEnded(AVSource& source);
     static KivScreenCastPortal::SourceType typeOf(const AVSource& source);
 
     std::map<int, Share> mShares;
     int mLastKey = 0;
+    std::map<int, Restore> mRestores;
+    int mLastTicket = 0;
 };

@@ -21,6 +21,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
+
 #define KIV_LOG_MODULE "ScreenCastPortal"
 
 namespace {
@@ -35,11 +37,20 @@ constexpr uint kPersistUntilRevoked = 2;
 } // namespace
 
 struct KivScreenCastPortal::Answer {
-    bool answered = false;
-    // The call itself failed, or its answer could not be read.
+    // The call itself failed, was not answered in time, or its answer could not be read.
     QString failure;
     uint response = 2;
     QVariantMap results;
+};
+
+// One call waiting for its answer: the Request object it comes from, the call's reply, its bound.
+struct KivScreenCastPortal::Pending {
+    quint64 serial = 0;
+    QString method;
+    Step then = nullptr;
+    std::unique_ptr<KivPortalRequestProxy> requestObject;
+    std::unique_ptr<QDBusPendingCallWatcher> watcher;
+    std::unique_ptr<QTimer> bound;
 };
 
 KivScreenCastPortal::KivScreenCastPortal(QDBusConnection bus, QObject* parent)
@@ -101,99 +112,121 @@ uint KivScreenCastPortal::cursorMode(bool showCursor)
     return (available & wanted) ? wanted : 0;
 }
 
-KivScreenCastShare KivScreenCastPortal::share(SourceType type, bool showCursor, const QString& restoreToken)
+void KivScreenCastPortal::startShare(SourceType type, bool showCursor, const QString& restoreToken)
 {
     close();
-    KivScreenCastShare share;
-    const uint portalVersion = version();
-    if (portalVersion == 0) {
-        share.status = KivScreenCastShare::Missing;
-        share.reason = QStringLiteral("no ScreenCast portal answers on the session bus");
-        return share;
+    mAsked = KivScreenCastShare();
+    mAskedType = type;
+    mAskedCursor = showCursor;
+    mAskedToken = restoreToken;
+    mAskedVersion = version();
+    if (mAskedVersion == 0) {
+        mAsked.status = KivScreenCastShare::Missing;
+        mAsked.reason = QStringLiteral("no ScreenCast portal answers on the session bus");
+        finish(false);
+        return;
     }
-    if (portalVersion < kOldestVersion) {
-        share.status = KivScreenCastShare::TooOld;
-        share.reason = QStringLiteral("the ScreenCast portal is version %1, %2 or later is needed").arg(portalVersion).arg(kOldestVersion);
-        return share;
+    if (mAskedVersion < kOldestVersion) {
+        mAsked.status = KivScreenCastShare::TooOld;
+        mAsked.reason = QStringLiteral("the ScreenCast portal is version %1, %2 or later is needed").arg(mAskedVersion).arg(kOldestVersion);
+        finish(false);
+        return;
     }
     // A picker without windows hands out a monitor for a window: it is never asked for one.
     if (type == Window && !(sourceTypes() & Window)) {
-        share.status = KivScreenCastShare::NotOffered;
-        share.reason = QStringLiteral("the desktop's ScreenCast portal offers no window capture");
-        KIVLOG(LOG_LEVEL_WARNING, "no screen share: %s", qPrintable(share.reason));
-        return share;
+        mAsked.status = KivScreenCastShare::NotOffered;
+        mAsked.reason = QStringLiteral("the desktop's ScreenCast portal offers no window capture");
+        finish(false);
+        return;
     }
-    const bool restoring = !restoreToken.isEmpty() && portalVersion >= kRestoreVersion;
-    if (!createSession(share) || !selectSources(share, type, showCursor, restoreToken, portalVersion)
-        || !start(share, restoring) || !sharedWhatWasAsked(share, type) || !openRemote(share)) {
-        KIVLOG(LOG_LEVEL_WARNING, "no screen share: %s", qPrintable(share.reason));
-        close();
-        return share;
-    }
-    share.status = KivScreenCastShare::Started;
-    KIVLOG(LOG_LEVEL_INFO, "the desktop shares %lld stream(s)", qlonglong(share.streams.size()));
-    return share;
+    createSession();
 }
 
-bool KivScreenCastPortal::createSession(KivScreenCastShare& share)
+KivScreenCastShare KivScreenCastPortal::share(SourceType type, bool showCursor, const QString& restoreToken)
+{
+    std::optional<KivScreenCastShare> answer;
+    QEventLoop loop;
+    const QMetaObject::Connection taken =
+        connect(this, &KivScreenCastPortal::answered, &loop, [&answer, &loop](const KivScreenCastShare& given) {
+            answer = given;
+            loop.quit();
+        });
+    startShare(type, showCursor, restoreToken);
+    if (!answer)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    disconnect(taken);
+    if (answer)
+        return *answer;
+    // Only the program's end ends the loop without an answer.
+    KIVLOG(LOG_LEVEL_WARNING, "the program ends while the portal is asked for a share");
+    close();
+    KivScreenCastShare ended;
+    ended.reason = QStringLiteral("the program ended before the portal answered");
+    return ended;
+}
+
+void KivScreenCastPortal::finish(bool started)
+{
+    if (started) {
+        mAsked.status = KivScreenCastShare::Started;
+        KIVLOG(LOG_LEVEL_INFO, "the desktop shares %lld stream(s)", qlonglong(mAsked.streams.size()));
+    } else {
+        KIVLOG(LOG_LEVEL_WARNING, "no screen share: %s", qPrintable(mAsked.reason));
+        close();
+    }
+    const KivScreenCastShare answer = mAsked;
+    mAsked = KivScreenCastShare();
+    Q_EMIT answered(answer);
+}
+
+void KivScreenCastPortal::createSession()
 {
     const QVariantMap options{{QStringLiteral("session_handle_token"), newToken()}};
-    const Answer answer = request(QStringLiteral("CreateSession"), {}, options, mAnswerTimeout);
-    if (!KivScreenCastAnswers::accepted(answer.failure, answer.response, share, QStringLiteral("CreateSession")))
-        return false;
+    request(QStringLiteral("CreateSession"), {}, options, mAnswerTimeout, &KivScreenCastPortal::onSessionCreated);
+}
+
+void KivScreenCastPortal::onSessionCreated(const Answer& answer)
+{
+    if (!KivScreenCastAnswers::accepted(answer.failure, answer.response, mAsked, QStringLiteral("CreateSession")))
+        return finish(false);
     if (!KivScreenCastAnswers::readSessionHandle(answer.results, mSession)) {
-        share.status = KivScreenCastShare::Failed;
-        share.reason = QStringLiteral("the portal answered CreateSession without a session handle");
-        return false;
+        mAsked.status = KivScreenCastShare::Failed;
+        mAsked.reason = QStringLiteral("the portal answered CreateSession without a session handle");
+        return finish(false);
     }
     mSessionObject = std::make_unique<KivPortalSessionProxy>(kService, mSession, mBus);
     if (mSessionObject->isValid())
         connect(mSessionObject.get(), &KivPortalSessionProxy::Closed, this, &KivScreenCastPortal::onSessionClosed);
     else
         KIVLOG(LOG_LEVEL_WARNING, "cannot follow the end of the share");
-    return true;
+    selectSources();
 }
 
-bool KivScreenCastPortal::selectSources(KivScreenCastShare& share, SourceType type, bool showCursor,
-                                        const QString& restoreToken, uint portalVersion)
+void KivScreenCastPortal::selectSources()
 {
-    QVariantMap options{{QStringLiteral("types"), uint(type)}, {QStringLiteral("multiple"), false}};
-    if (const uint mode = cursorMode(showCursor))
+    QVariantMap options{{QStringLiteral("types"), uint(mAskedType)}, {QStringLiteral("multiple"), false}};
+    if (const uint mode = cursorMode(mAskedCursor))
         options.insert(QStringLiteral("cursor_mode"), mode);
-    if (portalVersion >= kRestoreVersion) {
+    if (mAskedVersion >= kRestoreVersion) {
         options.insert(QStringLiteral("persist_mode"), kPersistUntilRevoked);
-        if (!restoreToken.isEmpty())
-            options.insert(QStringLiteral("restore_token"), restoreToken);
+        if (!mAskedToken.isEmpty())
+            options.insert(QStringLiteral("restore_token"), mAskedToken);
     }
-    const Answer answer = request(QStringLiteral("SelectSources"), {QVariant::fromValue(QDBusObjectPath(mSession))},
-                                  options, mAnswerTimeout);
-    return KivScreenCastAnswers::accepted(answer.failure, answer.response, share, QStringLiteral("SelectSources"));
+    request(QStringLiteral("SelectSources"), {QVariant::fromValue(QDBusObjectPath(mSession))}, options, mAnswerTimeout,
+            &KivScreenCastPortal::onSourcesSelected);
 }
 
-// A restored share starts without the picker; one the desktop will not restore answers other than
-// with success or the user's cancel.
-bool KivScreenCastPortal::start(KivScreenCastShare& share, bool restoring)
+void KivScreenCastPortal::onSourcesSelected(const Answer& answer)
 {
-    const Answer answer = request(QStringLiteral("Start"), {QVariant::fromValue(QDBusObjectPath(mSession)), QString()},
-                                  {}, mPickerTimeout);
-    if (!KivScreenCastAnswers::accepted(answer.failure, answer.response, share, QStringLiteral("Start"))) {
-        if (restoring && share.status == KivScreenCastShare::Failed && answer.failure.isEmpty()) {
-            share.status = KivScreenCastShare::TokenRefused;
-            share.reason = QStringLiteral("the desktop did not restore the stored share");
-        }
-        return false;
-    }
-    QString why;
-    if (!KivScreenCastAnswers::readStreams(answer.results, share.streams, why)
-        || !KivScreenCastAnswers::readRestoreToken(answer.results, share.restoreToken, why)) {
-        share.status = KivScreenCastShare::Failed;
-        share.reason = QStringLiteral("the portal's answer to Start cannot be read: ") + why;
-        // Nothing of an answer that does not read whole is kept.
-        share.streams.clear();
-        share.restoreToken.clear();
-        return false;
-    }
-    return true;
+    if (!KivScreenCastAnswers::accepted(answer.failure, answer.response, mAsked, QStringLiteral("SelectSources")))
+        return finish(false);
+    request(QStringLiteral("Start"), {QVariant::fromValue(QDBusObjectPath(mSession)), QString()}, {}, mPickerTimeout,
+            &KivScreenCastPortal::onStarted);
+}
+
+void KivScreenCastPortal::onStarted(const Answer& answer)
+{
+    finish(readStart(answer) && sharedWhatWasAsked(mAsked, mAskedType) && openRemote(mAsked));
 }
 
 // A stream that says it is another type than asked is not taken: a window source never shows a monitor.
@@ -207,6 +240,31 @@ bool KivScreenCastPortal::sharedWhatWasAsked(KivScreenCastShare& share, SourceTy
                                       : QStringLiteral("the desktop shared a window where a monitor was asked for");
         share.streams.clear();
         share.restoreToken.clear();
+        return false;
+    }
+    return true;
+}
+
+// A restored share starts without the picker; one the desktop will not restore answers other than
+// with success or the user's cancel.
+bool KivScreenCastPortal::readStart(const Answer& answer)
+{
+    const bool restoring = !mAskedToken.isEmpty() && mAskedVersion >= kRestoreVersion;
+    if (!KivScreenCastAnswers::accepted(answer.failure, answer.response, mAsked, QStringLiteral("Start"))) {
+        if (restoring && mAsked.status == KivScreenCastShare::Failed && answer.failure.isEmpty()) {
+            mAsked.status = KivScreenCastShare::TokenRefused;
+            mAsked.reason = QStringLiteral("the desktop did not restore the stored share");
+        }
+        return false;
+    }
+    QString why;
+    if (!KivScreenCastAnswers::readStreams(answer.results, mAsked.streams, why)
+        || !KivScreenCastAnswers::readRestoreToken(answer.results, mAsked.restoreToken, why)) {
+        mAsked.status = KivScreenCastShare::Failed;
+        mAsked.reason = QStringLiteral("the portal's answer to Start cannot be read: ") + why;
+        // Nothing of an answer that does not read whole is kept.
+        mAsked.streams.clear();
+        mAsked.restoreToken.clear();
         return false;
     }
     return true;
@@ -237,66 +295,97 @@ bool KivScreenCastPortal::openRemote(KivScreenCastShare& share)
     return true;
 }
 
-KivScreenCastPortal::Answer KivScreenCastPortal::request(const QString& method, QList<QVariant> arguments,
-                                                         QVariantMap options, int timeoutMs)
+void KivScreenCastPortal::request(const QString& method, QList<QVariant> arguments, QVariantMap options, int timeoutMs,
+                                  Step then)
 {
-    Answer answer;
+    dropPending();
+    auto pending = std::make_unique<Pending>();
+    pending->serial = ++mSerial;
+    pending->method = method;
+    pending->then = then;
     const QString token = newToken();
     options.insert(QStringLiteral("handle_token"), token);
     // Followed before the call, so that an answer sent at once is not missed.
-    KivPortalRequestProxy requestObject(kService, requestPath(token), mBus);
-    if (!requestObject.isValid()) {
+    pending->requestObject = follow(requestPath(token), pending->serial);
+    if (!pending->requestObject) {
+        Answer answer;
         answer.failure = QStringLiteral("cannot follow the portal's answer to ") + method;
-        return answer;
+        return (this->*then)(answer);
     }
-    QEventLoop loop;
-    takeAnswer(requestObject, answer, loop);
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
     arguments << options;
     call.setArguments(arguments);
-    QTimer bound;
-    bound.setSingleShot(true);
-    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QDBusPendingCallWatcher watcher(mBus.asyncCall(call, timeoutMs));
-    connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, [&] {
-        if (watcher.isError()) {
-            answer.answered = true;
-            answer.failure = method + QStringLiteral(" failed: ") + watcher.error().message();
-            loop.quit();
-        }
-    });
-    connect(this, &KivScreenCastPortal::closed, &loop, &QEventLoop::quit);
-    bound.start(timeoutMs);
-    if (!answer.answered)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!answer.answered && answer.failure.isEmpty())
+    const quint64 serial = pending->serial;
+    pending->watcher = std::make_unique<QDBusPendingCallWatcher>(mBus.asyncCall(call, timeoutMs));
+    connect(pending->watcher.get(), &QDBusPendingCallWatcher::finished, this,
+            [this, serial](QDBusPendingCallWatcher* watcher) { onReply(serial, *watcher); });
+    pending->bound = std::make_unique<QTimer>();
+    pending->bound->setSingleShot(true);
+    connect(pending->bound.get(), &QTimer::timeout, this, [this, serial, method, timeoutMs] {
+        Answer answer;
         answer.failure = QStringLiteral("the portal did not answer %1 within %2 ms").arg(method).arg(timeoutMs);
-    return answer;
+        deliver(serial, answer);
+    });
+    pending->bound->start(timeoutMs);
+    mPending = std::move(pending);
 }
 
 // A Response of other types than the portal's is relayed only as it came, and refused.
-void KivScreenCastPortal::takeAnswer(KivPortalRequestProxy& requestObject, Answer& answer, QEventLoop& loop)
+std::unique_ptr<KivPortalRequestProxy> KivScreenCastPortal::follow(const QString& path, quint64 serial)
 {
-    connect(&requestObject, qOverload<uint, const QVariantMap&>(&KivPortalRequestProxy::Response), &loop,
-            [&answer, &loop](uint response, const QVariantMap& results) {
-                if (answer.answered)
-                    return;
-                answer.answered = true;
+    auto requestObject = std::make_unique<KivPortalRequestProxy>(kService, path, mBus);
+    if (!requestObject->isValid())
+        return nullptr;
+    connect(requestObject.get(), qOverload<uint, const QVariantMap&>(&KivPortalRequestProxy::Response), this,
+            [this, serial](uint response, const QVariantMap& results) {
+                Answer answer;
                 answer.response = response;
                 answer.results = results;
-                loop.quit();
+                deliver(serial, answer);
             });
-    connect(&requestObject, qOverload<const QDBusMessage&>(&KivPortalRequestProxy::Response), &loop,
-            [&answer, &loop](const QDBusMessage& message) {
+    connect(requestObject.get(), qOverload<const QDBusMessage&>(&KivPortalRequestProxy::Response), this,
+            [this, serial](const QDBusMessage& message) {
                 uint response = 0;
                 QVariantMap results;
-                if (answer.answered || KivScreenCastAnswers::readResponse(message, response, results))
+                if (KivScreenCastAnswers::readResponse(message, response, results))
                     return;
-                answer.answered = true;
+                Answer answer;
                 answer.failure =
                     QStringLiteral("the portal's Response cannot be read (signature \"%1\")").arg(message.signature());
-                loop.quit();
+                deliver(serial, answer);
             });
+    return requestObject;
+}
+
+// The reply matters only when it is an error: the answer comes as the Request's Response.
+void KivScreenCastPortal::onReply(quint64 serial, QDBusPendingCallWatcher& watcher)
+{
+    if (!mPending || mPending->serial != serial || !watcher.isError())
+        return;
+    Answer answer;
+    answer.failure = mPending->method + QStringLiteral(" failed: ") + watcher.error().message();
+    deliver(serial, answer);
+}
+
+void KivScreenCastPortal::deliver(quint64 serial, const Answer& answer)
+{
+    if (!mPending || mPending->serial != serial)
+        return;
+    const Step then = mPending->then;
+    dropPending();
+    (this->*then)(answer);
+}
+
+// Each part may be the sender of the signal being handled: they go once it is handled.
+void KivScreenCastPortal::dropPending()
+{
+    if (!mPending)
+        return;
+    std::unique_ptr<Pending> pending = std::move(mPending);
+    pending->bound->stop();
+    pending->requestObject.release()->deleteLater();
+    pending->watcher.release()->deleteLater();
+    pending->bound.release()->deleteLater();
 }
 
 void KivScreenCastPortal::onSessionClosed()
@@ -304,10 +393,16 @@ void KivScreenCastPortal::onSessionClosed()
     KIVLOG(LOG_LEVEL_WARNING, "the desktop ended the screen share");
     forgetSession();
     Q_EMIT closed();
+    if (!mPending)
+        return;
+    Answer answer;
+    answer.failure = QStringLiteral("the desktop ended the share before it started");
+    deliver(mPending->serial, answer);
 }
 
 void KivScreenCastPortal::close()
 {
+    dropPending();
     if (mSession.isEmpty())
         return;
     const QDBusMessage call = QDBusMessage::createMethodCall(kService, mSession, kSession, QStringLiteral("Close"));

@@ -14,7 +14,7 @@
 
 class KivPortalRequestProxy;
 class KivPortalSessionProxy;
-class QEventLoop;
+class QDBusPendingCallWatcher;
 
 // One stream that the desktop's picker handed out: the PipeWire node that carries its frames,
 // and where the monitor or window lies and how large it is, as the portal tells.
@@ -55,8 +55,9 @@ struct KivScreenCastShare {
 // The desktop's ScreenCast portal (org.freedesktop.portal.ScreenCast on the session bus): the
 // desktop's own picker chooses a monitor or a window, and the frames come as a PipeWire stream.
 // Each call is answered through a Request object's Response signal, which is subscribed to before
-// the call and waited for in a nested event loop with a bound. One object holds one session; the
-// GUI thread makes every call.
+// the call, on the path the portal names the Request by; every answer has a bound. The steps of a
+// share follow each other from the answers' callbacks, so nothing waits on the portal but share(),
+// which the capture dialogs call. One object holds one session; the GUI thread makes every call.
 class KivScreenCastPortal : public QObject {
     Q_OBJECT
 public:
@@ -84,28 +85,45 @@ public:
 
     // Opens a session and asks for one source of the type. With a restore token and a portal of
     // version 4 or later, the desktop may start the same share without its picker; the answer
-    // then carries a new token to keep. A share already open is closed first.
+    // then carries a new token to keep. A share already open, or being asked for, is closed first.
+    // The answer comes through answered(), once, possibly before this returns.
+    void startShare(SourceType type, bool showCursor, const QString& restoreToken = {});
+    // startShare's answer, waited for in a loop of its own (which the program's end also ends).
     KivScreenCastShare share(SourceType type, bool showCursor, const QString& restoreToken = {});
-    // Ends the open share; nothing when none is open.
+    // Ends the open share, and forgets the one being asked for; nothing when there is neither.
     void close();
     bool isOpen() const { return !mSession.isEmpty(); }
 
 Q_SIGNALS:
     // The desktop ended the open share (its session's Closed signal).
     void closed();
+    // The answer to startShare.
+    void answered(const KivScreenCastShare& share);
 
 private:
     struct Answer;
-    // Sends the call with a fresh handle_token in its options and waits for the Response of its
-    // Request object; options is the call's last argument.
-    Answer request(const QString& method, QList<QVariant> arguments, QVariantMap options, int timeoutMs);
-    // Fills the answer from the Request object's Response and ends the loop that waits for it.
-    static void takeAnswer(KivPortalRequestProxy& requestObject, Answer& answer, QEventLoop& loop);
-    bool createSession(KivScreenCastShare& share);
-    bool selectSources(KivScreenCastShare& share, SourceType type, bool showCursor, const QString& restoreToken, uint version);
-    bool start(KivScreenCastShare& share, bool restoring);
+    struct Pending;
+    // What comes after a call, with its answer.
+    using Step = void (KivScreenCastPortal::*)(const Answer&);
+    // Sends the call with a fresh handle_token in its options; its Response, its failed reply or
+    // its bound goes to then. options is the call's last argument.
+    void request(const QString& method, QList<QVariant> arguments, QVariantMap options, int timeoutMs, Step then);
+    // Follows the Response of the Request object at that path for the call of that serial.
+    std::unique_ptr<KivPortalRequestProxy> follow(const QString& path, quint64 serial);
+    void onReply(quint64 serial, QDBusPendingCallWatcher& watcher);
+    // Hands the answer of the call of that serial on, once; a later one of the same call is dropped.
+    void deliver(quint64 serial, const Answer& answer);
+    void dropPending();
+    void createSession();
+    void onSessionCreated(const Answer& answer);
+    void selectSources();
+    void onSourcesSelected(const Answer& answer);
+    void onStarted(const Answer& answer);
+    bool readStart(const Answer& answer);
     static bool sharedWhatWasAsked(KivScreenCastShare& share, SourceType type);
     bool openRemote(KivScreenCastShare& share);
+    // Ends the share being asked for with its answer: started, or failed with its reason.
+    void finish(bool started);
     uint cursorMode(bool showCursor);
     // One unsigned property of the portal; false when it cannot be read.
     bool readProperty(const QString& name, uint& value);
@@ -121,4 +139,12 @@ private:
     QString mSession;
     // Follows the open session's Closed signal.
     std::unique_ptr<KivPortalSessionProxy> mSessionObject;
+    // The share being asked for: what was asked, and the answer as the steps fill it.
+    KivScreenCastShare mAsked;
+    SourceType mAskedType = Monitor;
+    bool mAskedCursor = false;
+    QString mAskedToken;
+    uint mAskedVersion = 0;
+    std::unique_ptr<Pending> mPending;
+    quint64 mSerial = 0;
 };

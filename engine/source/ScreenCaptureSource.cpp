@@ -12,6 +12,10 @@
 
 #include <QMutexLocker>
 
+#include <gst/base/gstbasesrc.h>
+
+#include <sys/socket.h>
+
 #define KIV_LOG_MODULE "ScreenCaptureSource"
 
 namespace {
@@ -22,6 +26,8 @@ constexpr std::chrono::milliseconds kPeriod(1000);
 // hold as they are: the rest are for the desktop to draw into and for the capture's own elements.
 constexpr int kShareBuffers = 8;
 constexpr int kLendableFrames = 4;
+// How long the desktop's stream may take to start before its start is given up.
+constexpr qint64 kShareStartBoundMs = 10000;
 } // namespace
 
 ScreenCaptureSource::ScreenCaptureSource(int id, const KivGstScreen& screen, int interval,
@@ -40,6 +46,7 @@ ScreenCaptureSource::ScreenCaptureSource(int id, const KivGstScreen& screen, int
 
 ScreenCaptureSource::~ScreenCaptureSource()
 {
+    interruptStart();
     mMonitorStop.raise();
     mMonitorThread.reset();
     stopScreenCapturePipeline();
@@ -210,7 +217,9 @@ bool ScreenCaptureSource::runScreenCapturePipeline()
 {
     mMonitorStop.raise();
     mMonitorThread.reset();
-    if (createScreenCapturePipeline() && startCapture()) {
+    if (createScreenCapturePipeline() && (mScreen.isShared() || startCapture())) {
+        if (mScreen.isShared())
+            startShareCapture();
         mMonitorThread = std::make_unique<KivThread>();
         mMonitorStop.clear();
         mMonitorThread->startThread(int(kPeriod.count()), onMonitorScreen, this);
@@ -229,10 +238,66 @@ bool ScreenCaptureSource::runScreenCapturePipeline()
     return false;
 }
 
+// The pipeline changes state on a reference of its own, outside the pipeline's lock: a release
+// meanwhile is refused by the change or follows it.
 bool ScreenCaptureSource::startCapture()
 {
-    QMutexLocker lock(&mPipelineLock);
-    return mCapturePipeline && GraphHelper::changePipelineState(mCapturePipeline.get(), GST_STATE_PLAYING);
+    KivGst::Handle<GstElement> pipeline;
+    {
+        QMutexLocker lock(&mPipelineLock);
+        if (!mCapturePipeline)
+            return false;
+        pipeline = KivGst::share(mCapturePipeline.get());
+        QMutexLocker starting(&mStartLock);
+        mStartingReader = KivGst::share(mShareReader);
+        mStartingSince.start();
+    }
+    const bool started = GraphHelper::changePipelineState(pipeline.get(), GST_STATE_PLAYING);
+    QMutexLocker starting(&mStartLock);
+    mStartingReader.reset();
+    return started;
+}
+
+void ScreenCaptureSource::startShareCapture()
+{
+    mStartThread.reset();
+    mStartThread = std::make_unique<KivThread>();
+    mStartThread->startThread(0, onStartShareCapture, this);
+}
+
+// A stream that does not start is over, as one the desktop ended: the watch then marks the source failed.
+int ScreenCaptureSource::onStartShareCapture(void* data)
+{
+    auto* self = static_cast<ScreenCaptureSource*>(data);
+    if (self->startCapture()) {
+        KIVLOG(LOG_LEVEL_INFO, "the desktop's stream of source %d plays", self->getId());
+        return 0;
+    }
+    KIVLOG(LOG_LEVEL_ERROR, "the desktop's stream did not start for source %d; the source is marked failed", self->getId());
+    self->mShareEnded = true;
+    return 0;
+}
+
+// The reader stops waiting for its stream, and the remote's socket is shut so that its close
+// does not wait on the far end either; the share is lost with it, as its start is given up.
+void ScreenCaptureSource::interruptStart()
+{
+    QMutexLocker starting(&mStartLock);
+    if (!mStartingReader || !GST_IS_BASE_SRC(mStartingReader.get()))
+        return;
+    KIVLOG(LOG_LEVEL_WARNING, "the start of the desktop's stream of source %d is given up after %lld ms", getId(),
+           qlonglong(mStartingSince.elapsed()));
+    GstBaseSrc* reader = GST_BASE_SRC(mStartingReader.get());
+    if (GST_BASE_SRC_GET_CLASS(reader)->unlock)
+        GST_BASE_SRC_GET_CLASS(reader)->unlock(reader);
+    if (mScreen.pipeWireRemote.isValid())
+        ::shutdown(mScreen.pipeWireRemote.fd(), SHUT_RDWR);
+}
+
+bool ScreenCaptureSource::startOverdue()
+{
+    QMutexLocker starting(&mStartLock);
+    return mStartingReader && mStartingSince.elapsed() > kShareStartBoundMs;
 }
 
 int ScreenCaptureSource::findCapturePosition(QSize& monitor)
@@ -430,6 +495,8 @@ void ScreenCaptureSource::stopScreenCapturePipeline()
         QMutexLocker lock(&mPipelineLock);
         mCapsProber.reset();
     }
+    interruptStart();
+    mStartThread.reset();
     mRetryStop.raise();
     mRetryThread.reset();
     releaseCapturePipeline();
@@ -451,6 +518,7 @@ bool ScreenCaptureSource::hasCapturePipeline()
 bool ScreenCaptureSource::removeGraph(GstElement* pipeline)
 {
     QMutexLocker lock(&mCaptureLock);
+    interruptStart();
     mMonitorStop.raise();
     mMonitorThread.reset();
     stopScreenCapturePipeline();
@@ -582,6 +650,8 @@ int ScreenCaptureSource::onMonitorScreen(void* data)
 {
     auto* self = static_cast<ScreenCaptureSource*>(data);
     while (!self->mMonitorStop.isRaised()) {
+        if (self->startOverdue())
+            self->interruptStart();
         const bool capturing = self->hasCapturePipeline();
         const bool listed = self->isTargetThere();
         if (listed && !capturing) {

@@ -5,6 +5,7 @@
 #include "core/handles/KivStopFlag.h"
 #include "source/Source.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -81,6 +82,12 @@ private:
     void watchShare();
     bool readerStopped();
     bool startCapture();
+    // The desktop's stream starts on a thread of its own, so that nobody waits on its connection.
+    void startShareCapture();
+    // A start of the desktop's stream still under way returns at once.
+    void interruptStart();
+    // A start of the desktop's stream has waited longer than its bound.
+    bool startOverdue();
     void releaseCapturePipeline(bool endErrorStreak = true);
     void disconnectNewSample();
     bool hasCapturePipeline();
@@ -97,6 +104,7 @@ private:
     static void enoughData(GstElement* appsrc, gpointer source);
     static int onMonitorScreen(void* source);
     static int onRetryScreenCapture(void* source);
+    static int onStartShareCapture(void* source);
 
     KivGstScreen mScreen;
     int mInterval;
@@ -123,6 +131,13 @@ private:
     std::unique_ptr<GstPadProber> mCapsProber;
     // Used by the capture's streaming thread alone.
     std::unique_ptr<SharedFrameLender> mFrameLender;
+
+    // The reader of a capture whose start is under way, and since when; guarded by mStartLock,
+    // which is never held while a pipeline changes state.
+    QMutex mStartLock;
+    KivGst::Handle<GstElement> mStartingReader;
+    QElapsedTimer mStartingSince;
+    std::unique_ptr<KivThread> mStartThread;
 
     KivStopFlag mRetryStop{true};
     std::unique_ptr<KivThread> mRetryThread;

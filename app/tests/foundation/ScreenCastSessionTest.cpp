@@ -183,10 +183,10 @@ protected:
         return true;
     }
 
-    int closeProgram()
+    int closeProgram(int boundMs = 60000)
     {
         AppTestEnvironment::writeFile(trigger("close"), "");
-        const bool ended = mProgram.waitForFinished(60000);
+        const bool ended = mProgram.waitForFinished(boundMs);
         // The next start of the program looks for its triggers afresh.
         for (const QString& file : QDir(env.root()).entryList({"trigger-*"}, QDir::Files))
             QFile::remove(env.root() + "/" + file);
@@ -506,4 +506,164 @@ TEST_F(ScreenCastSessionTest, AShareWhoseNodeGoesAwayIsMarkedAndChosenAgainInThe
     EXPECT_EQ(placeOf(storedScreens().first()), placeOf(added));
     expectLiveBarsAt(again, 1.0, 3.0, placeOf(added));
     EXPECT_EQ(closeProgram(), 0) << said().toStdString();
+}
+
+namespace {
+
+// How a restore's wait ends: the window's close, or the session's SIGTERM.
+enum class Ending { Close, Terminate };
+
+struct WaitRow {
+    const char* name;
+    QStringList portal;
+    // The portal's line once the program waits for its answer to the restore.
+    const char* waiting;
+    Ending ending;
+};
+
+void PrintTo(const WaitRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ScreenCastRestoreTest : public ScreenCastSessionTest {
+protected:
+    // The scene a run left: one screen of the desktop's share, with the token that restores it.
+    void saveSharedScreen()
+    {
+        AVSource screen;
+        screen.type = AVSource::SCREEN_CAPTURE;
+        screen.title = QStringLiteral("Wayland");
+        screen.screenCaptureMode = AVSource::CAPTURE_FULL_SCREEN;
+        screen.screenCaptureFullWidth = kMonitor.width();
+        screen.screenCaptureFullHeight = kMonitor.height();
+        screen.screenCaptureRestoreToken = QStringLiteral("kiv-test-token-1");
+        screen.x = 100;
+        screen.y = 50;
+        screen.width = 640;
+        screen.height = 480;
+        screen.zOrder = 1;
+        ASSERT_TRUE(AVSourceController(env.settingsFile("common_setting")).saveAVSourcesByName("multiple_default", {screen}));
+    }
+
+    bool waitForPortalLine(const QString& line)
+    {
+        QDeadlineTimer deadline(60000);
+        while (!mDesktop.portalLines().contains(line)) {
+            if (deadline.hasExpired() || mProgram.state() == QProcess::NotRunning)
+                return false;
+        }
+        return true;
+    }
+
+    // The exit status once the program ended by that road, -1 when it crashed or did not end.
+    int endProgram(Ending ending, int boundMs = 60000)
+    {
+        if (ending == Ending::Close)
+            return closeProgram(boundMs);
+        mProgram.terminate();
+        if (!mProgram.waitForFinished(boundMs))
+            return -1;
+        return mProgram.exitStatus() == QProcess::NormalExit ? mProgram.exitCode() : -1;
+    }
+
+    void expectSceneKept()
+    {
+        const QList<AVSource> screens = storedScreens();
+        ASSERT_EQ(screens.size(), 1);
+        EXPECT_EQ(screens.first().screenCaptureRestoreToken, QStringLiteral("kiv-test-token-1"));
+        EXPECT_EQ(QRect(screens.first().x, screens.first().y, screens.first().width, screens.first().height),
+                  QRect(100, 50, 640, 480));
+    }
+};
+
+class ScreenCastRestoreWaitTest : public ScreenCastRestoreTest, public testing::WithParamInterface<WaitRow> {};
+
+const WaitRow kWaitRows[] = {
+    {"SlowPortalWindowClosed", {"--slow", "600000"}, "Start restored", Ending::Close},
+    {"SlowPortalTerminated", {"--slow", "600000"}, "Start restored", Ending::Terminate},
+    {"SilentPortalWindowClosed", {"--silent"}, "Start unanswered", Ending::Close},
+    {"SilentPortalTerminated", {"--silent"}, "Start unanswered", Ending::Terminate},
+};
+
+} // namespace
+
+// The program ends while a saved scene's share waits for the portal: it exits cleanly and keeps
+// the scene, its token and its place, for the next run to restore.
+TEST_P(ScreenCastRestoreWaitTest, EndingDuringTheWaitExitsCleanlyAndKeepsTheScene)
+{
+    saveSharedScreen();
+    startPortal(GetParam().portal);
+    startProgram("mainwindow=click-when:btnRecord@" + trigger("unused"));
+    ASSERT_TRUE(waitForPortalLine(QString::fromLatin1(GetParam().waiting))) << said().toStdString();
+    EXPECT_EQ(endProgram(GetParam().ending), 0) << said().toStdString();
+    expectSceneKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ScreenCastRestoreWaitTest, testing::ValuesIn(kWaitRows),
+                         [](const testing::TestParamInfo<WaitRow>& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct RemoteRow {
+    const char* name;
+    Ending ending;
+    // The log line the program is ended after; while the stream still starts when empty.
+    const char* after;
+};
+
+void PrintTo(const RemoteRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ScreenCastDeadRemoteTest : public ScreenCastRestoreTest, public testing::WithParamInterface<RemoteRow> {};
+
+const RemoteRow kRemoteRows[] = {
+    {"ClosedWhileItStarts", Ending::Close, ""},
+    {"TerminatedWhileItStarts", Ending::Terminate, ""},
+    {"ClosedOnceItFailed", Ending::Close, "the desktop's stream did not start"},
+};
+
+} // namespace
+
+// The restored share's PipeWire connection leads nowhere: the canvas runs without it, the source
+// ends as failed, and a close or SIGTERM while it starts or after ends the program cleanly.
+TEST_P(ScreenCastDeadRemoteTest, ARemoteThatLeadsNowhereNeitherStallsTheStartNorHoldsTheEnd)
+{
+    saveSharedScreen();
+    startPortal({"--dead-remote"});
+    startProgram("mainwindow=click-when:btnRecord@" + trigger("unused"));
+    ASSERT_TRUE(waitForPortalLine("OpenPipeWireRemote")) << said().toStdString();
+    ASSERT_TRUE(waitForLog("run graph")) << said().toStdString();
+    if (*GetParam().after) {
+        ASSERT_TRUE(waitForLog(QString::fromUtf8(GetParam().after))) << said().toStdString();
+    }
+    // Generous against the end's own two seconds, and short of the connection's thirty.
+    EXPECT_EQ(endProgram(GetParam().ending, 20000), 0) << said().toStdString();
+    expectSceneKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ScreenCastDeadRemoteTest, testing::ValuesIn(kRemoteRows),
+                         [](const testing::TestParamInfo<RemoteRow>& info) { return std::string(info.param.name); });
+
+// The desktop answers the restore only once the canvas runs: the share's source joins the running
+// canvas then, and the scene keeps the share's new token.
+TEST_F(ScreenCastRestoreTest, AShareRestoredLateJoinsTheRunningCanvas)
+{
+    saveSharedScreen();
+    startPortal({"--slow", "3000"});
+    startProgram("mainwindow=click-when:btnRecord@" + trigger("unused"));
+    ASSERT_TRUE(waitForLog("run graph!!!!")) << said().toStdString();
+    ASSERT_TRUE(waitForLog("restored")) << said().toStdString();
+    EXPECT_TRUE(log().indexOf("run graph!!!!") < log().indexOf("restored")) << said().toStdString();
+    QDeadlineTimer deadline(60000);
+    while (!log().mid(log().indexOf("restored")).contains("add result: 1") && !deadline.hasExpired())
+        QThread::msleep(100);
+    EXPECT_TRUE(log().mid(log().indexOf("restored")).contains("add result: 1")) << said().toStdString();
+    // Every answer the portal sent was taken: none was waited out.
+    EXPECT_FALSE(log().contains("did not answer")) << said().toStdString();
+    EXPECT_EQ(closeProgram(), 0) << said().toStdString();
+    ASSERT_EQ(storedScreens().size(), 1);
+    EXPECT_FALSE(storedScreens().first().screenCaptureRestoreToken.isEmpty());
 }

@@ -7,12 +7,14 @@
 //
 //   kiv_screencast_test_portal --node 42 --size 320x240 --position 0,0 [--version 4]
 //       [--cancel] [--refuse-token] [--malformed streams|size|token|session|code|results|short|type]
-//       [--silent] [--hasty] [--source-types N]
+//       [--silent] [--hasty] [--slow MS] [--dead-remote] [--source-types N]
 // code, results and short send each Response with arguments of the wrong types: a code that is a
 // string, results of strings only, no results at all; type shares a monitor for any ask.
-// --hasty sends each Response before the call's reply. --source-types sets AvailableSourceTypes
-// (1 monitors, 2 windows, 3 both); a picker without windows hands out a monitor whatever it was
-// asked for, as such a desktop's backend does.
+// --hasty sends each Response before the call's reply.
+// --slow answers Start that many milliseconds late, as a desktop that takes its time to restore;
+// --dead-remote hands out a PipeWire connection whose far end never answers.
+// --source-types sets AvailableSourceTypes (1 monitors, 2 windows, 3 both); a picker without
+// windows hands out a monitor whatever it was asked for, as such a desktop's backend does.
 // The test's own interface com.brevant.nova.TestPortal at /com/brevant/nova/TestPortal has
 // CloseSessions(), which ends every open share as a desktop does when the user stops it.
 
@@ -54,6 +56,8 @@ struct Settings {
     bool silent = false;
     // Each Response goes out before the reply to its call, as a portal may send a quick answer.
     bool hasty = false;
+    int slowMs = 0;
+    bool deadRemote = false;
     uint sourceTypes = 3;
 };
 
@@ -123,13 +127,13 @@ QString senderPart(const QDBusMessage& message)
 
 // A connection of its own to the PipeWire daemon, as the desktop's portal hands out; a socket
 // that leads nowhere where no daemon runs, so that a test of the bus alone still gets a descriptor.
-int pipeWireConnection()
+int pipeWireConnection(bool deadRemote)
 {
     QString folder = qEnvironmentVariable("PIPEWIRE_RUNTIME_DIR");
     if (folder.isEmpty())
         folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const QByteArray path = (folder + QStringLiteral("/pipewire-0")).toLocal8Bit();
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = deadRemote ? -1 : ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (fd >= 0 && !folder.isEmpty() && size_t(path.size()) < sizeof(address.sun_path)) {
@@ -142,7 +146,9 @@ int pipeWireConnection()
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
         return -1;
-    ::close(pair[1]);
+    // Kept open and never read: the client waits for a daemon that never speaks.
+    if (!deadRemote)
+        ::close(pair[1]);
     return pair[0];
 }
 
@@ -238,7 +244,7 @@ public Q_SLOTS:
         }
         say(session->restoring ? QStringLiteral("Start restored") : QStringLiteral("Start picker"));
         session->started = true;
-        return answer(message, options, 0, startResults(*session));
+        return answer(message, options, 0, startResults(*session), mSettings.slowMs);
     }
 
     QDBusUnixFileDescriptor OpenPipeWireRemote(const QDBusObjectPath& handle, const QVariantMap&, const QDBusMessage& message)
@@ -250,7 +256,7 @@ public Q_SLOTS:
             return {};
         }
         say(QStringLiteral("OpenPipeWireRemote"));
-        const int fd = pipeWireConnection();
+        const int fd = pipeWireConnection(mSettings.deadRemote);
         QDBusUnixFileDescriptor descriptor(fd);
         if (fd >= 0)
             ::close(fd);
@@ -324,7 +330,8 @@ private:
     }
 
     // The Request object's path at once, its Response once the reply is on its way.
-    QDBusObjectPath answer(const QDBusMessage& message, const QVariantMap& options, uint response, const QVariantMap& results)
+    QDBusObjectPath answer(const QDBusMessage& message, const QVariantMap& options, uint response, const QVariantMap& results,
+                           int delayMs = 0)
     {
         const QDBusObjectPath path = requestPath(message, options);
         const QString malformed = mSettings.malformed;
@@ -344,7 +351,7 @@ private:
         if (mSettings.hasty)
             respond();
         else
-            QTimer::singleShot(0, this, respond);
+            QTimer::singleShot(delayMs, this, respond);
         return path;
     }
 
@@ -414,6 +421,10 @@ bool readSettings(const QStringList& arguments, Settings& settings)
             settings.silent = true;
         else if (name == QLatin1String("--hasty"))
             settings.hasty = true;
+        else if (name == QLatin1String("--slow") && ++i)
+            settings.slowMs = value.toInt();
+        else if (name == QLatin1String("--dead-remote"))
+            settings.deadRemote = true;
         else if (name == QLatin1String("--source-types") && ++i)
             settings.sourceTypes = value.toUInt();
         else if (name == QLatin1String("--version") && ++i)
@@ -442,7 +453,7 @@ int main(int argc, char** argv)
     if (!readSettings(application.arguments(), settings)) {
         std::fprintf(stderr, "usage: %s --node N [--size WxH] [--position X,Y] [--version N] [--cancel] "
                              "[--refuse-token] [--malformed streams|size|token|session|code|results|short|type] [--silent] "
-                             "[--hasty] [--source-types N]\n", argv[0]);
+                             "[--hasty] [--slow MS] [--dead-remote] [--source-types N]\n", argv[0]);
         return 2;
     }
     qDBusRegisterMetaType<IntPair>();

@@ -4,12 +4,15 @@
 #include "capture/parts/scene/CaptureScene.h"
 #include "core/param/KivGstVideoMixerParam.h"
 #include "media/KivMediaGraph.h"
+#include "media/ScreenShares.h"
 #include "models/AVSourceController.h"
 #include "models/SourceKind.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QThread>
+
+#include <utility>
 
 #include <algorithm>
 
@@ -55,6 +58,7 @@ void GraphStatusReactions::onGraphRan(RUN_GRAPH_STATUS status)
     m_host.restoreAllAudioSettings();
     m_host.startAudioMeters();
     m_host.saveScene();
+    createSharesBack();
 }
 
 void GraphStatusReactions::onSourceCreated(SOURCE_STATUS status, int id)
@@ -150,6 +154,10 @@ bool GraphStatusReactions::createNextWaitingSource()
 
 bool GraphStatusReactions::startSceneSource(AVSource source)
 {
+    if (ScreenShares::instance().needsRestore(source)) {
+        restoreSceneShare(source);
+        return false;
+    }
     m_host.setWaitingForSource(true);
     const bool started = m_host.createSource(&source);
     if (!started) {
@@ -161,6 +169,74 @@ bool GraphStatusReactions::startSceneSource(AVSource source)
     m_scene.append(source);
     qDebug() << Q_FUNC_INFO << "pip source count:" << m_scene.sources().size();
     return started;
+}
+
+// The desktop may take long to answer: the record waits in the scene uncreated (and is saved so)
+// while the scene goes on, and its source is made from the answer, while the same graph lives.
+void GraphStatusReactions::restoreSceneShare(AVSource source)
+{
+    KivMediaGraph* graph = m_graph();
+    source.srcId = -1;
+    m_scene.append(source);
+    if (!graph)
+        return;
+    qInfo() << Q_FUNC_INFO << "the share of" << source.title << "is asked back; the scene goes on meanwhile";
+    ScreenShares::instance().restore(source, graph, [this, graph, asked = source](const AVSource& answered) {
+        onShareRestored(graph, asked, answered);
+    });
+}
+
+void GraphStatusReactions::onShareRestored(const KivMediaGraph* graph, const AVSource& asked, const AVSource& answered)
+{
+    const QList<AVSource>& records = m_scene.sources();
+    const auto waiting = std::find_if(records.cbegin(), records.cend(), [&asked](const AVSource& record) {
+        return record.srcId < 0 && record.type == asked.type && record.screenShareKey == asked.screenShareKey
+            && record.screenCaptureRestoreToken == asked.screenCaptureRestoreToken;
+    });
+    if (waiting == records.cend() || m_graph() != graph) {
+        qInfo() << Q_FUNC_INFO << "the scene moved on while the share of" << answered.title << "was asked back";
+        ScreenShares::instance().release(answered);
+        return;
+    }
+    AVSource record = *waiting;
+    record.screenShareKey = answered.screenShareKey;
+    record.screenCaptureFullWidth = answered.screenCaptureFullWidth;
+    record.screenCaptureFullHeight = answered.screenCaptureFullHeight;
+    record.screenCaptureRestoreToken = answered.screenCaptureRestoreToken;
+    m_scene.replace(int(waiting - records.cbegin()), record);
+    if (m_graph()->isGraphRunning())
+        createRestoredShare(record.screenShareKey);
+    else
+        m_sharesBack.append({graph, record.screenShareKey});
+}
+
+// Only those asked back for the graph that now runs: a record of an earlier graph went with it.
+void GraphStatusReactions::createSharesBack()
+{
+    for (const auto& [graph, key] : std::exchange(m_sharesBack, {})) {
+        if (graph == m_graph())
+            createRestoredShare(key);
+    }
+}
+
+// Made as the user's add to a running canvas is; one that cannot be made stays uncreated.
+void GraphStatusReactions::createRestoredShare(int key)
+{
+    const QList<AVSource>& records = m_scene.sources();
+    const auto found = std::find_if(records.cbegin(), records.cend(), [key](const AVSource& record) {
+        return record.srcId < 0 && record.screenShareKey == key;
+    });
+    if (found == records.cend() || !m_graph())
+        return;
+    const int index = int(found - records.cbegin());
+    AVSource made = *found;
+    m_host.setWaitingForSource(true);
+    if (!m_host.createSource(&made)) {
+        qWarning() << Q_FUNC_INFO << "source" << made.title << "cannot be made; it stays in the scene";
+        m_host.setWaitingForSource(false);
+        return;
+    }
+    m_scene.replace(index, made);
 }
 
 // The scene record whose source the engine could not make keeps no engine id; false when none is.

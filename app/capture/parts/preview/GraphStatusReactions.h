@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class CaptureScene;
 class KivMediaGraph;
@@ -91,7 +92,8 @@ public:
 
     // Creates the waiting source of the lowest z-order; true when a creation was started.
     bool createNextWaitingSource();
-    // Starts one source of the scene; false, with the source kept uncreated, when it cannot be made.
+    // Starts one source of the scene; false, with the source kept uncreated, when it cannot be made
+    // or when it is a share that the desktop is asked for first (made once the desktop answers).
     bool startSceneSource(AVSource source);
     // Runs the graph once no creation is under way, and leaves the changing state once it runs.
     void runGraphWhenNothingWaits(bool created);
@@ -104,10 +106,16 @@ private:
     void leaveChangingState();
     void onSourceFailed(SOURCE_STATUS status, int id);
     void removeMeasurementFiles();
+    void restoreSceneShare(AVSource source);
+    void onShareRestored(const KivMediaGraph* graph, const AVSource& asked, const AVSource& answered);
+    void createRestoredShare(int key);
+    void createSharesBack();
 
     GraphStatusHost& m_host;
     CaptureScene& m_scene;
     GraphAccess m_graph;
     // Sources the user added whose joining the canvas has not answered yet.
     QSet<int> m_usersJoins;
+    // The share keys of restored records that wait for their graph to run before they are made.
+    QList<std::pair<const KivMediaGraph*, int>> m_sharesBack;
 };
