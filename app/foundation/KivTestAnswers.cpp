@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QDialog>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -19,6 +20,7 @@ constexpr int kFilePollMs = 50;
 const QString kCloseWhenStep = QStringLiteral("close-when:");
 const QString kLocateWhenStep = QStringLiteral("locate-when:");
 const QString kClickWhenStep = QStringLiteral("click-when:");
+const QString kChooseTopWhenStep = QStringLiteral("choose-top-when:");
 
 QStringList stepsFor(const char* name)
 {
@@ -130,6 +132,26 @@ void armClick(QWidget* window, const QString& step)
     });
 }
 
+// "choose-top-when:<list>@<path>": once the file exists, the top row of the main window's list is
+// clicked, as the user chooses a source before its Edit or Delete button.
+void armChooseTop(QWidget* window, const QString& step)
+{
+    const QString target = step.mid(kChooseTopWhenStep.size());
+    const QString name = target.section(QLatin1Char('@'), 0, 0);
+    const QString trigger = target.section(QLatin1Char('@'), 1);
+    whenFileExists(window, trigger, [window, name] {
+        auto* list = window->findChild<QListWidget*>(name);
+        QListWidgetItem* top = list ? list->item(0) : nullptr;
+        if (!top) {
+            qWarning() << "test answers: no row in the list" << name << "of the main window";
+            return;
+        }
+        qInfo().noquote() << QStringLiteral("test answers: choosing %1 in %2").arg(top->text(), name);
+        list->setCurrentItem(top);
+        Q_EMIT list->itemClicked(top);
+    });
+}
+
 } // namespace
 
 void armMainWindow(QWidget* window)
@@ -146,6 +168,8 @@ void armMainWindow(QWidget* window)
             armLocate(window, step);
         } else if (step.startsWith(kClickWhenStep)) {
             armClick(window, step);
+        } else if (step.startsWith(kChooseTopWhenStep)) {
+            armChooseTop(window, step);
         }
     }
 }

@@ -10,7 +10,8 @@ class QWidget;
 // "mainwindow=close-when:<path>" closes it as soon as that file exists, so that a test can change
 // the program's files while it runs; "mainwindow=locate-when:<button>@<path>" logs the screen
 // position of the main window's button of that object name once the file exists, for a test to
-// click it there; "mainwindow=click-when:<button>@<path>" clicks that button once the file exists.
+// click it there; "mainwindow=click-when:<button>@<path>" clicks that button once the file exists;
+// "mainwindow=choose-top-when:<list>@<path>" clicks the top row of that list once the file exists.
 namespace KivTestAnswers {
 
 // Runs the dialog modally, answering it first when the variable names it.

@@ -20,15 +20,20 @@ ScreenShares& ScreenShares::instance()
     return shares;
 }
 
-ScreenShares::Road ScreenShares::road()
+ScreenShares::Offer ScreenShares::offer()
 {
     if (!KivScreenCastPortal::onWaylandSession())
-        return Road::X11;
+        return {};
     // Asked at each dialog: a desktop's portal may start after the program.
     KivScreenCastPortal portal;
     const uint version = portal.version();
-    qInfo() << Q_FUNC_INFO << "Wayland session, ScreenCast portal version" << version;
-    return version >= KivScreenCastPortal::kOldestVersion ? Road::DesktopPicker : Road::PortalMissing;
+    if (version < KivScreenCastPortal::kOldestVersion) {
+        qInfo() << Q_FUNC_INFO << "Wayland session, ScreenCast portal version" << version;
+        return {Road::PortalMissing, false};
+    }
+    const uint types = portal.sourceTypes();
+    qInfo() << Q_FUNC_INFO << "Wayland session, ScreenCast portal version" << version << "source types" << types;
+    return {Road::DesktopPicker, (types & KivScreenCastPortal::Window) != 0};
 }
 
 QString ScreenShares::missingPortalText()
@@ -40,6 +45,12 @@ QString ScreenShares::missingPortalText()
 QString ScreenShares::cancelledText()
 {
     return translated("LAB_SCREEN_SHARE_CANCELLED", "The screen share was cancelled; no source was added.");
+}
+
+QString ScreenShares::noPickerWindowsText()
+{
+    return translated("LAB_PICKER_OFFERS_NO_WINDOWS",
+                      "The desktop's picker offers no window capture; only XWayland windows can be captured.");
 }
 
 QString ScreenShares::chosenByDesktopText()
@@ -209,6 +220,20 @@ bool ScreenShares::isEnded(const AVSource& source) const
         return false;
     const auto found = mShares.find(source.screenShareKey);
     return found == mShares.end() || found->second.ended;
+}
+
+void ScreenShares::end(const AVSource& source)
+{
+    const int key = source.screenShareKey;
+    auto found = mShares.find(key);
+    if (found == mShares.end() || found->second.ended)
+        return;
+    qWarning() << "ScreenShares: the stream of screen share" << key << "stopped: the share is ended";
+    found->second.ended = true;
+    // The desktop may still hold the session of a stream it no longer sends.
+    if (found->second.portal)
+        found->second.portal->close();
+    Q_EMIT shareEnded(key);
 }
 
 void ScreenShares::release(const AVSource& source)

@@ -29,13 +29,21 @@ public:
         PortalMissing,
     };
 
+    // What the desktop offers the capture dialogs: their road, and whether its picker has windows.
+    struct Offer {
+        Road road = Road::X11;
+        bool windows = false;
+    };
+
     static ScreenShares& instance();
 
-    Road road();
+    Road road() { return offer().road; }
+    Offer offer();
     // What the user reads when the desktop's picker cannot be asked on a Wayland session.
     static QString missingPortalText();
     static QString cancelledText();
     static QString chosenByDesktopText();
+    static QString noPickerWindowsText();
 
     // Asks the desktop's picker for the record's mode (a monitor or a window); a share that starts
     // fills the record's key, size and restore token.
@@ -53,6 +61,8 @@ public:
     void restore(const AVSource& source, QObject* owner, std::function<void(const AVSource&)> done);
     // Whether the record's share is gone: the desktop ended it, or it never started again.
     bool isEnded(const AVSource& source) const;
+    // Ends the record's live share whose stream stopped without the desktop's word, as its Closed would.
+    void end(const AVSource& source);
     // Ends the share of a record that left the canvas.
     void release(const AVSource& source);
 

@@ -1,5 +1,6 @@
 #include "ui/WidgetStatusbarInfo_macOS1013.h"
 
+#include <QDebug>
 #include <QPainter>
 #include <QPixmap>
 
@@ -37,6 +38,7 @@ void WidgetStatusbarInfo_macOS1013::setNotice(const QString& text)
 {
     if (text == m_notice)
         return;
+    qInfo().noquote() << "status bar notice:" << (text.isEmpty() ? QStringLiteral("none") : text);
     m_notice = text;
     update();
 }

@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QStorageInfo>
+#include <QStringList>
 
 namespace {
 
@@ -92,9 +93,13 @@ void MainWindow::onTimerUpdateStatusbar()
     const QStorageInfo volume(QDir(mainPage.recordStreamPanel().getRecordFolder()).absolutePath());
     const qint64 available = volume.isValid() ? volume.bytesAvailable() : -1;
     const bool active = mainPage.isPreviewing() || mainPage.isRecording() || mainPage.isStreaming();
-    // A silent input outweighs the word on the last snapshot.
-    const QString sound = mainPage.soundServerNotice();
-    ui->widgetStatusbarInfo->setNotice(sound.isEmpty() ? mainPage.snapshotNotice() : sound);
+    // A silent input or an ended screen share outweighs the word on the last snapshot.
+    QStringList losses;
+    for (const QString& loss : {mainPage.soundServerNotice(), mainPage.screenShareNotice()}) {
+        if (!loss.isEmpty())
+            losses << loss;
+    }
+    ui->widgetStatusbarInfo->setNotice(losses.isEmpty() ? mainPage.snapshotNotice() : losses.join(QStringLiteral("; ")));
     if (!active) {
         ui->widgetStatusbarInfo->setInfo(-1, QColor(), -1, QColor(), -1, QColor(), -1, QColor(), -1, QColor());
     } else {

@@ -65,6 +65,15 @@ bool readStream(const QDBusArgument& argument, KivScreenCastStream& stream, QStr
         }
     }
     stream.position = QPoint(x, y);
+    // Optional: a portal that does not say what it shared leaves it unknown.
+    if (properties.contains(QStringLiteral("source_type"))) {
+        const QVariant type = properties.value(QStringLiteral("source_type"));
+        if (type.metaType() != QMetaType::fromType<uint>()) {
+            why = QStringLiteral("a stream's source type is not u");
+            return false;
+        }
+        stream.sourceType = type.toUInt();
+    }
     if (stream.nodeId == 0) {
         why = QStringLiteral("a stream has no node");
         return false;
@@ -100,7 +109,8 @@ bool accepted(const QString& failure, uint response, KivScreenCastShare& share, 
 {
     if (!failure.isEmpty()) {
         share.status = KivScreenCastShare::Failed;
-        share.reason = failure;
+        // The portal's error text may span lines; the user reads one.
+        share.reason = failure.simplified();
         return false;
     }
     if (response == 0)

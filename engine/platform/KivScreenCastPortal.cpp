@@ -13,7 +13,10 @@
 #include <QDBusUnixFileDescriptor>
 #include <QDBusVariant>
 #include <QEventLoop>
+#include <QRandomGenerator>
 #include <QTimer>
+
+#include <atomic>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -82,15 +85,28 @@ uint KivScreenCastPortal::version()
     return version;
 }
 
-// The desktop's picker may not offer every mode: an unknown set of modes leaves the portal's own.
-uint KivScreenCastPortal::cursorMode(bool showCursor)
+bool KivScreenCastPortal::readProperty(const QString& name, uint& value)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
                                                        QStringLiteral("Get"));
-    call << kInterface << QStringLiteral("AvailableCursorModes");
+    call << kInterface << name;
     const QDBusMessage reply = mBus.call(call, QDBus::Block, mAnswerTimeout);
+    return reply.type() == QDBusMessage::ReplyMessage && KivScreenCastAnswers::readUnsignedReply(reply, value);
+}
+
+uint KivScreenCastPortal::sourceTypes()
+{
+    uint types = 0;
+    if (!readProperty(QStringLiteral("AvailableSourceTypes"), types))
+        KIVLOG(LOG_LEVEL_WARNING, "the ScreenCast portal does not say which source types it offers");
+    return types;
+}
+
+// The desktop's picker may not offer every mode: an unknown set of modes leaves the portal's own.
+uint KivScreenCastPortal::cursorMode(bool showCursor)
+{
     uint available = 0;
-    if (reply.type() != QDBusMessage::ReplyMessage || !KivScreenCastAnswers::readUnsignedReply(reply, available))
+    if (!readProperty(QStringLiteral("AvailableCursorModes"), available))
         return 0;
     const uint wanted = showCursor ? CursorEmbedded : CursorHidden;
     return (available & wanted) ? wanted : 0;
@@ -113,6 +129,13 @@ void KivScreenCastPortal::startShare(SourceType type, bool showCursor, const QSt
     if (mAskedVersion < kOldestVersion) {
         mAsked.status = KivScreenCastShare::TooOld;
         mAsked.reason = QStringLiteral("the ScreenCast portal is version %1, %2 or later is needed").arg(mAskedVersion).arg(kOldestVersion);
+        finish(false);
+        return;
+    }
+    // A picker without windows hands out a monitor for a window: it is never asked for one.
+    if (type == Window && !(sourceTypes() & Window)) {
+        mAsked.status = KivScreenCastShare::NotOffered;
+        mAsked.reason = QStringLiteral("the desktop's ScreenCast portal offers no window capture");
         finish(false);
         return;
     }
@@ -203,7 +226,23 @@ void KivScreenCastPortal::onSourcesSelected(const Answer& answer)
 
 void KivScreenCastPortal::onStarted(const Answer& answer)
 {
-    finish(readStart(answer) && openRemote(mAsked));
+    finish(readStart(answer) && sharedWhatWasAsked(mAsked, mAskedType) && openRemote(mAsked));
+}
+
+// A stream that says it is another type than asked is not taken: a window source never shows a monitor.
+bool KivScreenCastPortal::sharedWhatWasAsked(KivScreenCastShare& share, SourceType type)
+{
+    for (const KivScreenCastStream& stream : std::as_const(share.streams)) {
+        if (stream.sourceType == 0 || stream.sourceType == uint(type))
+            continue;
+        share.status = KivScreenCastShare::Failed;
+        share.reason = type == Window ? QStringLiteral("the desktop shared a monitor where a window was asked for")
+                                      : QStringLiteral("the desktop shared a window where a monitor was asked for");
+        share.streams.clear();
+        share.restoreToken.clear();
+        return false;
+    }
+    return true;
 }
 
 // A restored share starts without the picker; one the desktop will not restore answers other than
@@ -388,5 +427,7 @@ QString KivScreenCastPortal::requestPath(const QString& token) const
 
 QString KivScreenCastPortal::newToken()
 {
-    return QStringLiteral("kiv%1_%2").arg(::getpid()).arg(++mTokenCount);
+    static const quint64 run = QRandomGenerator::system()->generate64();
+    static std::atomic<quint64> count{0};
+    return QStringLiteral("kiv_%1_%2").arg(run, 16, 16, QLatin1Char('0')).arg(++count);
 }

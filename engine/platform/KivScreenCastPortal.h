@@ -22,6 +22,8 @@ struct KivScreenCastStream {
     quint32 nodeId = 0;
     QSize size;
     QPoint position;
+    // What the desktop shared (KivScreenCastPortal::SourceType); 0 when the portal did not say.
+    uint sourceType = 0;
 };
 
 // The desktop's answer to a request for a share.
@@ -36,6 +38,8 @@ struct KivScreenCastShare {
         TooOld,
         // The desktop did not take the stored restore token.
         TokenRefused,
+        // The portal does not offer the source type asked for (AvailableSourceTypes).
+        NotOffered,
         // The portal did not answer in time, answered with an error, or with a reply we cannot read.
         Failed,
     };
@@ -72,6 +76,8 @@ public:
     static bool onWaylandSession();
     // The portal interface's version, 0 when no portal answers.
     uint version();
+    // The source types the desktop's picker offers (AvailableSourceTypes), 0 when unknown.
+    uint sourceTypes();
 
     // Bounds of each wait: a plain answer, and the one that waits for the user's pick.
     void setAnswerTimeout(int ms) { mAnswerTimeout = ms; }
@@ -114,12 +120,16 @@ private:
     void onSourcesSelected(const Answer& answer);
     void onStarted(const Answer& answer);
     bool readStart(const Answer& answer);
+    static bool sharedWhatWasAsked(KivScreenCastShare& share, SourceType type);
     bool openRemote(KivScreenCastShare& share);
     // Ends the share being asked for with its answer: started, or failed with its reason.
     void finish(bool started);
     uint cursorMode(bool showCursor);
+    // One unsigned property of the portal; false when it cannot be read.
+    bool readProperty(const QString& name, uint& value);
     QString requestPath(const QString& token) const;
-    QString newToken();
+    // Unique in the process, and random across processes: the portal refuses a token used before.
+    static QString newToken();
     void onSessionClosed();
     void forgetSession();
 
@@ -129,7 +139,6 @@ private:
     QString mSession;
     // Follows the open session's Closed signal.
     std::unique_ptr<KivPortalSessionProxy> mSessionObject;
-    quint64 mTokenCount = 0;
     // The share being asked for: what was asked, and the answer as the steps fill it.
     KivScreenCastShare mAsked;
     SourceType mAskedType = Monitor;

@@ -63,8 +63,11 @@ void DialogAddCapture::initData()
             m_ui->edCaptureName->setText(kDesktopCapture + QStringLiteral(" 2"));
     }
     takeDesktopRoad();
-    if (m_desktopPicker)
+    if (m_desktopPicker) {
+        if (!m_pickerWindows)
+            doUpdateAppWindow();
         return;
+    }
     doUpdateAppWindow();
     doGetFullScreen();
 }
@@ -84,7 +87,8 @@ void DialogAddCapture::sayShareLine(const QString& line)
 
 void DialogAddCapture::takeDesktopRoad()
 {
-    const ScreenShares::Road road = ScreenShares::instance().road();
+    const ScreenShares::Offer offer = ScreenShares::instance().offer();
+    const ScreenShares::Road road = offer.road;
     if (road == ScreenShares::Road::PortalMissing) {
         qWarning() << Q_FUNC_INFO << "no ScreenCast portal on this Wayland session: the X11 lists stay";
         sayShareLine(ScreenShares::missingPortalText());
@@ -93,12 +97,30 @@ void DialogAddCapture::takeDesktopRoad()
     m_desktopPicker = road == ScreenShares::Road::DesktopPicker;
     if (!m_desktopPicker)
         return;
-    qInfo() << Q_FUNC_INFO << "the desktop's picker chooses what to capture";
+    m_pickerWindows = offer.windows;
+    qInfo() << Q_FUNC_INFO << "the desktop's picker chooses what to capture; it offers windows:" << m_pickerWindows;
     m_ui->btnFullSelectWindow->hide();
     m_ui->labelFullSelectName->setText(ScreenShares::chosenByDesktopText());
-    m_ui->cbAppSelectAppWindow->hide();
-    m_ui->btnAppUpdateList->hide();
+    if (m_pickerWindows) {
+        m_ui->cbAppSelectAppWindow->hide();
+        m_ui->btnAppUpdateList->hide();
+    }
     updateOkButton();
+}
+
+bool DialogAddCapture::picks() const
+{
+    return m_desktopPicker && (m_source.screenCaptureMode != AVSource::CAPTURE_WINDOW || m_pickerWindows);
+}
+
+void DialogAddCapture::showWindowRoad()
+{
+    if (!m_desktopPicker || m_pickerWindows)
+        return;
+    const bool window = m_source.screenCaptureMode == AVSource::CAPTURE_WINDOW;
+    if (window)
+        qInfo() << Q_FUNC_INFO << "the desktop's picker offers no windows: the XWayland windows are listed";
+    sayShareLine(window ? ScreenShares::noPickerWindowsText() : QString());
 }
 
 bool DialogAddCapture::pickOnTheDesktop()
@@ -149,7 +171,7 @@ void DialogAddCapture::onStartedGetFullScreen()
 
 void DialogAddCapture::updateOkButton()
 {
-    if (m_desktopPicker) {
+    if (picks()) {
         m_ui->btnOk->setEnabled(true);
         return;
     }
@@ -166,6 +188,7 @@ void DialogAddCapture::on_cbCaptureMode_currentIndexChanged(int index)
     const bool window = index == AVSource::CAPTURE_WINDOW;
     (window ? m_ui->widgetApp : m_ui->widgetFull)->show();
     m_source.screenCaptureMode = window ? AVSource::CAPTURE_WINDOW : AVSource::CAPTURE_FULL_SCREEN;
+    showWindowRoad();
     updateOkButton();
 }
 
@@ -189,7 +212,7 @@ void DialogAddCapture::on_btnOk_clicked()
 {
     m_source.type = AVSource::SCREEN_CAPTURE;
     m_source.title = m_ui->edCaptureName->text();
-    if (m_desktopPicker) {
+    if (picks()) {
         if (!pickOnTheDesktop())
             return;
     } else if (m_source.screenCaptureMode == AVSource::CAPTURE_WINDOW) {

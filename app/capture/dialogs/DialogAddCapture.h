@@ -43,6 +43,10 @@ private:
     void takeDesktopRoad();
     // Asks the desktop's picker; false (and a line said) when nothing was shared.
     bool pickOnTheDesktop();
+    // Whether the desktop's picker chooses the target of the current mode.
+    bool picks() const;
+    // The X11 list of XWayland windows stands in for a picker without windows, and a line says why.
+    void showWindowRoad();
     void sayShareLine(const QString& line);
 
     Ui_DialogAddCapture* m_ui = nullptr;
@@ -50,5 +54,6 @@ private:
     AVSource m_source;
     CaptureTargetLists m_targets;
     bool m_desktopPicker = false;
+    bool m_pickerWindows = false;
     QLabel* m_shareLine = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "capture/parts/scene/ChatRoomBillboardSource.h"
 #include "capture/parts/preview/FullWindowPreview.h"
 #include "capture/parts/preview/InputServerLoss.h"
+#include "capture/parts/preview/ScreenShareLoss.h"
 #include "capture/page/ColorRangeAdapter.h"
 #include "capture/page/DeviceChangeAdapter.h"
 #include "capture/page/DeviceLedAdapter.h"
@@ -100,6 +101,8 @@ MainPage::MainPage()
             [this](ADD_SOURCE_STATUS status, int id) { m_graphStatus->onSourceJoined(status, id); });
     m_inputServerLoss = std::make_unique<InputServerLoss>(*m_scene, [this] { return m_btnVoiceMixer; });
     m_inputServerLoss->follow(*this);
+    m_screenShareLoss = std::make_unique<ScreenShareLoss>(*m_scene);
+    m_screenShareLoss->follow(*this);
     // A screen share that the desktop ended marks its row as a gone device's is marked.
     connect(&ScreenShares::instance(), &ScreenShares::shareEnded, this, [this] { updateListWidgetOfPipSrc(); });
     m_devicePlug = std::make_unique<DevicePlugHandling>(*m_reactionPorts, *this, *m_scene, [this] { return m_graph; });
@@ -123,6 +126,8 @@ MainPage::MainPage()
 }
 
 QString MainPage::soundServerNotice() const { return m_inputServerLoss->notice(); }
+
+QString MainPage::screenShareNotice() const { return m_screenShareLoss->notice(); }
 
 QString MainPage::snapshotNotice() const { return m_recordStream->snapshotNotice(); }
 

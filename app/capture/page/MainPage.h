@@ -53,6 +53,7 @@ class FullWindowPreview;
 class SourceMenuHost;
 class SourceMenus;
 class InputServerLoss;
+class ScreenShareLoss;
 class SourceListHost;
 class SourceListActions;
 class SceneChangeHost;
@@ -164,6 +165,8 @@ public:
     const QList<AVSource>& getAVSources() const { return m_scene->sources(); }
     // What the status bar says of audio inputs whose sound server is away; empty for none.
     QString soundServerNotice() const;
+    // Which of the scene's screen shares the desktop ended; empty while they run.
+    QString screenShareNotice() const;
     // What the status bar says of the snapshot just written; empty a few seconds after.
     QString snapshotNotice() const;
     CaptureScene& scene() { return *m_scene; }
@@ -469,6 +472,7 @@ private:
     std::unique_ptr<SourceListActions> m_sourceList;
     std::unique_ptr<SourceAddButtons> m_addButtons;
     std::unique_ptr<InputServerLoss> m_inputServerLoss;
+    std::unique_ptr<ScreenShareLoss> m_screenShareLoss;
     class PageSceneChangeHost;
     std::unique_ptr<SceneChangeHost> makeSceneChangeHost();
     std::unique_ptr<SceneChangeHost> m_sceneChangeHost;

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QSize kMonitor(320, 240);
@@ -165,6 +167,22 @@ protected:
         return true;
     }
 
+    // Has the program click the top row of its source list, the newest source, as the user
+    // chooses a source before its Edit or Delete button.
+    bool chooseTop(const QString& step)
+    {
+        const QString said = QStringLiteral("test answers: choosing");
+        const qsizetype before = log().count(said);
+        AppTestEnvironment::writeFile(trigger(step), "");
+        QDeadlineTimer deadline(20000);
+        while (log().count(said) == before) {
+            if (deadline.hasExpired() || mProgram.state() == QProcess::NotRunning)
+                return false;
+            QThread::msleep(50);
+        }
+        return true;
+    }
+
     int closeProgram(int boundMs = 60000)
     {
         AppTestEnvironment::writeFile(trigger("close"), "");
@@ -243,6 +261,51 @@ protected:
         while (frameTimes(file).isEmpty() && !deadline.hasExpired())
             QThread::msleep(250);
         return file;
+    }
+
+    // The monitor anew, its bars scrolling four pixels a frame, and the portal sharing its node.
+    void startScrollingScreen()
+    {
+        mDesktop.stopScreen();
+        mNode = mDesktop.startScreen(kMonitor.width(), kMonitor.height(), 25, {QStringLiteral("horizontal-speed=4")});
+        ASSERT_NE(mNode, 0u) << mDesktop.failure().toStdString();
+        startPortal();
+    }
+
+    // The scrolling bars at the place, live: across a row nearly every pixel is a bar's in both
+    // frames, and the frames differ there.
+    static void expectLiveBarsAt(const QString& file, double first, double second, const QRect& place)
+    {
+        const QImage one = frameAt(file, first);
+        const QImage two = frameAt(file, second);
+        ASSERT_FALSE(one.isNull() || two.isNull());
+        const int y = place.y() + place.height() / 4;
+        int inBars = 0;
+        int moved = 0;
+        for (int x = place.left() + 2; x < place.right() - 2; ++x) {
+            const QColor a = one.pixelColor(x, y);
+            const QColor b = two.pixelColor(x, y);
+            inBars += isABar(a) && isABar(b);
+            moved += !near(a, b);
+        }
+        const int width = place.width() - 4;
+        EXPECT_GE(inBars, width * 8 / 10) << "pixels of the row in a bar's colour at " << first << " and " << second << " s";
+        EXPECT_GE(moved, width / 10) << "pixels of the row that changed from " << first << " to " << second << " s";
+    }
+
+    static bool isABar(const QColor& colour)
+    {
+        return std::any_of(std::begin(kBars), std::end(kBars), [&](QRgb bar) { return near(colour, QColor(bar)); });
+    }
+
+    static QRect placeOf(const AVSource& source) { return QRect(source.x, source.y, source.width, source.height); }
+
+    bool waitForStoredScreens(qsizetype count)
+    {
+        QDeadlineTimer deadline(30000);
+        while (storedScreens().size() != count && !deadline.hasExpired())
+            QThread::msleep(100);
+        return storedScreens().size() == count;
     }
 
     static void expectBarsAt(const QImage& frame, const QRect& place)
@@ -343,6 +406,105 @@ TEST_F(ScreenCastSessionTest, AShareClosedMidRecordingIsMarkedAndTheRecordingGoe
     ASSERT_FALSE(times.isEmpty());
     EXPECT_GE(times.last() - times.first(), 10.0) << times.size() << " frames from " << times.first() << " to " << times.last();
     EXPECT_EQ(decodingErrors(file), QString());
+    EXPECT_EQ(closeProgram(), 0) << said().toStdString();
+}
+
+// A second share beside the first starts, a third in place of a deleted one, and one added after
+// the desktop ended them: each takes handle tokens of its own, which the portal refuses to see
+// twice. The last one's recording shows the desktop's bars moving at its place.
+TEST_F(ScreenCastSessionTest, ASecondAThirdAndAShareAddedAfterTheyEndedRecordTheDesktop)
+{
+    startScrollingScreen();
+    QString steps = "add-capture=btnOk;mainwindow=";
+    for (const char* step : {"add1", "add2", "add3", "add4"})
+        steps += "click-when:btnAddCapture@" + trigger(step) + "+";
+    for (const char* step : {"delete1", "delete2"}) {
+        steps += "choose-top-when:listAVSource@" + trigger(QStringLiteral("choose-") + step) + "+";
+        steps += "click-when:btnDeletePipSBar@" + trigger(step) + "+";
+    }
+    startProgram(steps + "click-when:btnRecord@" + trigger("record") + "+click-when:btnRecord@" + trigger("stop"));
+    ASSERT_TRUE(waitForLog("run graph")) << said().toStdString();
+    ASSERT_TRUE(click("btnAddCapture", "add1")) << said().toStdString();
+    ASSERT_TRUE(waitForStoredScreens(1)) << said().toStdString();
+    ASSERT_TRUE(click("btnAddCapture", "add2")) << said().toStdString();
+    ASSERT_TRUE(waitForStoredScreens(2)) << said().toStdString() << mDesktop.portalLines().join('\n').toStdString();
+    // The canvas holds two screens: the third share takes a deleted one's place.
+    ASSERT_TRUE(chooseTop("choose-delete1")) << said().toStdString();
+    ASSERT_TRUE(click("btnDeletePipSBar", "delete1")) << said().toStdString();
+    ASSERT_TRUE(waitForStoredScreens(1)) << said().toStdString();
+    ASSERT_TRUE(click("btnAddCapture", "add3")) << said().toStdString();
+    ASSERT_TRUE(waitForStoredScreens(2)) << said().toStdString() << mDesktop.portalLines().join('\n').toStdString();
+
+    ASSERT_TRUE(mDesktop.closeShares());
+    QDeadlineTimer deadline(30000);
+    while (log().count("the desktop ended screen share") < 2 && !deadline.hasExpired())
+        QThread::msleep(100);
+    ASSERT_EQ(log().count("the desktop ended screen share"), 2) << said().toStdString();
+    ASSERT_TRUE(chooseTop("choose-delete2")) << said().toStdString();
+    ASSERT_TRUE(click("btnDeletePipSBar", "delete2")) << said().toStdString();
+    ASSERT_TRUE(waitForStoredScreens(1)) << said().toStdString();
+    ASSERT_TRUE(click("btnAddCapture", "add4")) << said().toStdString();
+    ASSERT_TRUE(waitForStoredScreens(2)) << said().toStdString() << mDesktop.portalLines().join('\n').toStdString();
+    const QStringList lines = mDesktop.portalLines();
+    EXPECT_EQ(lines.filter("Start picker").size(), 4) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.filter("refused").size(), 0) << lines.join('\n').toStdString();
+
+    const QString file = record(6);
+    ASSERT_FALSE(file.isEmpty()) << said().toStdString();
+    expectLiveBarsAt(file, 2.0, 4.0, placeOf(storedScreens().last()));
+    EXPECT_EQ(decodingErrors(file), QString());
+    EXPECT_EQ(closeProgram(), 0) << said().toStdString();
+}
+
+// The monitor's node goes away mid-recording without a word from the portal: the source is marked
+// as gone and the status bar names it, the recording goes on and decodes whole. Choosing the source
+// again asks the picker, and the new share's bars move at the source's place.
+TEST_F(ScreenCastSessionTest, AShareWhoseNodeGoesAwayIsMarkedAndChosenAgainInThePicker)
+{
+    startScrollingScreen();
+    startProgram("add-capture=btnOk;edit-capture=btnOk;mainwindow=click-when:btnAddCapture@" + trigger("add")
+                 + "+click-when:btnRecord@" + trigger("record") + "+click-when:btnRecord@" + trigger("stop")
+                 + "+choose-top-when:listAVSource@" + trigger("choose") + "+click-when:btnEditPipSBar@" + trigger("edit")
+                 + "+click-when:btnRecord@" + trigger("record2")
+                 + "+click-when:btnRecord@" + trigger("stop2"));
+    ASSERT_TRUE(waitForLog("run graph")) << said().toStdString();
+    ASSERT_TRUE(click("btnAddCapture", "add")) << said().toStdString();
+    ASSERT_TRUE(waitForStoredScreens(1)) << said().toStdString();
+    const AVSource added = storedScreens().first();
+
+    const QString file = record(10, [this] { mDesktop.stopScreen(); });
+    ASSERT_FALSE(file.isEmpty()) << said().toStdString();
+    EXPECT_TRUE(waitForLog("is not drawn: \"The desktop ended the screen share")) << said().toStdString();
+    EXPECT_TRUE(waitForLog("status bar notice: Screen share ended: " + added.title)) << said().toStdString();
+    const QList<double> times = frameTimes(file);
+    ASSERT_FALSE(times.isEmpty());
+    EXPECT_GE(times.last() - times.first(), 10.0) << times.size() << " frames from " << times.first() << " to " << times.last();
+    EXPECT_EQ(decodingErrors(file), QString());
+    EXPECT_EQ(mDesktop.portalLines().filter("Close").size(), 1) << mDesktop.portalLines().join('\n').toStdString();
+
+    startScrollingScreen();
+    ASSERT_TRUE(chooseTop("choose")) << said().toStdString();
+    ASSERT_TRUE(click("btnEditPipSBar", "edit")) << said().toStdString();
+    EXPECT_TRUE(waitForLog("status bar notice: none")) << said().toStdString();
+    EXPECT_EQ(mDesktop.portalLines().filter("Start picker").size(), 1) << mDesktop.portalLines().join('\n').toStdString();
+    ASSERT_TRUE(QFile::remove(file));
+    const QString again = [this] {
+        if (!click("btnRecord", "record2"))
+            return QString();
+        const QString found = recordingFile();
+        if (found.isEmpty() || !holds(found, 4))
+            return QString();
+        if (!click("btnRecord", "stop2"))
+            return QString();
+        QDeadlineTimer deadline(60000);
+        while (frameTimes(found).isEmpty() && !deadline.hasExpired())
+            QThread::msleep(250);
+        return found;
+    }();
+    ASSERT_FALSE(again.isEmpty()) << said().toStdString();
+    ASSERT_EQ(storedScreens().size(), 1);
+    EXPECT_EQ(placeOf(storedScreens().first()), placeOf(added));
+    expectLiveBarsAt(again, 1.0, 3.0, placeOf(added));
     EXPECT_EQ(closeProgram(), 0) << said().toStdString();
 }
 

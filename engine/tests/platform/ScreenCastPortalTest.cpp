@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -238,6 +239,88 @@ TEST_F(ScreenCastPortalTest, APortalBeforeVersionFourIsAskedForNoRestore)
     EXPECT_TRUE(share.restoreToken.isEmpty());
     EXPECT_EQ(selectLine(), "SelectSources types=1 multiple=false cursor_mode=1 persist_mode=0 restore_token=none");
 }
+
+namespace {
+
+// Waits, with a bound, for the desktop's end of the portal's share.
+bool waitUntilClosed(KivScreenCastPortal& portal)
+{
+    QDeadlineTimer deadline(10000);
+    while (portal.isOpen() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return !portal.isOpen();
+}
+
+} // namespace
+
+// Every share of the run takes tokens of its own: a second and a third share beside the first
+// start, and so does one asked for after the desktop ended them; the portal refuses none.
+TEST_F(ScreenCastPortalTest, EveryShareOfTheRunStartsBesideTheOthersAndAfterThemWithTokensOfItsOwn)
+{
+    startPortal();
+    std::vector<std::unique_ptr<KivScreenCastPortal>> shares;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        shares.push_back(std::make_unique<KivScreenCastPortal>(*mBus));
+        const KivScreenCastShare share = shares.back()->share(KivScreenCastPortal::Monitor, false);
+        ASSERT_EQ(share.status, KivScreenCastShare::Started) << share.reason.toStdString();
+        EXPECT_EQ(share.streams.value(0).nodeId, kNode);
+    }
+    for (const auto& share : shares)
+        EXPECT_TRUE(share->isOpen());
+
+    ASSERT_TRUE(sDesktop->closeShares());
+    for (const auto& share : shares)
+        EXPECT_TRUE(waitUntilClosed(*share));
+    KivScreenCastPortal again(*mBus);
+    const KivScreenCastShare share = again.share(KivScreenCastPortal::Monitor, false);
+    EXPECT_EQ(share.status, KivScreenCastShare::Started) << share.reason.toStdString();
+    // The first object asks once more, after its share ended.
+    EXPECT_EQ(shares.front()->share(KivScreenCastPortal::Monitor, false).status, KivScreenCastShare::Started);
+    const QStringList lines = sDesktop->portalLines();
+    EXPECT_EQ(lines.filter(QStringLiteral("refused")).size(), 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("Start picker")).size(), 5) << lines.join('\n').toStdString();
+}
+
+struct WindowCase {
+    const char* name;
+    QStringList switches;
+    KivScreenCastShare::Status expected;
+    // Part of the reason the share gives.
+    const char* reason;
+    // Whether the portal was asked for a window at all.
+    bool asked;
+};
+
+void PrintTo(const WindowCase& window, std::ostream* out) { *out << window.name; }
+
+class ScreenCastPortalWindowTest : public ScreenCastPortalTest, public testing::WithParamInterface<WindowCase> {};
+
+// A window is asked only of a picker that offers windows, and a monitor shared for it is refused:
+// a window source never shows a whole screen.
+TEST_P(ScreenCastPortalWindowTest, AWindowSourceNeverGetsAMonitor)
+{
+    startPortal(GetParam().switches);
+    const KivScreenCastShare share = portal().share(KivScreenCastPortal::Window, false);
+
+    EXPECT_EQ(share.status, GetParam().expected) << share.reason.toStdString();
+    EXPECT_TRUE(share.reason.contains(QLatin1String(GetParam().reason))) << share.reason.toStdString();
+    EXPECT_TRUE(share.streams.isEmpty());
+    EXPECT_FALSE(share.remote.isValid());
+    EXPECT_FALSE(portal().isOpen());
+    EXPECT_EQ(sDesktop->portalLines().filter(QStringLiteral("SelectSources types=2")).size(), GetParam().asked ? 1 : 0);
+    // A monitor is still shared by such a picker.
+    EXPECT_EQ(portal().share(KivScreenCastPortal::Monitor, false).status, KivScreenCastShare::Started);
+}
+
+const WindowCase kWindowCases[] = {
+    {"APickerOfMonitorsOnly", {"--source-types", "1"}, KivScreenCastShare::NotOffered, "offers no window capture", false},
+    {"AMonitorSharedForAWindow", {"--malformed", "type"}, KivScreenCastShare::Failed,
+     "shared a monitor where a window was asked for", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenCastPortalWindowTest, testing::ValuesIn(kWindowCases),
+                         [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenCastPortalTest, TheDesktopEndingTheShareIsTold)
 {

@@ -2,15 +2,19 @@
 // DBUS_SESSION_BUS_ADDRESS names and answers /org/freedesktop/portal/desktop as the desktop's
 // portal does (Request objects and their Response signals, sessions and their Closed signal, a
 // restore token), sharing one PipeWire node that the test made. It says on its standard output,
-// one line each, what it was asked (never a token's text), so that a test can check it.
+// one line each, what it was asked (never a token's text), so that a test can check it. As the
+// desktop's portal does, it refuses a session or request handle token that a caller used before.
 //
 //   kiv_screencast_test_portal --node 42 --size 320x240 --position 0,0 [--version 4]
-//       [--cancel] [--refuse-token] [--malformed streams|size|token|session|code|results|short] [--silent]
-//       [--hasty] [--slow MS] [--dead-remote]
-// The last three send each Response with arguments of the wrong types: a code that is a string,
-// results of strings only, no results at all. --hasty sends each Response before the call's reply.
+//       [--cancel] [--refuse-token] [--malformed streams|size|token|session|code|results|short|type]
+//       [--silent] [--hasty] [--slow MS] [--dead-remote] [--source-types N]
+// code, results and short send each Response with arguments of the wrong types: a code that is a
+// string, results of strings only, no results at all; type shares a monitor for any ask.
+// --hasty sends each Response before the call's reply.
 // --slow answers Start that many milliseconds late, as a desktop that takes its time to restore;
 // --dead-remote hands out a PipeWire connection whose far end never answers.
+// --source-types sets AvailableSourceTypes (1 monitors, 2 windows, 3 both); a picker without
+// windows hands out a monitor whatever it was asked for, as such a desktop's backend does.
 // The test's own interface com.brevant.nova.TestPortal at /com/brevant/nova/TestPortal has
 // CloseSessions(), which ends every open share as a desktop does when the user stops it.
 
@@ -24,6 +28,7 @@
 #include <QDBusUnixFileDescriptor>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QTextStream>
 #include <QTimer>
 
@@ -45,14 +50,15 @@ struct Settings {
     int y = 0;
     bool cancel = false;
     bool refuseToken = false;
-    // What part of its answers comes malformed: streams, size, token, session, or the Response's
-    // code, results or length; none when empty.
+    // What part of its answers comes malformed: streams, size, token, session, the Response's
+    // code, results or length, or the stream's type (a monitor for any ask); none when empty.
     QString malformed;
     bool silent = false;
     // Each Response goes out before the reply to its call, as a portal may send a quick answer.
     bool hasty = false;
     int slowMs = 0;
     bool deadRemote = false;
+    uint sourceTypes = 3;
 };
 
 struct IntPair {
@@ -153,6 +159,7 @@ public:
     using QObject::QObject;
     bool selected = false;
     bool restoring = false;
+    uint types = 0;
     bool started = false;
 
 public Q_SLOTS:
@@ -175,7 +182,7 @@ class ScreenCast : public QObject {
 public:
     explicit ScreenCast(const Settings& settings) : mSettings(settings) {}
     uint version() const { return mSettings.version; }
-    uint sourceTypes() const { return 3; }
+    uint sourceTypes() const { return mSettings.sourceTypes; }
     uint cursorModes() const { return 3; }
 
 public Q_SLOTS:
@@ -183,6 +190,9 @@ public Q_SLOTS:
     {
         const QString path = kDesktopPath + QStringLiteral("/session/") + senderPart(message) + QLatin1Char('/')
                            + options.value(QStringLiteral("session_handle_token")).toString();
+        if (refusedAgain(message, QStringLiteral("CreateSession"), options)
+            || refusedAgain(message, QStringLiteral("CreateSession"), path, QStringLiteral("session handle token")))
+            return {};
         auto* session = new Session(this);
         connect(session, &Session::closedByClient, this, &ScreenCast::forget);
         QDBusConnection::sessionBus().registerObject(path, session, QDBusConnection::ExportAllSlots);
@@ -195,10 +205,13 @@ public Q_SLOTS:
 
     QDBusObjectPath SelectSources(const QDBusObjectPath& handle, const QVariantMap& options, const QDBusMessage& message)
     {
+        if (refusedAgain(message, QStringLiteral("SelectSources"), options))
+            return {};
         Session* session = mSessions.value(handle.path());
         if (!session)
             return answer(message, options, 2, {});
         session->selected = true;
+        session->types = options.value(QStringLiteral("types")).toUInt();
         session->restoring = options.contains(QStringLiteral("restore_token"));
         const bool known = options.value(QStringLiteral("restore_token")).toString().startsWith(kTokenPrefix);
         say(QStringLiteral("SelectSources types=%1 multiple=%2 cursor_mode=%3 persist_mode=%4 restore_token=%5")
@@ -212,6 +225,8 @@ public Q_SLOTS:
 
     QDBusObjectPath Start(const QDBusObjectPath& handle, const QString&, const QVariantMap& options, const QDBusMessage& message)
     {
+        if (refusedAgain(message, QStringLiteral("Start"), options))
+            return {};
         Session* session = mSessions.value(handle.path());
         if (!session || !session->selected)
             return answer(message, options, 2, {});
@@ -229,7 +244,7 @@ public Q_SLOTS:
         }
         say(session->restoring ? QStringLiteral("Start restored") : QStringLiteral("Start picker"));
         session->started = true;
-        return answer(message, options, 0, startResults(), mSettings.slowMs);
+        return answer(message, options, 0, startResults(*session), mSettings.slowMs);
     }
 
     QDBusUnixFileDescriptor OpenPipeWireRemote(const QDBusObjectPath& handle, const QVariantMap&, const QDBusMessage& message)
@@ -263,7 +278,32 @@ public Q_SLOTS:
     }
 
 private:
-    QVariantMap startResults() const
+    // A request's handle token, as its Request object's path, that the caller used before.
+    bool refusedAgain(const QDBusMessage& message, const QString& method, const QVariantMap& options)
+    {
+        return refusedAgain(message, method, requestPath(message, options).path(), QStringLiteral("handle token"));
+    }
+
+    bool refusedAgain(const QDBusMessage& message, const QString& method, const QString& path, const QString& what)
+    {
+        if (!mUsedPaths.contains(path)) {
+            mUsedPaths.insert(path);
+            return false;
+        }
+        say(QStringLiteral("%1 refused: a %2 used before").arg(method, what));
+        message.setDelayedReply(true);
+        QDBusConnection::sessionBus().send(
+            message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("the %1 is in use").arg(what)));
+        return true;
+    }
+
+    // What the picker shares: a window only where windows are offered, else a monitor.
+    uint sharedType(const Session& session) const
+    {
+        return (session.types & mSettings.sourceTypes) == 2 ? 2 : 1;
+    }
+
+    QVariantMap startResults(const Session& session) const
     {
         if (mSettings.malformed == QLatin1String("streams"))
             return {{QStringLiteral("streams"), QStringLiteral("not a list of streams")}};
@@ -272,7 +312,9 @@ private:
         if (mSettings.malformed != QLatin1String("size"))
             entry.properties.insert(QStringLiteral("size"), QVariant::fromValue(IntPair{mSettings.width, mSettings.height}));
         entry.properties.insert(QStringLiteral("position"), QVariant::fromValue(IntPair{mSettings.x, mSettings.y}));
-        entry.properties.insert(QStringLiteral("source_type"), uint(1));
+        // A backend that hands out a monitor whatever it was asked for.
+        const uint type = mSettings.malformed == QLatin1String("type") ? 1 : sharedType(session);
+        entry.properties.insert(QStringLiteral("source_type"), type);
         QVariantMap results{{QStringLiteral("streams"), QVariant::fromValue(QList<StreamEntry>{entry})}};
         if (mSettings.malformed == QLatin1String("token"))
             results.insert(QStringLiteral("restore_token"), uint(42));
@@ -334,6 +376,8 @@ private:
 
     Settings mSettings;
     QMap<QString, Session*> mSessions;
+    // The session and Request paths handed out: each caller's tokens, never to be used twice.
+    QSet<QString> mUsedPaths;
     mutable uint mTokens = 0;
 };
 
@@ -381,6 +425,8 @@ bool readSettings(const QStringList& arguments, Settings& settings)
             settings.slowMs = value.toInt();
         else if (name == QLatin1String("--dead-remote"))
             settings.deadRemote = true;
+        else if (name == QLatin1String("--source-types") && ++i)
+            settings.sourceTypes = value.toUInt();
         else if (name == QLatin1String("--version") && ++i)
             settings.version = value.toUInt();
         else if (name == QLatin1String("--node") && ++i)
@@ -406,8 +452,8 @@ int main(int argc, char** argv)
     Settings settings;
     if (!readSettings(application.arguments(), settings)) {
         std::fprintf(stderr, "usage: %s --node N [--size WxH] [--position X,Y] [--version N] [--cancel] "
-                             "[--refuse-token] [--malformed streams|size|token|session|code|results|short] [--silent] "
-                             "[--hasty] [--slow MS] [--dead-remote]\n", argv[0]);
+                             "[--refuse-token] [--malformed streams|size|token|session|code|results|short|type] [--silent] "
+                             "[--hasty] [--slow MS] [--dead-remote] [--source-types N]\n", argv[0]);
         return 2;
     }
     qDBusRegisterMetaType<IntPair>();

@@ -10,6 +10,7 @@
 #include "capture/parts/scene/SourceWarning.h"
 #include "capture/parts/preview/WidgetVideo.h"
 #include "chatroom/DialogAddChatRoom.h"
+#include "foundation/KivTestAnswers.h"
 #include "models/AVSourceController.h"
 #include "models/SourceKind.h"
 
@@ -59,7 +60,7 @@ void editCapture(const AVSource& entry, MainPage* page, QSize canvas)
 {
     DialogEditCapture dialog;
     dialog.setAVSource(entry, page, canvas);
-    dialog.exec();
+    KivTestAnswers::exec(dialog, "edit-capture");
 }
 
 void editChatRoom(const AVSource& entry, MainPage* page, QSize)

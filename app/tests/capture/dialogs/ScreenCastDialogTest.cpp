@@ -5,6 +5,8 @@
 #include "PipeWireTestDesktop.h"
 #include "capture/dialogs/DialogAddCapture.h"
 #include "capture/dialogs/DialogEditCapture.h"
+#include "capture/parts/preview/ScreenShareLoss.h"
+#include "capture/parts/scene/CaptureScene.h"
 #include "capture/parts/scene/SourceWarning.h"
 #include "media/ScreenShares.h"
 
@@ -284,4 +286,77 @@ TEST_F(ScreenCastDialogTest, DeletingASharedSourceEndsItsShare)
     AVSource forgotten = record;
     forgotten.screenCaptureRestoreToken.clear();
     EXPECT_FALSE(ScreenShares::instance().screenOf(forgotten, screen));
+}
+
+// A picker without windows is never asked for one: the window mode lists the X windows of
+// XWayland's clients, a line says why, and the window taken is one of them, not a shared monitor.
+TEST_F(ScreenCastDialogTest, APickerWithoutWindowsLeavesTheXWaylandWindowsAndSaysWhy)
+{
+    KivGstWindow terminal;
+    terminal.owner = QStringLiteral("xterm");
+    terminal.name = QStringLiteral("xterm");
+    terminal.handle = 21;
+    terminal.width = 640;
+    terminal.height = 480;
+    graphs->windows = {terminal};
+    startPortal({"--source-types", "1"});
+    DialogAddCapture dialog;
+    dialog.setAVSource(page.get(), AVSource());
+    letListingsRun();
+    EXPECT_EQ(shareLine(dialog), QString());
+
+    child<QComboBox>(dialog, "cbCaptureMode")->setCurrentIndex(AVSource::CAPTURE_WINDOW);
+    letListingsRun();
+    EXPECT_EQ(shareLine(dialog), ScreenShares::noPickerWindowsText());
+    auto* windows = child<QComboBox>(dialog, "cbAppSelectAppWindow");
+    EXPECT_TRUE(windows->isVisibleTo(&dialog));
+    ASSERT_EQ(windows->count(), 1);
+    child<QPushButton>(dialog, "btnOk")->click();
+
+    ASSERT_EQ(page->adds.size(), 1);
+    const AVSource& added = page->adds.at(0);
+    EXPECT_EQ(added.screenCaptureMode, int(AVSource::CAPTURE_WINDOW));
+    EXPECT_EQ(added.screenCaptureOwner, QStringLiteral("xterm"));
+    EXPECT_EQ(added.screenShareKey, 0);
+    EXPECT_FALSE(ScreenShares::isShared(added));
+    EXPECT_EQ(linesOf("SelectSources"), 0);
+
+    // The screen is still the picker's.
+    DialogAddCapture screen;
+    screen.setAVSource(page.get(), AVSource());
+    child<QPushButton>(screen, "btnOk")->click();
+    ASSERT_EQ(page->adds.size(), 2);
+    EXPECT_EQ(linesOf("SelectSources types=1 "), 1);
+    ScreenShares::instance().release(page->adds.at(1));
+}
+
+// The engine's word that a share's stream stopped, with no Closed from the desktop, ends the
+// share: its source is marked, the status bar names it, and the desktop's session is closed.
+TEST_F(ScreenCastDialogTest, AShareWhoseStreamStoppedIsEndedAndNamed)
+{
+    startPortal();
+    AVSource record = placedSource(AVSource::SCREEN_CAPTURE, 9, {100, 100, 320, 240});
+    record.title = QStringLiteral("Desktop");
+    ASSERT_EQ(ScreenShares::instance().pick(record).status, KivScreenCastShare::Started);
+    AVSource other = makeSource(AVSource::IMAGE, 4, 1, QStringLiteral("Logo"));
+    CaptureScene scene{nullptr, [] { return nullptr; }};
+    scene.assign({other, record});
+    ScreenShareLoss loss(scene);
+    int ended = 0;
+    QObject::connect(&ScreenShares::instance(), &ScreenShares::shareEnded, page.get(), [&ended](int key) { ended = key; });
+    EXPECT_EQ(loss.notice(), QString());
+
+    loss.onLost(4);
+    EXPECT_FALSE(ScreenShares::instance().isEnded(record));
+    loss.onLost(9);
+
+    EXPECT_EQ(ended, record.screenShareKey);
+    EXPECT_TRUE(ScreenShares::instance().isEnded(record));
+    EXPECT_FALSE(SourceWarning::unavailableText(record).isEmpty());
+    EXPECT_TRUE(loss.notice().contains(QStringLiteral("Desktop"))) << loss.notice().toStdString();
+    QDeadlineTimer deadline(10000);
+    while (linesOf("Close") == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(linesOf("Close"), 1);
+    ScreenShares::instance().release(record);
 }
