@@ -216,9 +216,6 @@ public:
     bool hasAudioDevices();
     // A device in use by a source of the page is not available; a busy one may be watched.
     virtual bool isDeviceAvailable(KivGstDevice::TYPE type, QString id, bool keepChecking);
-    void onTimerKivDeviceInputSignalProcessing() override;
-    // A watched device can be opened again: it comes back into the preview.
-    void onDeviceAvailable(CheckedDeviceInfo device) override;
     void showChatRoom(bool show);
     bool getMainMuteFromSetting();
     bool getExternalMuteFormSetting();
@@ -616,7 +613,6 @@ private:
     // ---- Devices that come and go: change intake, plug and unplug, input signal, LEDs, colour
     // range and update prompts (MainPageDevice*.cpp, MainPageSignalReactions.cpp)
 public:
-    void onDeviceUpdate(DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) override;
     void onDevicePlugged(QString masterDeviceId);
     void onDeviceUnplugged(QString masterDeviceId, bool isUsingNextDevice);
     void onAudioDevicePlugged(QString deviceId);
@@ -624,7 +620,6 @@ public:
     // The RT61 and RT62 answer from the page's memory; other models from the card.
     bool getColorRange(QString path, KivGstDevice::PRODUCT product, COLOR_RANGE_FORMULA& range);
     bool setColorRange(QString path, KivGstDevice::PRODUCT product, COLOR_RANGE_FORMULA range);
-    void onQueryDeviceFirmwareFinish();
     DeviceChangeIntake& deviceChanges() { return *m_deviceChanges; }
     // The plug and unplug handling and the device list (with the clock set on devices).
     DevicePlugHandling& devicePlug() { return *m_devicePlug; }
@@ -662,4 +657,121 @@ private:
     std::unique_ptr<InputSignalReactions> m_inputSignals;
     std::unique_ptr<DeviceSourceEdits> m_deviceEdits;
     std::unique_ptr<UpdatePrompts> m_updatePrompts;
+
+public:
+    // ---- Forwards for the dialogs, parts and callers that address the page; each part owns its work
+    void restoreAudioSettingsBySourceId(int sourceId);
+    QSize getPreviousMiltiplePreviewResolution();
+    KivGstFrameRate getPreviousMiltiplePreviewFps();
+    void saveFilteredKeywords();
+    void triggerMaxAnimationEffect(int threshold);
+    KeywordEffectParam getKeywordAnimationParam(QString keyword);
+    static QString getAnimationPositionName(int positionIndex, bool isStatic);
+    void cleanDeviceItem();
+    void addDeviceItem(QListWidgetItem* item);
+    void onVideoDevicePlugged(QString deviceId);
+    QString getCommonSettingsFilePath();
+    void changeStreamingDefaultProfile(int quality);
+    // A snow pattern over the whole canvas; its source id, -1 without a canvas.
+    int addSnowVideoTestSource();
+    using KivMediaController::addSnowVideoTestSource;
+    void showPopupMenuOfNormalWindow(const QPoint& pos);
+    void swapAVSource(int lower, int higher);
+    void updateBorder(QRect rect);
+    void moveSourceBorder(int x, int y);
+    void resizeSourceBorder(int width, int height);
+    void showCropBorder(QRect rect);
+    void hideCropBorder();
+    QRect getCropBorderRect();
+    void initRecordPanelContent();
+    CdnStreamingQualityParam getCurrentCdnStreamingParam();
+    void refreshTimeImage(QWidget* widget, int digit);
+    bool isServerAvailable();
+    RecordQualityRd4xInfo getRd4xRecordInfo();
+    RecordQualityRm22Info getRm22RecordInfo();
+    void setMainVolumeToDevice(int value);
+    void setExternalVolumeToDevice(int value);
+    bool setMainMuteToDevice(bool mute);
+    bool setExternalMuteToDevice(bool mute);
+    bool setMainMonitorToDevice(bool isMonitor);
+    void refreshMainMuteBtn(bool mute);
+    void refreshExternalMuteBtn(bool mute);
+    void refreshMainMonitorBtn(bool monitor);
+    int getVolumeBySourceId(int sourceId);
+    void setVolumeBySourceId(int sourceId, int volume);
+    int getVolumeByAVSource(AVSource source);
+    void setVolumeByAVSource(AVSource source, int volume);
+    bool getMuteBySourceId(int sourceId);
+    bool setMuteBySourceId(int sourceId, bool mute);
+    bool getMonitorBySourceId(int sourceId);
+    bool setMonitorBySourceId(int sourceId, bool monitor);
+    bool getAudioDelayBySourceId(int sourceId, int& delay);
+    bool setAudioDelayBySourceId(int sourceId, int delay);
+    bool setFaceDetectionPerformance(int sourceId, int performance);
+    void refreshRecordBtn(bool recording);
+    void refreshStreamBtn(bool streaming);
+    void startRecording();
+    void startStreaming();
+    double getStreamingUploadBitrate();
+    int getStreamingStatus();
+    void refreshRecordingRunTime();
+    void refreshStreamingRunTime();
+    bool streamingWithRecord();
+    void startMeasureStreamingBandwidth();
+    void stopMeasureStreamingBandwidth();
+    RecordQualityParam getCurrentRecordQualityParam();
+    void addCustomRecordQualityCallback(RecordQualityInfo info);
+    void editCustomRecordQualityCallback(RecordQualityInfo info);
+    void removeCurrentRecordQuality();
+    void removeCurrentVideoCategory();
+    void addCustomStreamingQualityCallback(CdnStreamingQualityInfo info);
+    void editCustomStreamingQualityCallback(CdnStreamingQualityInfo info);
+    void removeCurrentStreamingQuality();
+    void renameCdnItemCallback(QString name);
+    void onRemoveCdnCallback();
+    void addCdnItem(const QString& name);
+    void removeCdnItem(int index);
+    void setCurrentIndexOfCdnItem(int index);
+    void loadFilteredKeyword();
+    bool isKeyWordEffectReady();
+    void resetAVSource4Device(AVSource source);
+    void onVideoDeviceUnplugged(QString deviceId, bool isUsingNextDevice);
+    int getCurrentScreenIndex();
+    QRect getScreenRect(int index, bool available);
+    bool getEncodeProfileForMeasureProformance(int width, int height, int fpsN, int fpsD, KivGstEncodingProfile& profile);
+    void increaseZIndexOfCurrentVideoSource();
+    void decreaseZIndexOfCurrentVideoSource();
+    void editCurrentVideoSource();
+    void resizeMiltipleAVSource(QList<AVSource>* sources, QSize currentResolution, QSize newResolution);
+
+public Q_SLOTS:
+    // ---- Slots that forms, timers, menus and connections reach by name; each forwards to its part
+    void onTimerKivDeviceInputSignalProcessing() override;
+    // A watched device can be opened again: it comes back into the preview.
+    void onDeviceAvailable(CheckedDeviceInfo device) override;
+    void onDeviceUpdate(DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) override;
+    void onQueryDeviceFirmwareFinish();
+    void initChatroomSource(AVSource& source);
+    void onAnimationEffectCompeleted(int effectId);
+    void onTimerWaitingDeviceUpdateChange();
+    void onPopMenuExit();
+    void onPopMenuOpenEditDialog();
+    void onPopMenuUpperSource();
+    void onPopMenuLowerSource();
+    void onPopMenuCropSource();
+    void onPopMenuOpenMixerDialog();
+    void onPopMenuSwitchKeepAspectRatio();
+    void onPopMenuSwitchFaceEffect();
+    void onTimerRecordVideoSizeUpdated();
+    void onTimerSnapshotAnimationProcessing();
+    void onCbRecordVideoEncoderChanged(int index);
+    void onCbVideoCategoryChanged(int index);
+    void onCbRecordQualityChanged(int index);
+    void onTimerDeviceLedBreathing();
+    void onKeywordFromChatroomDetected(const QString& keyword, int count);
+    void onPopMenuDeleteSource();
+    void onPopMenuPlaySource();
+    void onPopMenuPauseSource();
+    void onPopMenuStopSource();
+    void onPopMenuResetCropSource();
 };
