@@ -658,37 +658,9 @@ private:
     std::unique_ptr<DeviceSourceEdits> m_deviceEdits;
     std::unique_ptr<UpdatePrompts> m_updatePrompts;
 
+    // ---- Forwards that dialogs, parts and callers address on the page; each part owns its work
 public:
-    // ---- Forwards for the dialogs, parts and callers that address the page; each part owns its work
-    void restoreAudioSettingsBySourceId(int sourceId);
-    QSize getPreviousMiltiplePreviewResolution();
-    KivGstFrameRate getPreviousMiltiplePreviewFps();
-    void saveFilteredKeywords();
-    void triggerMaxAnimationEffect(int threshold);
-    KeywordEffectParam getKeywordAnimationParam(QString keyword);
-    static QString getAnimationPositionName(int positionIndex, bool isStatic);
-    void cleanDeviceItem();
-    void addDeviceItem(QListWidgetItem* item);
-    void onVideoDevicePlugged(QString deviceId);
-    QString getCommonSettingsFilePath();
-    void changeStreamingDefaultProfile(int quality);
-    // A snow pattern over the whole canvas; its source id, -1 without a canvas.
-    int addSnowVideoTestSource();
-    using KivMediaController::addSnowVideoTestSource;
-    void showPopupMenuOfNormalWindow(const QPoint& pos);
-    void swapAVSource(int lower, int higher);
-    void updateBorder(QRect rect);
-    void moveSourceBorder(int x, int y);
-    void resizeSourceBorder(int width, int height);
-    void showCropBorder(QRect rect);
-    void hideCropBorder();
-    QRect getCropBorderRect();
-    void initRecordPanelContent();
-    CdnStreamingQualityParam getCurrentCdnStreamingParam();
-    void refreshTimeImage(QWidget* widget, int digit);
-    bool isServerAvailable();
-    RecordQualityRd4xInfo getRd4xRecordInfo();
-    RecordQualityRm22Info getRm22RecordInfo();
+    // The audio settings: master controls and each source's volume, mute, monitor and delay.
     void setMainVolumeToDevice(int value);
     void setExternalVolumeToDevice(int value);
     bool setMainMuteToDevice(bool mute);
@@ -707,7 +679,10 @@ public:
     bool setMonitorBySourceId(int sourceId, bool monitor);
     bool getAudioDelayBySourceId(int sourceId, int& delay);
     bool setAudioDelayBySourceId(int sourceId, int delay);
+    void restoreAudioSettingsBySourceId(int sourceId);
     bool setFaceDetectionPerformance(int sourceId, int performance);
+
+    // The record and stream panel, its quality choices and its destinations.
     void refreshRecordBtn(bool recording);
     void refreshStreamBtn(bool streaming);
     void startRecording();
@@ -719,7 +694,13 @@ public:
     bool streamingWithRecord();
     void startMeasureStreamingBandwidth();
     void stopMeasureStreamingBandwidth();
+    bool isServerAvailable();
+    CdnStreamingQualityParam getCurrentCdnStreamingParam();
+    void refreshTimeImage(QWidget* widget, int digit);
+    void initRecordPanelContent();
     RecordQualityParam getCurrentRecordQualityParam();
+    RecordQualityRd4xInfo getRd4xRecordInfo();
+    RecordQualityRm22Info getRm22RecordInfo();
     void addCustomRecordQualityCallback(RecordQualityInfo info);
     void editCustomRecordQualityCallback(RecordQualityInfo info);
     void removeCurrentRecordQuality();
@@ -732,46 +713,82 @@ public:
     void addCdnItem(const QString& name);
     void removeCdnItem(int index);
     void setCurrentIndexOfCdnItem(int index);
-    void loadFilteredKeyword();
-    bool isKeyWordEffectReady();
-    void resetAVSource4Device(AVSource source);
-    void onVideoDeviceUnplugged(QString deviceId, bool isUsingNextDevice);
-    int getCurrentScreenIndex();
-    QRect getScreenRect(int index, bool available);
-    bool getEncodeProfileForMeasureProformance(int width, int height, int fpsN, int fpsD, KivGstEncodingProfile& profile);
+
+    // The source list, the canvas pointer's borders, the canvas settings and the full window.
     void increaseZIndexOfCurrentVideoSource();
     void decreaseZIndexOfCurrentVideoSource();
+    void swapAVSource(int lower, int higher);
     void editCurrentVideoSource();
+    void showPopupMenuOfNormalWindow(const QPoint& pos);
+    void updateBorder(QRect rect);
+    void moveSourceBorder(int x, int y);
+    void resizeSourceBorder(int width, int height);
+    void showCropBorder(QRect rect);
+    void hideCropBorder();
+    QRect getCropBorderRect();
+    QSize getPreviousMiltiplePreviewResolution();
+    KivGstFrameRate getPreviousMiltiplePreviewFps();
     void resizeMiltipleAVSource(QList<AVSource>* sources, QSize currentResolution, QSize newResolution);
+    int getCurrentScreenIndex();
+    QRect getScreenRect(int index, bool available);
+    QString getCommonSettingsFilePath();
 
-public Q_SLOTS:
+    // The chat keywords and their animations.
+    void loadFilteredKeyword();
+    void saveFilteredKeywords();
+    bool isKeyWordEffectReady();
+    void triggerMaxAnimationEffect(int threshold);
+    KeywordEffectParam getKeywordAnimationParam(QString keyword);
+    static QString getAnimationPositionName(int positionIndex, bool isStatic);
+
+    // The device list and the plug handling.
+    void cleanDeviceItem();
+    void addDeviceItem(QListWidgetItem* item);
+    void onVideoDevicePlugged(QString deviceId);
+    void onVideoDeviceUnplugged(QString deviceId, bool isUsingNextDevice);
+    void resetAVSource4Device(AVSource source);
+
+    // The measurement's profiles and its test pattern.
+    void changeStreamingDefaultProfile(int quality);
+    bool getEncodeProfileForMeasureProformance(int width, int height, int fpsN, int fpsD,
+                                               KivGstEncodingProfile& profile);
+    // A snow pattern over the whole canvas; its source id, -1 without a canvas.
+    int addSnowVideoTestSource();
+    using KivMediaController::addSnowVideoTestSource;
+
     // ---- Slots that forms, timers, menus and connections reach by name; each forwards to its part
-    void onTimerKivDeviceInputSignalProcessing() override;
-    // A watched device can be opened again: it comes back into the preview.
-    void onDeviceAvailable(CheckedDeviceInfo device) override;
-    void onDeviceUpdate(DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) override;
-    void onQueryDeviceFirmwareFinish();
-    void initChatroomSource(AVSource& source);
-    void onAnimationEffectCompeleted(int effectId);
-    void onTimerWaitingDeviceUpdateChange();
+public Q_SLOTS:
+    // The source menus.
     void onPopMenuExit();
     void onPopMenuOpenEditDialog();
-    void onPopMenuUpperSource();
-    void onPopMenuLowerSource();
-    void onPopMenuCropSource();
-    void onPopMenuOpenMixerDialog();
-    void onPopMenuSwitchKeepAspectRatio();
-    void onPopMenuSwitchFaceEffect();
-    void onTimerRecordVideoSizeUpdated();
-    void onTimerSnapshotAnimationProcessing();
-    void onCbRecordVideoEncoderChanged(int index);
-    void onCbVideoCategoryChanged(int index);
-    void onCbRecordQualityChanged(int index);
-    void onTimerDeviceLedBreathing();
-    void onKeywordFromChatroomDetected(const QString& keyword, int count);
-    void onPopMenuDeleteSource();
     void onPopMenuPlaySource();
     void onPopMenuPauseSource();
     void onPopMenuStopSource();
+    void onPopMenuCropSource();
     void onPopMenuResetCropSource();
+    void onPopMenuUpperSource();
+    void onPopMenuLowerSource();
+    void onPopMenuOpenMixerDialog();
+    void onPopMenuDeleteSource();
+    void onPopMenuSwitchKeepAspectRatio();
+    void onPopMenuSwitchFaceEffect();
+
+    // The record panel's form and timers, and the chat room.
+    void onCbRecordQualityChanged(int index);
+    void onCbRecordVideoEncoderChanged(int index);
+    void onCbVideoCategoryChanged(int index);
+    void onTimerRecordVideoSizeUpdated();
+    void onTimerSnapshotAnimationProcessing();
+    void initChatroomSource(AVSource& source);
+    void onKeywordFromChatroomDetected(const QString& keyword, int count);
+    void onAnimationEffectCompeleted(int effectId);
+
+    // Devices: their changes, availability, LEDs, input signal and firmware.
+    void onDeviceUpdate(DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) override;
+    void onTimerWaitingDeviceUpdateChange();
+    // A watched device can be opened again: it comes back into the preview.
+    void onDeviceAvailable(CheckedDeviceInfo device) override;
+    void onTimerDeviceLedBreathing();
+    void onTimerKivDeviceInputSignalProcessing() override;
+    void onQueryDeviceFirmwareFinish();
 };
