@@ -734,6 +734,7 @@ public:
     QString getCommonSettingsFilePath();
 
     // The chat keywords and their animations.
+    void refreshChatRoomBtn(bool shown);
     void loadFilteredKeyword();
     void saveFilteredKeywords();
     bool isKeyWordEffectReady();

@@ -30,6 +30,7 @@ void MainPage::makeChatKeywords()
 
 ChatKeywordEffects& MainPage::chatKeywords() { return m_chatKeywords->loaded(); }
 void MainPage::showChatRoom(bool show) { m_chatKeywords->showChatRoom(show); }
+void MainPage::refreshChatRoomBtn(bool shown) { m_chatKeywords->refreshChatRoomBtn(shown); }
 void MainPage::onBtnShowChatRoomClicked() { m_chatKeywords->onBtnShowChatRoomClicked(); }
 void MainPage::onBtnEnableFilterKeywordClicked(bool enable) { m_chatKeywords->onBtnEnableFilterKeywordClicked(enable); }
 void MainPage::onBtnEditChatRoomClicked() { m_chatKeywords->onBtnEditChatRoomClicked(); }
