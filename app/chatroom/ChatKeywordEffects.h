@@ -63,6 +63,8 @@ public:
     void onBtnShowChatRoomClicked();
     // While the panel is open, detected chat keywords play their animations.
     void showChatRoom(bool show);
+    // The chat-room button's pictures for an open or a closed panel.
+    void refreshChatRoomBtn(bool shown);
     void onBtnEnableFilterKeywordClicked(bool enable);
     void onBtnEditChatRoomClicked();
     void previewModeChanged(bool canvas);

@@ -111,7 +111,7 @@ static void widenWindow(QWidget* panel, int pixels)
 }
 
 // The chat-room button's picture set for an open or a closed panel.
-static void refreshChatRoomBtn(QPushButton* button, bool shown)
+static void paintChatRoomButton(QPushButton* button, bool shown)
 {
     if (!button)
         return;
@@ -126,6 +126,8 @@ static void refreshChatRoomBtn(QPushButton* button, bool shown)
 }
 
 // The chat panel: while it is open, detected chat keywords play their animations.
+void ChatKeywordEffects::refreshChatRoomBtn(bool shown) { paintChatRoomButton(m_form.showButton, shown); }
+
 void ChatKeywordEffects::showChatRoom(bool show)
 {
     loaded();
@@ -150,7 +152,7 @@ void ChatKeywordEffects::showChatRoom(bool show)
         // The view is made at the first opening, so that a page never opened starts no browser.
         if (KivWebContent* view = chatPanelView(m_form.chatRoom, false))
             view->widget()->hide();
-        refreshChatRoomBtn(m_form.showButton, false);
+        paintChatRoomButton(m_form.showButton, false);
         return;
     }
     if (!hasRestreamAccount()) {
@@ -184,7 +186,7 @@ void ChatKeywordEffects::showChatRoom(bool show)
     const QSettings settings(BREvantNova::getCommonSettingsFilePath(), SettingsFileMark::format());
     loadChatPageAfterHome(view, QUrl(settings.value(kChatPanelPageKey, kChatPanelPage).toString()));
     view->widget()->show();
-    refreshChatRoomBtn(m_form.showButton, true);
+    paintChatRoomButton(m_form.showButton, true);
 }
 
 bool ChatKeywordEffects::isKeyWordEffectReady()

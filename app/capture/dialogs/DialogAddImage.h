@@ -14,6 +14,7 @@ public:
     ~DialogAddImage() override;
 
 private Q_SLOTS:
+    void slImagePathChange(QString path) { slPathChange(path); }
     void on_btnOpenImage_clicked();
     void on_btnOk_clicked();
     void on_btnCancel_clicked();

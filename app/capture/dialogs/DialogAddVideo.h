@@ -14,6 +14,7 @@ public:
     ~DialogAddVideo() override;
 
 private Q_SLOTS:
+    void slVideoPathChange(QString path) { slPathChange(path); }
     void on_btnOpenVideo_clicked();
     void on_cbFilmPlayMode_currentIndexChanged(int index);
     void on_checkBoxPlaybackAtLoading_stateChanged(int state);

@@ -47,6 +47,7 @@ void FileSourceDialog::takeForm(QLineEdit* pathBox, QPushButton* openButton)
         box->setAttribute(Qt::WA_MacShowFocusRect, false);
     setStyleSheet(styleSheet() + sourceDialogLooks());
     m_placement = new SourcePlacementEditor(this, m_workingSource, [this] { applyWorkingCopy(); }, this);
+    m_placement->leaveButtonsToForm();
     m_placement->setSourceSize([this](int sourceId) {
         KivGstSourceInfo info;
         if (m_mainPage)
@@ -179,4 +180,40 @@ void FileSourceDialog::cancel()
     if (!m_isAdd && m_mainPage)
         m_mainPage->editAVSource(m_restoreSource);
     reject();
+}
+
+void FileSourceDialog::on_btnCropReset_clicked()
+{
+    if (m_placement)
+        m_placement->resetCrop();
+}
+
+void FileSourceDialog::on_btnRotateLeft_clicked()
+{
+    if (m_placement)
+        m_placement->rotateLeft();
+}
+
+void FileSourceDialog::on_btnRotateRight_clicked()
+{
+    if (m_placement)
+        m_placement->rotateRight();
+}
+
+void FileSourceDialog::on_btnRotateHorizontal_clicked()
+{
+    if (m_placement)
+        m_placement->flipHorizontally();
+}
+
+void FileSourceDialog::on_btnRotateVertical_clicked()
+{
+    if (m_placement)
+        m_placement->flipVertically();
+}
+
+void FileSourceDialog::on_btnRotateReset_clicked()
+{
+    if (m_placement)
+        m_placement->resetRotation();
 }

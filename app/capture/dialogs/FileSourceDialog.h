@@ -58,9 +58,16 @@ protected:
     bool m_isTitleEdited = false;
     QSize m_canvasSize{-1, -1};
 
-private Q_SLOTS:
+protected Q_SLOTS:
     void slPathChange(QString path);
     void slTitleChange(QString title);
+    // The crop and image buttons, connected by their names when the form is set up.
+    void on_btnCropReset_clicked();
+    void on_btnRotateLeft_clicked();
+    void on_btnRotateRight_clicked();
+    void on_btnRotateHorizontal_clicked();
+    void on_btnRotateVertical_clicked();
+    void on_btnRotateReset_clicked();
 
 private:
     QLabel* m_titleLabel = nullptr;

@@ -111,6 +111,8 @@ void SourcePlacementEditor::connectControls()
                 &SourcePlacementEditor::on_edTransparentcyReturnPressed);
         followTyping(m_edTransparency, m_sliderTransparency);
     }
+    if (m_buttonsByForm)
+        return;
     const struct {
         QPushButton* button;
         void (SourcePlacementEditor::*slot)();

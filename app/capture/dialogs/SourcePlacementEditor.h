@@ -38,6 +38,8 @@ public:
     void load(QSize canvas);
     void connectControls();
     void disconnectControls();
+    // The dialog's form reaches the crop and image buttons through its own slots, by their names.
+    void leaveButtonsToForm() { m_buttonsByForm = true; }
     QSize canvas() const { return m_canvas; }
 
 public Q_SLOTS:
@@ -91,6 +93,7 @@ private:
     std::array<Axis, 4> m_axes;
     QSlider* m_sliderTransparency = nullptr;
     QLineEdit* m_edTransparency = nullptr;
+    bool m_buttonsByForm = false;
     QPushButton* m_btnCropReset = nullptr;
     QPushButton* m_btnRotateLeft = nullptr;
     QPushButton* m_btnRotateRight = nullptr;

@@ -184,3 +184,21 @@ void MainPage::setVisible(bool visible)
         panel->setVisible(visible && m_chatKeywords->panelShown());
 }
 
+
+void MainPage::addCdnItem(const QString& name)
+{
+    if (m_recordStream->form().cbCdnSelect)
+        m_recordStream->form().cbCdnSelect->addItem(name);
+}
+
+void MainPage::removeCdnItem(int index)
+{
+    if (m_recordStream->form().cbCdnSelect)
+        m_recordStream->form().cbCdnSelect->removeItem(index);
+}
+
+void MainPage::setCurrentIndexOfCdnItem(int index)
+{
+    if (m_recordStream->form().cbCdnSelect)
+        m_recordStream->form().cbCdnSelect->setCurrentIndex(index);
+}

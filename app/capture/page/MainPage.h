@@ -219,9 +219,6 @@ public:
     bool hasAudioDevices();
     // A device in use by a source of the page is not available; a busy one may be watched.
     virtual bool isDeviceAvailable(KivGstDevice::TYPE type, QString id, bool keepChecking);
-    void onTimerKivDeviceInputSignalProcessing() override;
-    // A watched device can be opened again: it comes back into the preview.
-    void onDeviceAvailable(CheckedDeviceInfo device) override;
     void showChatRoom(bool show);
     bool getMainMuteFromSetting();
     bool getExternalMuteFormSetting();
@@ -620,7 +617,6 @@ private:
     // ---- Devices that come and go: change intake, plug and unplug, input signal, LEDs, colour
     // range and update prompts (MainPageDevice*.cpp, MainPageSignalReactions.cpp)
 public:
-    void onDeviceUpdate(DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) override;
     void onDevicePlugged(QString masterDeviceId);
     void onDeviceUnplugged(QString masterDeviceId, bool isUsingNextDevice);
     void onAudioDevicePlugged(QString deviceId);
@@ -628,7 +624,6 @@ public:
     // The RT61 and RT62 answer from the page's memory; other models from the card.
     bool getColorRange(QString path, KivGstDevice::PRODUCT product, COLOR_RANGE_FORMULA& range);
     bool setColorRange(QString path, KivGstDevice::PRODUCT product, COLOR_RANGE_FORMULA range);
-    void onQueryDeviceFirmwareFinish();
     DeviceChangeIntake& deviceChanges() { return *m_deviceChanges; }
     // The plug and unplug handling and the device list (with the clock set on devices).
     DevicePlugHandling& devicePlug() { return *m_devicePlug; }
@@ -666,4 +661,139 @@ private:
     std::unique_ptr<InputSignalReactions> m_inputSignals;
     std::unique_ptr<DeviceSourceEdits> m_deviceEdits;
     std::unique_ptr<UpdatePrompts> m_updatePrompts;
+
+    // ---- Forwards that dialogs, parts and callers address on the page; each part owns its work
+public:
+    // The audio settings: master controls and each source's volume, mute, monitor and delay.
+    void setMainVolumeToDevice(int value);
+    void setExternalVolumeToDevice(int value);
+    bool setMainMuteToDevice(bool mute);
+    bool setExternalMuteToDevice(bool mute);
+    bool setMainMonitorToDevice(bool isMonitor);
+    void refreshMainMuteBtn(bool mute);
+    void refreshExternalMuteBtn(bool mute);
+    void refreshMainMonitorBtn(bool monitor);
+    int getVolumeBySourceId(int sourceId);
+    void setVolumeBySourceId(int sourceId, int volume);
+    int getVolumeByAVSource(AVSource source);
+    void setVolumeByAVSource(AVSource source, int volume);
+    bool getMuteBySourceId(int sourceId);
+    bool setMuteBySourceId(int sourceId, bool mute);
+    bool getMonitorBySourceId(int sourceId);
+    bool setMonitorBySourceId(int sourceId, bool monitor);
+    bool getAudioDelayBySourceId(int sourceId, int& delay);
+    bool setAudioDelayBySourceId(int sourceId, int delay);
+    void restoreAudioSettingsBySourceId(int sourceId);
+    bool setFaceDetectionPerformance(int sourceId, int performance);
+
+    // The record and stream panel, its quality choices and its destinations.
+    void refreshRecordBtn(bool recording);
+    void refreshStreamBtn(bool streaming);
+    void startRecording();
+    void startStreaming();
+    double getStreamingUploadBitrate();
+    int getStreamingStatus();
+    void refreshRecordingRunTime();
+    void refreshStreamingRunTime();
+    bool streamingWithRecord();
+    void startMeasureStreamingBandwidth();
+    void stopMeasureStreamingBandwidth();
+    bool isServerAvailable();
+    CdnStreamingQualityParam getCurrentCdnStreamingParam();
+    void refreshTimeImage(QWidget* widget, int digit);
+    void initRecordPanelContent();
+    RecordQualityParam getCurrentRecordQualityParam();
+    RecordQualityRd4xInfo getRd4xRecordInfo();
+    RecordQualityRm22Info getRm22RecordInfo();
+    void addCustomRecordQualityCallback(RecordQualityInfo info);
+    void editCustomRecordQualityCallback(RecordQualityInfo info);
+    void removeCurrentRecordQuality();
+    void removeCurrentVideoCategory();
+    void addCustomStreamingQualityCallback(CdnStreamingQualityInfo info);
+    void editCustomStreamingQualityCallback(CdnStreamingQualityInfo info);
+    void removeCurrentStreamingQuality();
+    void renameCdnItemCallback(QString name);
+    void onRemoveCdnCallback();
+    void addCdnItem(const QString& name);
+    void removeCdnItem(int index);
+    void setCurrentIndexOfCdnItem(int index);
+
+    // The source list, the canvas pointer's borders, the canvas settings and the full window.
+    void increaseZIndexOfCurrentVideoSource();
+    void decreaseZIndexOfCurrentVideoSource();
+    void swapAVSource(int lower, int higher);
+    void editCurrentVideoSource();
+    void showPopupMenuOfNormalWindow(const QPoint& pos);
+    void updateBorder(QRect rect);
+    void moveSourceBorder(int x, int y);
+    void resizeSourceBorder(int width, int height);
+    void showCropBorder(QRect rect);
+    void hideCropBorder();
+    QRect getCropBorderRect();
+    QSize getPreviousMiltiplePreviewResolution();
+    KivGstFrameRate getPreviousMiltiplePreviewFps();
+    void resizeMiltipleAVSource(QList<AVSource>* sources, QSize currentResolution, QSize newResolution);
+    int getCurrentScreenIndex();
+    QRect getScreenRect(int index, bool available);
+    QString getCommonSettingsFilePath();
+
+    // The chat keywords and their animations.
+    void refreshChatRoomBtn(bool shown);
+    void loadFilteredKeyword();
+    void saveFilteredKeywords();
+    bool isKeyWordEffectReady();
+    void triggerMaxAnimationEffect(int threshold);
+    KeywordEffectParam getKeywordAnimationParam(QString keyword);
+    static QString getAnimationPositionName(int positionIndex, bool isStatic);
+
+    // The device list and the plug handling.
+    void cleanDeviceItem();
+    void addDeviceItem(QListWidgetItem* item);
+    void onVideoDevicePlugged(QString deviceId);
+    void onVideoDeviceUnplugged(QString deviceId, bool isUsingNextDevice);
+    void resetAVSource4Device(AVSource source);
+
+    // The measurement's profiles and its test pattern.
+    void changeStreamingDefaultProfile(int quality);
+    bool getEncodeProfileForMeasureProformance(int width, int height, int fpsN, int fpsD,
+                                               KivGstEncodingProfile& profile);
+    // A snow pattern over the whole canvas; its source id, -1 without a canvas.
+    int addSnowVideoTestSource();
+    using KivMediaController::addSnowVideoTestSource;
+
+    // ---- Slots that forms, timers, menus and connections reach by name; each forwards to its part
+public Q_SLOTS:
+    // The source menus.
+    void onPopMenuExit();
+    void onPopMenuOpenEditDialog();
+    void onPopMenuPlaySource();
+    void onPopMenuPauseSource();
+    void onPopMenuStopSource();
+    void onPopMenuCropSource();
+    void onPopMenuResetCropSource();
+    void onPopMenuUpperSource();
+    void onPopMenuLowerSource();
+    void onPopMenuOpenMixerDialog();
+    void onPopMenuDeleteSource();
+    void onPopMenuSwitchKeepAspectRatio();
+    void onPopMenuSwitchFaceEffect();
+
+    // The record panel's form and timers, and the chat room.
+    void onCbRecordQualityChanged(int index);
+    void onCbRecordVideoEncoderChanged(int index);
+    void onCbVideoCategoryChanged(int index);
+    void onTimerRecordVideoSizeUpdated();
+    void onTimerSnapshotAnimationProcessing();
+    void initChatroomSource(AVSource& source);
+    void onKeywordFromChatroomDetected(const QString& keyword, int count);
+    void onAnimationEffectCompeleted(int effectId);
+
+    // Devices: their changes, availability, LEDs, input signal and firmware.
+    void onDeviceUpdate(DEVICE_EVENT event, KivGstDevice::TYPE type, QString id) override;
+    void onTimerWaitingDeviceUpdateChange();
+    // A watched device can be opened again: it comes back into the preview.
+    void onDeviceAvailable(CheckedDeviceInfo device) override;
+    void onTimerDeviceLedBreathing();
+    void onTimerKivDeviceInputSignalProcessing() override;
+    void onQueryDeviceFirmwareFinish();
 };

@@ -121,3 +121,5 @@ bool MainPage::addAVSourceToMultipleMode(AVSource source) { return m_sceneChange
 bool MainPage::addAVSourceToSingleleMode(AVSource source) { return m_sceneChanges->addToSingleMode(source); }
 
 void MainPage::refreshAddButtons() { m_sceneChanges->refreshAddButtons(); }
+
+void MainPage::initChatroomSource(AVSource& source) { m_chatRoom->load(source); }

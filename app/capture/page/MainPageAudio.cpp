@@ -70,3 +70,46 @@ bool MainPage::removeFilmSource(AVSource source)
     qDebug() << Q_FUNC_INFO << "leave";
     return true;
 }
+
+void MainPage::restoreAudioSettingsBySourceId(int sourceId) { m_audio.restoreSource(sourceId); }
+
+void MainPage::setMainVolumeToDevice(int value) { m_audio.setMasterVolume(CaptureAudioSettings::Main, value); }
+
+void MainPage::setExternalVolumeToDevice(int value) { m_audio.setMasterVolume(CaptureAudioSettings::External, value); }
+
+bool MainPage::setMainMuteToDevice(bool mute) { return m_audio.setMasterMute(CaptureAudioSettings::Main, mute); }
+
+bool MainPage::setExternalMuteToDevice(bool mute) { return m_audio.setMasterMute(CaptureAudioSettings::External, mute); }
+
+bool MainPage::setMainMonitorToDevice(bool isMonitor) { return m_audio.setMasterMonitor(isMonitor); }
+
+void MainPage::refreshMainMuteBtn(bool mute) { m_audio.refreshMuteButton(CaptureAudioSettings::Main, mute); }
+
+void MainPage::refreshExternalMuteBtn(bool mute) { m_audio.refreshMuteButton(CaptureAudioSettings::External, mute); }
+
+void MainPage::refreshMainMonitorBtn(bool monitor) { m_audio.refreshMonitorButton(monitor); }
+
+int MainPage::getVolumeBySourceId(int sourceId) { return m_audio.volumeOf(sourceId); }
+
+void MainPage::setVolumeBySourceId(int sourceId, int volume) { m_audio.setVolume(sourceId, volume); }
+
+int MainPage::getVolumeByAVSource(AVSource source) { return m_audio.graphVolumeOf(source); }
+
+void MainPage::setVolumeByAVSource(AVSource source, int volume) { m_audio.setVolumeOf(source, volume); }
+
+bool MainPage::getMuteBySourceId(int sourceId) { return m_audio.muteOf(sourceId); }
+
+bool MainPage::setMuteBySourceId(int sourceId, bool mute) { return m_audio.setMute(sourceId, mute); }
+
+bool MainPage::getMonitorBySourceId(int sourceId) { return m_audio.monitorOf(sourceId); }
+
+bool MainPage::setMonitorBySourceId(int sourceId, bool monitor) { return m_audio.setMonitor(sourceId, monitor); }
+
+bool MainPage::getAudioDelayBySourceId(int sourceId, int& delay) { return m_audio.delayOf(sourceId, delay); }
+
+bool MainPage::setAudioDelayBySourceId(int sourceId, int delay) { return m_audio.setDelay(sourceId, delay); }
+
+bool MainPage::setFaceDetectionPerformance(int sourceId, int performance)
+{
+    return m_audio.setFaceDetectionPerformance(sourceId, performance);
+}

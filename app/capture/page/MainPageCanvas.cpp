@@ -67,3 +67,7 @@ bool MainPage::canChange2SinglePreviewMode()
     }
     return false;
 }
+
+QSize MainPage::getPreviousMiltiplePreviewResolution() { return m_canvasSettings->previousResolution(); }
+
+KivGstFrameRate MainPage::getPreviousMiltiplePreviewFps() { return m_canvasSettings->previousFrameRate(); }

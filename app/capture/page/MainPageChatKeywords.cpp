@@ -30,6 +30,23 @@ void MainPage::makeChatKeywords()
 
 ChatKeywordEffects& MainPage::chatKeywords() { return m_chatKeywords->loaded(); }
 void MainPage::showChatRoom(bool show) { m_chatKeywords->showChatRoom(show); }
+void MainPage::refreshChatRoomBtn(bool shown) { m_chatKeywords->refreshChatRoomBtn(shown); }
 void MainPage::onBtnShowChatRoomClicked() { m_chatKeywords->onBtnShowChatRoomClicked(); }
 void MainPage::onBtnEnableFilterKeywordClicked(bool enable) { m_chatKeywords->onBtnEnableFilterKeywordClicked(enable); }
 void MainPage::onBtnEditChatRoomClicked() { m_chatKeywords->onBtnEditChatRoomClicked(); }
+
+void MainPage::saveFilteredKeywords() { chatKeywords().save(); }
+
+void MainPage::triggerMaxAnimationEffect(int threshold) { chatKeywords().animations().triggerMaxAnimationEffect(threshold); }
+
+void MainPage::onAnimationEffectCompeleted(int effectId) { chatKeywords().animations().onAnimationEffectCompeleted(effectId); }
+
+KeywordEffectParam MainPage::getKeywordAnimationParam(QString keyword) { return chatKeywords().animations().getKeywordAnimationParam(keyword); }
+
+QString MainPage::getAnimationPositionName(int positionIndex, bool isStatic) { return KeywordAnimations::getAnimationPositionName(positionIndex, isStatic); }
+
+void MainPage::loadFilteredKeyword() { chatKeywords().load(); }
+
+void MainPage::onKeywordFromChatroomDetected(const QString& keyword, int count) { chatKeywords().animations().onKeywordFromChatroomDetected(keyword, count); }
+
+bool MainPage::isKeyWordEffectReady() { return ChatKeywordEffects::isKeyWordEffectReady(); }

@@ -25,3 +25,5 @@ void MainPage::initVideoEffect() { m_deviceEdits->initVideoEffect(); }
 void MainPage::showWC07MacrovisionWarningForSingleMode(QString tip) { m_deviceEdits->showMacrovisionWarning(tip); }
 
 void MainPage::hideWC07MacrovisionWarningForSingleMode() { m_deviceEdits->hideMacrovisionWarning(); }
+
+void MainPage::resetAVSource4Device(AVSource source) { m_devicePlug->resetDeviceSource(source); }

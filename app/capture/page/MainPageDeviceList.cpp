@@ -25,3 +25,7 @@ void MainPage::onListDeviceClicked(QListWidgetItem* item) { m_deviceList->onList
 bool MainPage::isMainWindowStartingUp() const { return m_mainWindow && m_mainWindow->isStarting(); }
 
 bool MainPage::isMainWindowClosed() const { return m_mainWindow && m_mainWindow->isClosing(); }
+
+void MainPage::cleanDeviceItem() { m_deviceList->cleanDeviceItem(); }
+
+void MainPage::addDeviceItem(QListWidgetItem* item) { m_deviceList->addDeviceItem(item); }

@@ -24,3 +24,12 @@ void MainPage::onAudioDeviceUnplugged(QString deviceId) { m_devicePlug->onAudioD
 void MainPage::onDeviceAvailable(CheckedDeviceInfo device) { m_devicePlug->onDeviceAvailable(device); }
 
 void MainPage::restartPreviewMode(PREVIEW_MODE mode) { m_devicePlug->restartPreviewMode(mode); }
+
+void MainPage::onTimerWaitingDeviceUpdateChange() { m_deviceChanges->drain(); }
+
+void MainPage::onVideoDevicePlugged(QString deviceId) { m_devicePlug->onVideoDevicePlugged(deviceId); }
+
+void MainPage::onVideoDeviceUnplugged(QString deviceId, bool isUsingNextDevice)
+{
+    m_devicePlug->onVideoDeviceUnplugged(deviceId, isUsingNextDevice);
+}

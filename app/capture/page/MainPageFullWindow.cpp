@@ -83,3 +83,7 @@ void MainPage::onBtnMultiClicked()
     }
     setRecordVideoEncoderStatus(PREVIEW_MODE_MULTIPLE);
 }
+
+int MainPage::getCurrentScreenIndex() { return FullWindowPreview::currentScreenIndex(); }
+
+QRect MainPage::getScreenRect(int index, bool available) { return FullWindowPreview::screenRect(index, available); }

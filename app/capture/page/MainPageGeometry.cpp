@@ -76,3 +76,7 @@ void MainPage::onShowCaptureInformation()
     dialog.show();
     dialog.exec();
 }
+
+QString MainPage::getCommonSettingsFilePath() { return BREvantNova::getCommonSettingsFilePath(); }
+
+void MainPage::onPopMenuExit() { setFullWindowMode(false); }

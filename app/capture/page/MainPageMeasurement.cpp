@@ -73,3 +73,9 @@ bool MainPage::removeSnowVideoTestSource(int id)
     KivMediaController::removeSnowVideoTestSource(id);
     return true;
 }
+
+void MainPage::changeStreamingDefaultProfile(int quality) { m_measurement->changeStreamingDefaultProfile(quality); }
+
+int MainPage::addSnowVideoTestSource() { return KivMediaController::addSnowVideoTestSource(getMiltiplePreviewResolution()); }
+
+bool MainPage::getEncodeProfileForMeasureProformance(int width, int height, int fpsN, int fpsD, KivGstEncodingProfile& profile) { return PageMeasurement::getEncodeProfileForMeasureProformance(width, height, fpsN, fpsD, profile); }

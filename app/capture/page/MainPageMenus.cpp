@@ -77,3 +77,29 @@ void MainPage::onShowSourceContextMenuOfVideoWidget(const QPoint& pos) { m_sourc
 void MainPage::onShowSourceContextMenuOfListWidget(const QPoint& pos) { m_sourceMenus->showOnList(pos); }
 
 int MainPage::getCurrentFilmStatus() { return m_sourceMenus->currentFilmState(); }
+
+void MainPage::showPopupMenuOfNormalWindow(const QPoint& pos) { m_sourceMenus->showOnNormalWindow(pos); }
+
+void MainPage::onPopMenuOpenEditDialog() { m_sourceMenus->openEditDialog(); }
+
+void MainPage::onPopMenuUpperSource() { m_sourceMenus->raise(); }
+
+void MainPage::onPopMenuLowerSource() { m_sourceMenus->lower(); }
+
+void MainPage::onPopMenuCropSource() { m_sourceMenus->crop(); }
+
+void MainPage::onPopMenuOpenMixerDialog() { m_sourceMenus->openMixer(); }
+
+void MainPage::onPopMenuSwitchKeepAspectRatio() { m_sourceMenus->switchKeepAspectRatio(); }
+
+void MainPage::onPopMenuSwitchFaceEffect() { m_sourceMenus->switchFaceEffect(); }
+
+void MainPage::onPopMenuDeleteSource() { m_sourceMenus->remove(); }
+
+void MainPage::onPopMenuPlaySource() { m_sourceMenus->play(); }
+
+void MainPage::onPopMenuPauseSource() { m_sourceMenus->pause(); }
+
+void MainPage::onPopMenuStopSource() { m_sourceMenus->stop(); }
+
+void MainPage::onPopMenuResetCropSource() { m_sourceMenus->resetCrop(); }

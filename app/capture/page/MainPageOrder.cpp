@@ -74,3 +74,11 @@ void MainPage::storeAVSource(const AVSource& source) { m_sourceList->store(sourc
 void MainPage::rebuildAVSourceListWidget(bool logRows) { m_sourceList->rebuildList(logRows); }
 
 void MainPage::updateListWidgetOfPipSrc() { m_sourceList->refreshList(); }
+
+void MainPage::swapAVSource(int lower, int higher) { m_sourceList->swap(lower, higher); }
+
+void MainPage::increaseZIndexOfCurrentVideoSource() { m_sourceList->raise(); }
+
+void MainPage::decreaseZIndexOfCurrentVideoSource() { m_sourceList->lower(); }
+
+void MainPage::editCurrentVideoSource() { m_sourceList->editCurrent(); }

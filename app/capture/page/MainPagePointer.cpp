@@ -126,3 +126,19 @@ void MainPage::hideBorder() { if (m_canvasPointer) m_canvasPointer->hideBorder()
 QRect MainPage::getBorderRect() { return m_canvasPointer ? m_canvasPointer->getBorderRect() : QRect(); }
 
 void MainPage::showAVSourceShortcut() { if (m_canvasPointer) m_canvasPointer->showAVSourceShortcut(); }
+
+void MainPage::updateBorder(QRect rect) { if (m_canvasPointer) m_canvasPointer->updateBorder(rect); }
+
+void MainPage::moveSourceBorder(int x, int y) { if (m_canvasPointer) m_canvasPointer->moveSourceBorder(x, y); }
+
+void MainPage::resizeSourceBorder(int width, int height)
+{
+    if (m_canvasPointer)
+        m_canvasPointer->resizeSourceBorder(width, height);
+}
+
+void MainPage::showCropBorder(QRect rect) { if (m_canvasPointer) m_canvasPointer->showCropBorder(rect); }
+
+void MainPage::hideCropBorder() { if (m_canvasPointer) m_canvasPointer->hideCropBorder(); }
+
+QRect MainPage::getCropBorderRect() { return m_canvasPointer ? m_canvasPointer->getCropBorderRect() : QRect(); }

@@ -92,3 +92,67 @@ void MainPage::onCbStreamQualityChanged(int index) { m_recordStream->destination
 void MainPage::onCbStreamingBackupChanged(int index) { m_recordStream->destinations().onCbStreamingBackupChanged(index); }
 void MainPage::onBtnStreamWithRecordClicked(bool checked) { m_recordStream->destinations().onBtnStreamWithRecordClicked(checked); }
 void MainPage::onBtnAddVideoCategoryClicked() { m_recordStream->choices().onBtnAddVideoCategoryClicked(); }
+
+void MainPage::initRecordPanelContent() { m_recordStream->choices().initRecordPanelContent(); }
+
+CdnStreamingQualityParam MainPage::getCurrentCdnStreamingParam() { return m_recordStream->getCurrentCdnStreamingParam(); }
+
+void MainPage::refreshTimeImage(QWidget* widget, int digit) { RecordStreamPanel::refreshTimeImage(widget, digit); }
+
+bool MainPage::isServerAvailable() { return m_recordStream->isServerAvailable(); }
+
+RecordQualityRd4xInfo MainPage::getRd4xRecordInfo() { return m_recordStream->choices().getRd4xRecordInfo(); }
+
+RecordQualityRm22Info MainPage::getRm22RecordInfo() { return m_recordStream->choices().getRm22RecordInfo(); }
+
+void MainPage::onTimerRecordVideoSizeUpdated() { m_recordStream->onTimerRecordVideoSizeUpdated(); }
+
+void MainPage::onTimerSnapshotAnimationProcessing() { m_recordStream->onTimerSnapshotAnimationProcessing(); }
+
+void MainPage::onCbRecordVideoEncoderChanged(int index) { m_recordStream->choices().onCbRecordVideoEncoderChanged(index); }
+
+void MainPage::onCbVideoCategoryChanged(int index) { m_recordStream->choices().onCbVideoCategoryChanged(index); }
+
+void MainPage::onCbRecordQualityChanged(int index) { m_recordStream->choices().onCbRecordQualityChanged(index); }
+
+void MainPage::refreshRecordBtn(bool recording) { m_recordStream->refreshRecordBtn(recording); }
+
+void MainPage::refreshStreamBtn(bool streaming) { m_recordStream->refreshStreamBtn(streaming); }
+
+void MainPage::startRecording() { m_recordStream->startRecording(); }
+
+void MainPage::startStreaming() { m_recordStream->startStreaming(); }
+
+double MainPage::getStreamingUploadBitrate() { return m_recordStream->getStreamingUploadBitrate(); }
+
+int MainPage::getStreamingStatus() { return m_recordStream->getStreamingStatus(); }
+
+void MainPage::refreshRecordingRunTime() { m_recordStream->refreshRecordingRunTime(); }
+
+void MainPage::refreshStreamingRunTime() { m_recordStream->refreshStreamingRunTime(); }
+
+bool MainPage::streamingWithRecord() { return m_recordStream->streamingWithRecord(); }
+
+void MainPage::startMeasureStreamingBandwidth() { m_recordStream->startMeasureStreamingBandwidth(); }
+
+void MainPage::stopMeasureStreamingBandwidth() { m_recordStream->stopMeasureStreamingBandwidth(); }
+
+RecordQualityParam MainPage::getCurrentRecordQualityParam() { return m_recordStream->choices().getCurrentRecordQualityParam(); }
+
+void MainPage::addCustomRecordQualityCallback(RecordQualityInfo info) { m_recordStream->choices().addCustomRecordQualityCallback(info); }
+
+void MainPage::editCustomRecordQualityCallback(RecordQualityInfo info) { m_recordStream->choices().editCustomRecordQualityCallback(info); }
+
+void MainPage::removeCurrentRecordQuality() { m_recordStream->choices().removeCurrentRecordQuality(); }
+
+void MainPage::removeCurrentVideoCategory() { m_recordStream->choices().removeCurrentVideoCategory(); }
+
+void MainPage::addCustomStreamingQualityCallback(CdnStreamingQualityInfo info) { m_recordStream->destinations().addCustomStreamingQualityCallback(info); }
+
+void MainPage::editCustomStreamingQualityCallback(CdnStreamingQualityInfo info) { m_recordStream->destinations().editCustomStreamingQualityCallback(info); }
+
+void MainPage::removeCurrentStreamingQuality() { m_recordStream->destinations().removeCurrentStreamingQuality(); }
+
+void MainPage::renameCdnItemCallback(QString name) { m_recordStream->destinations().renameCdnItemCallback(name); }
+
+void MainPage::onRemoveCdnCallback() { m_recordStream->destinations().onRemoveCdnCallback(); }

@@ -4,3 +4,8 @@
 #include "media/CanvasSettings.h"
 
 void MainPage::resizeAVSourcebyCanvas(QSize storedCanvas) { m_canvasSettings->scaleSceneFrom(storedCanvas); }
+
+void MainPage::resizeMiltipleAVSource(QList<AVSource>* sources, QSize currentResolution, QSize newResolution)
+{
+    CanvasSettings::scaleSources(sources, currentResolution, newResolution);
+}

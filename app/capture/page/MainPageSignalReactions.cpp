@@ -48,3 +48,5 @@ void MainPage::onRemoveAndAddRT62VideoSource(QString id, int width, int height, 
 }
 
 void MainPage::onInputMacrovisionSource(bool protectedInput) { m_inputSignals->onInputMacrovisionSource(protectedInput); }
+
+void MainPage::onTimerDeviceLedBreathing() { m_deviceLeds->onTimerDeviceLedBreathing(); }

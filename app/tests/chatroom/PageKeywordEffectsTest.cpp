@@ -97,6 +97,35 @@ TEST_F(PageKeywordEffects, TheSwitchSurvivesTheSingleSourceMode)
     page.showChatRoom(false);
 }
 
+// The chat's keyword and the engine's finished animation reach the page's slots by name, queued as
+// their connections are: the keyword plays its animation and its end takes it off the canvas. The
+// chat button takes the pictures of the state it is told.
+TEST_F(PageKeywordEffects, TheKeywordAndAnimationEndSlotsAreReachedByName)
+{
+    ASSERT_TRUE(page.startPreviewEmpty(QSize(1280, 720), KivGstFrameRate(30, 1)));
+    page.chatKeywords().load();
+    FakeMediaGraph* graph = graphs->last();
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "onKeywordFromChatroomDetected", Qt::QueuedConnection,
+                                          Q_ARG(QString, QStringLiteral("gg")), Q_ARG(int, 1)));
+    ASSERT_TRUE(waitFor([&] { return graph->count("addAnimationEffect") == 1; }));
+    EXPECT_EQ(page.chatKeywords().animations().runningCount("gg"), 1);
+    const int id = page.chatKeywords().animations().runningEffects().keys().value(0, -1);
+    ASSERT_GE(id, 0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "onAnimationEffectCompeleted", Qt::QueuedConnection, Q_ARG(int, id)));
+    ASSERT_TRUE(waitFor([&] { return graph->count("removeAnimationEffect") == 1; }));
+    EXPECT_EQ(graph->callsNamed("removeAnimationEffect").first(), QStringLiteral("removeAnimationEffect %1").arg(id));
+    EXPECT_EQ(page.chatKeywords().animations().runningCount("gg"), 0);
+
+    const struct {
+        bool shown;
+        const char* picture;
+    } looks[] = {{true, "component_btn_chatroom_select_n.png"}, {false, "component_btn_chatroom_unselect_n.png"}};
+    for (const auto& look : looks) {
+        page.refreshChatRoomBtn(look.shown);
+        EXPECT_TRUE(child("btnShowChatRoom")->styleSheet().contains(QLatin1String(look.picture))) << look.picture;
+    }
+}
+
 // With the chat panel open, a keyword the Restream chat detects plays its rule's animation.
 TEST_F(PageKeywordEffects, AnOpenChatPanelPlaysDetectedKeywordsAndAClosedOneDoesNot)
 {

@@ -371,3 +371,51 @@ TEST_F(SourceDialogsTest, SourceDialogTextsAreWholeAndLightOnDarkOnEveryTabInThr
 }
 
 } // namespace
+
+// The picture and film dialogs' turn buttons reach their slots by name: a click turns or flips the
+// picture once, and a call of the slot by its name does the same; the reset slot puts the picture
+// upright again.
+TEST_F(SourceDialogsTest, TurnButtonsAndTheirSlotsByNameTurnThePictureOnce)
+{
+    struct Step {
+        const char* control; // a button's object name to click, or a slot's name to call
+        bool byName;
+        AVSource::RotateFlipAction action;
+    };
+    const Step steps[] = {
+        {"btnRotateRight", false, AVSource::ROTATE_RIGHT},
+        {"on_btnRotateLeft_clicked", true, AVSource::ROTATE_LEFT},
+        {"btnRotateHorizontal", false, AVSource::FLIP_HORIZONTALLY},
+        {"on_btnRotateVertical_clicked", true, AVSource::FLIP_VERTICALLY},
+        {"btnRotateLeft", false, AVSource::ROTATE_LEFT},
+        {"on_btnRotateRight_clicked", true, AVSource::ROTATE_RIGHT},
+        {"on_btnRotateHorizontal_clicked", true, AVSource::FLIP_HORIZONTALLY},
+        {"btnRotateVertical", false, AVSource::FLIP_VERTICALLY},
+    };
+    const struct {
+        const char* kind;
+        std::function<std::unique_ptr<FileSourceDialog>()> make;
+    } dialogs[] = {{"picture", [] { return std::make_unique<DialogAddImage>(); }},
+                   {"film", [] { return std::make_unique<DialogAddVideo>(); }}};
+    for (const auto& d : dialogs) {
+        const std::unique_ptr<FileSourceDialog> dialog = d.make();
+        AVSource source;
+        source.width = 640;
+        source.height = 360;
+        dialog->setAVSource(source, page.get(), true, QSize(1920, 1080));
+        AVSource::RotateFlip expected = AVSource::ROTATE_FLIP_FIRST;
+        for (const Step& step : steps) {
+            SCOPED_TRACE(testing::Message() << d.kind << " " << step.control);
+            if (step.byName)
+                ASSERT_TRUE(QMetaObject::invokeMethod(dialog.get(), step.control, Qt::DirectConnection));
+            else
+                child<QPushButton>(*dialog, step.control)->click();
+            expected = AVSource::changeRotateFlip(expected, step.action);
+            EXPECT_EQ(dialog->workingSource().rotateFlip, expected);
+        }
+        child<QPushButton>(*dialog, "btnRotateRight")->click();
+        ASSERT_NE(dialog->workingSource().rotateFlip, AVSource::ROTATE_FLIP_FIRST) << d.kind;
+        ASSERT_TRUE(QMetaObject::invokeMethod(dialog.get(), "on_btnRotateReset_clicked", Qt::DirectConnection));
+        EXPECT_EQ(dialog->workingSource().rotateFlip, AVSource::ROTATE_FLIP_FIRST) << d.kind;
+    }
+}

@@ -351,6 +351,18 @@ TEST_F(MainPagePreviewTest, TheCaptureModePanelOpensBesideItsButtonAndAClickElse
     EXPECT_EQ(panelAt, button->mapToGlobal(QPoint(button->width(), 0)));
 }
 
+// The full-screen menu's exit entry is connected by its slot's name; the call leaves full screen.
+TEST_F(MainPagePreviewTest, TheFullScreenExitSlotIsReachedByName)
+{
+    page().changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, false);
+    page().setFullWindowMode(true);
+    ASSERT_TRUE(page().isFullWindowMode());
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page(), "onPopMenuExit", Qt::DirectConnection));
+    EXPECT_FALSE(page().isFullWindowMode());
+    EXPECT_EQ(page().getVideoWidget()->parentWidget(), child("widgetCanvas"));
+    EXPECT_FALSE(window->isClosing()) << "leaving full screen keeps the window";
+}
+
 TEST_F(MainPagePreviewTest, TheFullScreenMenusQuitEntryLeavesFullScreen)
 {
     page().changeState(PREVIEW_MODE_MULTIPLE, KIV_UI_STATE_PREVIEW, false);

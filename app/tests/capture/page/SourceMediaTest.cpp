@@ -382,3 +382,72 @@ TEST_F(SourceMediaTest, TheCurrentSourcesVolumeAndMuteAreAnsweredByName)
         EXPECT_EQ(mute, c.mute);
     }
 }
+
+// The source menu's entries reach the page's slots by name: Pause, Play and Stop of the current
+// film, each seen in the state the engine reports for it.
+TEST_F(SourceMediaTest, TheSourceMenusFilmEntriesAreReachedByName)
+{
+    add(film(true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !access->sources().isEmpty() && access->sources().first().isMediaReady; },
+                                kWaitMs));
+    QListWidget* list = access->sourceList();
+    ASSERT_EQ(list->count(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return access->currentSource().isMediaReady; }, kWaitMs));
+    ASSERT_EQ(access->currentSource().type, AVSource::FILM);
+    const int id = access->currentSource().srcId;
+
+    struct Entry {
+        const char* slot;
+        FILM_STATE state;
+    };
+    const Entry entries[] = {
+        {"onPopMenuPauseSource", FILM_STATE_PAUSED},
+        {"onPopMenuPlaySource", FILM_STATE_PLAYING},
+        {"onPopMenuStopSource", FILM_STATE_STOPPED},
+        {"onPopMenuPlaySource", FILM_STATE_PLAYING},
+    };
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.slot);
+        ASSERT_TRUE(QMetaObject::invokeMethod(page, entry.slot, Qt::DirectConnection));
+        FILM_STATE state = FILM_STATE_STOPPED;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->getFilmState(id, state) && state == entry.state; }, kWaitMs))
+            << "the engine reports " << int(state);
+    }
+}
+
+// The page's per-source audio operations reach the source's settings: what one sets, the settings
+// and the current source's invokable answers read back, and what the settings hold the page reads.
+TEST_F(SourceMediaTest, ThePagesSourceAudioOperationsReachTheSourcesSettings)
+{
+    add(film(true));
+    access->sourceList()->setCurrentRow(0);
+    const AVSource current = access->currentSource();
+    ASSERT_EQ(current.type, AVSource::FILM);
+    const int id = current.srcId;
+    struct Case {
+        int volume;
+        bool mute;
+        int delay;
+    };
+    const Case cases[] = {{35, true, 120}, {100, false, 0}, {0, true, 500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.volume << (c.mute ? " muted " : " unmuted ") << c.delay << " ms");
+        page->setVolumeBySourceId(id, c.volume);
+        EXPECT_TRUE(page->setMuteBySourceId(id, c.mute));
+        EXPECT_TRUE(page->setAudioDelayBySourceId(id, c.delay));
+        EXPECT_EQ(page->audio().volumeOf(id), c.volume);
+        EXPECT_EQ(page->audio().muteOf(id), c.mute);
+        int volume = -2;
+        ASSERT_TRUE(QMetaObject::invokeMethod(page, "getCurrentSourceVolume", Qt::DirectConnection,
+                                              Q_RETURN_ARG(int, volume)));
+        EXPECT_EQ(volume, c.volume);
+        int delay = -1;
+        EXPECT_TRUE(page->getAudioDelayBySourceId(id, delay));
+        EXPECT_EQ(delay, c.delay);
+
+        page->audio().setMute(id, !c.mute);
+        EXPECT_EQ(page->getMuteBySourceId(id), !c.mute);
+        EXPECT_EQ(page->getVolumeBySourceId(id), c.volume);
+    }
+}
