@@ -1478,6 +1478,10 @@ Nízká kompatibilita se softwarem</translation>
 <context>
     <name>MainPage</name>
     <message>
+        <source>LAB_MSG_SCREEN_SHARE_ENDED</source>
+        <translation>Sdílení obrazovky skončilo: %1; upravte zdroj a sdílejte jej znovu</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SOURCE_FILE</source>
         <translation>Tento zdroj nelze zobrazit: jeho soubor je poškozený nebo neobsahuje obraz. Ve scéně zůstává.</translation>
     </message>

@@ -1478,6 +1478,10 @@ Geringe Softwarekompatibilität</translation>
 <context>
     <name>MainPage</name>
     <message>
+        <source>LAB_MSG_SCREEN_SHARE_ENDED</source>
+        <translation>Bildschirmfreigabe beendet: %1; bearbeiten Sie die Quelle, um sie erneut freizugeben</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SOURCE_FILE</source>
         <translation>Diese Quelle kann nicht angezeigt werden: Ihre Datei ist beschädigt oder enthält kein Bild. Sie bleibt in Ihrer Szene.</translation>
     </message>

@@ -1478,6 +1478,10 @@ Low software compatibility</translation>
 <context>
     <name>MainPage</name>
     <message>
+        <source>LAB_MSG_SCREEN_SHARE_ENDED</source>
+        <translation>Screen share ended: %1; edit the source to share it again</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SOURCE_FILE</source>
         <translation>This source cannot be shown: its file is damaged or holds no picture. It stays in your scene.</translation>
     </message>

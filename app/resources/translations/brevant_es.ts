@@ -1478,6 +1478,10 @@ Baja compatibilidad con el software</translation>
 <context>
     <name>MainPage</name>
     <message>
+        <source>LAB_MSG_SCREEN_SHARE_ENDED</source>
+        <translation>Se ha terminado el uso compartido de pantalla: %1; edite la fuente para volver a compartirla</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SOURCE_FILE</source>
         <translation>No se puede mostrar esta fuente: su archivo está dañado o no contiene ninguna imagen. Permanece en la escena.</translation>
     </message>

@@ -1478,6 +1478,10 @@ Faible compatibilité logicielle</translation>
 <context>
     <name>MainPage</name>
     <message>
+        <source>LAB_MSG_SCREEN_SHARE_ENDED</source>
+        <translation>Partage d'écran terminé : %1 ; modifiez la source pour la partager à nouveau</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SOURCE_FILE</source>
         <translation>Cette source ne peut pas être affichée : son fichier est endommagé ou ne contient aucune image. Elle reste dans votre scène.</translation>
     </message>

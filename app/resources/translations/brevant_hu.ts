@@ -1478,6 +1478,10 @@ Alacsony szoftverkompatibilitás</translation>
 <context>
     <name>MainPage</name>
     <message>
+        <source>LAB_MSG_SCREEN_SHARE_ENDED</source>
+        <translation>A képernyőmegosztás véget ért: %1; a forrás szerkesztésével újra megosztható</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SOURCE_FILE</source>
         <translation>Ez a forrás nem jeleníthető meg: a fájlja sérült, vagy nem tartalmaz képet. A jelenetben marad.</translation>
     </message>

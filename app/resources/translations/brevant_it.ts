@@ -1478,6 +1478,10 @@ Bassa compatibilità software</translation>
 <context>
     <name>MainPage</name>
     <message>
+        <source>LAB_MSG_SCREEN_SHARE_ENDED</source>
+        <translation>Condivisione dello schermo terminata: %1; modifica la sorgente per condividerla di nuovo</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SOURCE_FILE</source>
         <translation>Impossibile mostrare questa sorgente: il file è danneggiato o non contiene immagini. Resta nella scena.</translation>
     </message>

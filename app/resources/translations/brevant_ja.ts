@@ -1478,6 +1478,10 @@
 <context>
     <name>MainPage</name>
     <message>
+        <source>LAB_MSG_SCREEN_SHARE_ENDED</source>
+        <translation>画面共有が終了しました: %1。ソースを編集すると再び共有できます</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SOURCE_FILE</source>
         <translation>このソースを表示できません。ファイルが破損しているか、画像が含まれていません。ソースはシーンに残ります。</translation>
     </message>

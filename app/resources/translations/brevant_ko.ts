@@ -1478,6 +1478,10 @@
 <context>
     <name>MainPage</name>
     <message>
+        <source>LAB_MSG_SCREEN_SHARE_ENDED</source>
+        <translation>화면 공유가 종료되었습니다: %1. 소스를 편집하면 다시 공유할 수 있습니다</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SOURCE_FILE</source>
         <translation>이 소스를 표시할 수 없습니다. 파일이 손상되었거나 그림이 없습니다. 소스는 장면에 그대로 남아 있습니다.</translation>
     </message>

@@ -1478,6 +1478,10 @@ Lage softwarecompatibiliteit</translation>
 <context>
     <name>MainPage</name>
     <message>
+        <source>LAB_MSG_SCREEN_SHARE_ENDED</source>
+        <translation>Scherm delen beëindigd: %1; bewerk de bron om deze opnieuw te delen</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SOURCE_FILE</source>
         <translation>Deze bron kan niet worden weergegeven: het bestand is beschadigd of bevat geen afbeelding. De bron blijft in uw scène.</translation>
     </message>

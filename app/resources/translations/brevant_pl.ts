@@ -1478,6 +1478,10 @@ Niska zgodność z oprogramowaniem</translation>
 <context>
     <name>MainPage</name>
     <message>
+        <source>LAB_MSG_SCREEN_SHARE_ENDED</source>
+        <translation>Udostępnianie ekranu zakończone: %1; edytuj źródło, aby udostępnić je ponownie</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SOURCE_FILE</source>
         <translation>Nie można wyświetlić tego źródła: jego plik jest uszkodzony lub nie zawiera obrazu. Pozostaje ono w scenie.</translation>
     </message>

@@ -1478,6 +1478,10 @@ Baixa compatibilidade de software</translation>
 <context>
     <name>MainPage</name>
     <message>
+        <source>LAB_MSG_SCREEN_SHARE_ENDED</source>
+        <translation>O compartilhamento de tela terminou: %1; edite a fonte para compartilhá-la novamente</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SOURCE_FILE</source>
         <translation>Esta fonte não pode ser exibida: o arquivo está danificado ou não contém imagem. Ela continua na sua cena.</translation>
     </message>

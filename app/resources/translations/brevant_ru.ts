@@ -1478,6 +1478,10 @@
 <context>
     <name>MainPage</name>
     <message>
+        <source>LAB_MSG_SCREEN_SHARE_ENDED</source>
+        <translation>Демонстрация экрана завершена: %1; измените источник, чтобы снова начать её</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SOURCE_FILE</source>
         <translation>Этот источник нельзя показать: его файл повреждён или не содержит изображения. Он остаётся в сцене.</translation>
     </message>

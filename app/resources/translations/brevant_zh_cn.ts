@@ -1478,6 +1478,10 @@
 <context>
     <name>MainPage</name>
     <message>
+        <source>LAB_MSG_SCREEN_SHARE_ENDED</source>
+        <translation>屏幕共享已结束：%1；编辑该来源即可再次共享</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SOURCE_FILE</source>
         <translation>无法显示此来源：其文件已损坏或不含图像。它仍保留在场景中。</translation>
     </message>

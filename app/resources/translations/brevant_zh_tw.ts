@@ -1478,6 +1478,10 @@
 <context>
     <name>MainPage</name>
     <message>
+        <source>LAB_MSG_SCREEN_SHARE_ENDED</source>
+        <translation>螢幕分享已結束：%1；編輯該來源即可再次分享</translation>
+    </message>
+    <message>
         <source>LAB_FAIL_SOURCE_FILE</source>
         <translation>無法顯示此來源：其檔案已損毀或不含影像。它仍保留在場景中。</translation>
     </message>
