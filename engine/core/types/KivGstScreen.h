@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/handles/KivPipeWireRemote.h"
+#include "core/types/KivPipeWireRemote.h"
 
 #include <QString>
 

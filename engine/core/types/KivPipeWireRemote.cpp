@@ -1,4 +1,4 @@
-#include "core/handles/KivPipeWireRemote.h"
+#include "core/types/KivPipeWireRemote.h"
 
 #include <unistd.h>
 
