@@ -14,6 +14,7 @@
 #include "core/system/KivAllocatorArenas.h"
 #include "graph/KivGstStreamCore.h"
 #include "foundation/SystemInfo4Macos.h"
+#include "ui/DarkLooks.h"
 #include "ui/DialogEndUserLicenseAgreement.h"
 #include "ui/KivGlShareContext.h"
 #include "ui/KivMessageDialog.h"
@@ -117,7 +118,9 @@ void logStartFacts(bool filterRead, const QString& filterPath)
 
 void configureApplication(QApplication& app)
 {
-    app.setStyleSheet(QStringLiteral("QToolTip {\n    color:#575757;\n    background-color:#ffffff;\n}\n"));
+    // The text fields' own context menus are the platform's: they take the pages' dark menu look too.
+    app.setStyleSheet(QStringLiteral("QToolTip {\n    color:#575757;\n    background-color:#ffffff;\n}\n")
+                      + DarkLooks::menuSheet());
     app.setApplicationVersion(QStringLiteral("v%1.%2.%3").arg(1).arg(2).arg(80));
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
 }

@@ -29,6 +29,8 @@
 namespace {
 
 constexpr int kRecordSizeDelayMs = 500;
+// How long a STOP given during a change waits for the change's end, at the most.
+constexpr int kQueuedStopLimitMs = 10000;
 
 struct FormWidget {
     const char* name;
@@ -87,6 +89,9 @@ RecordStreamPanel::RecordStreamPanel(RecordStreamPanelHost& host)
     , m_choices(host, m_form, [this] { return m_recording || m_streaming; })
     , m_destinations(host, m_form)
 {
+    m_queuedStopLimit.setSingleShot(true);
+    m_queuedStopLimit.setInterval(kQueuedStopLimitMs);
+    connect(&m_queuedStopLimit, &QTimer::timeout, this, [this] { takeQueuedStop(true); });
 }
 
 RecordStreamPanel::~RecordStreamPanel()
@@ -123,6 +128,8 @@ void RecordStreamPanel::recordSinkGone()
     }
     m_recordSinkId = -1;
     m_recording = false;
+    m_recordStopAsked = false;
+    m_queuedStops.removeAll(true);
 }
 
 void RecordStreamPanel::recordFailed()
@@ -141,6 +148,8 @@ void RecordStreamPanel::streamSinkGone()
     m_interruption.stop();
     m_streamSinkId = -1;
     m_streaming = false;
+    m_streamStopAsked = false;
+    m_queuedStops.removeAll(false);
 }
 
 // The bandwidth test's sink leaves the state and the flags as they are.
@@ -218,7 +227,10 @@ void RecordStreamPanel::refreshRecordingRunTime()
 
 void RecordStreamPanel::refreshStreamingRunTime()
 {
-    m_streamRunTime = m_streaming ? m_streamRunTime + 1 : 0;
+    if (!m_streaming)
+        m_streamRunTime = 0;
+    else if (streamCounts())
+        ++m_streamRunTime;
     if (m_form.widgetStreamTimer)
         m_form.widgetStreamTimer->setTime(int(m_streamRunTime));
 }
@@ -227,6 +239,12 @@ void RecordStreamPanel::refreshTimeImage(QWidget* widget, int digit)
 {
     if (widget)
         widget->setStyleSheet(OutputButtonLooks::digitStyle(digit));
+}
+
+// The sink's status is read at the tick itself: the watch's poll may not have seen a failure yet.
+bool RecordStreamPanel::streamCounts()
+{
+    return m_interruption.isWatching() && !m_streamStopAsked && !StreamInterruptionWatch::isFailure(getStreamingStatus());
 }
 
 bool RecordStreamPanel::streamingWithRecord()
@@ -334,6 +352,10 @@ void RecordStreamPanel::onBtnRecordClicked()
         return;
     }
     qDebug() << "is recording :" << (m_recording ? "true" : "false");
+    if (m_host.uiState().isChanging()) {
+        queueStop(true);
+        return;
+    }
     m_host.changeState(m_host.previewMode(), KIV_UI_STATE_CHANGING, true);
     if (m_recording) {
         stopRecording();
@@ -385,6 +407,7 @@ void RecordStreamPanel::startRecording()
     m_recordRunTime = 0;
     m_recordClock.start();
     m_recording = true;
+    m_recordStopAsked = false;
 }
 
 int RecordStreamPanel::recordedSeconds() const
@@ -422,6 +445,7 @@ void RecordStreamPanel::stopRecording()
         m_form.btnRecord->setEnabled(false);
     PlaybackListManager::getInstance()->updateVideoInfoLength(m_recordVideoKey, recordedSeconds());
     if (m_host.graph()->deleteSink(m_recordSinkId)) {
+        m_recordStopAsked = true;
         QTimer::singleShot(kRecordSizeDelayMs, this, [this, key = m_recordVideoKey] { updateRecordedSize(key); });
         if (UserExperienceCollection* collector = m_host.experience())
             collector->recordDuration(m_host.previewMode() == PREVIEW_MODE_SINGLE, m_recordRunTime);
@@ -441,6 +465,62 @@ void RecordStreamPanel::updateRecordedSize(const QString& key)
     PlaybackListManager* list = PlaybackListManager::getInstance();
     list->updateVideoInfoSize(key);
     list->backupPlaybackList();
+}
+
+// ---- STOPs given while the page is changing
+
+bool RecordStreamPanel::canStop(bool record) const
+{
+    if (m_queuedStops.contains(record))
+        return false;
+    if (record)
+        return m_recording && !m_recordStopAsked && !(m_form.checkBoxStreamWithRecord && m_form.checkBoxStreamWithRecord->isChecked());
+    return m_streaming && !m_streamStopAsked;
+}
+
+void RecordStreamPanel::queueStop(bool record)
+{
+    const char* output = record ? "recording" : "stream";
+    if (!canStop(record)) {
+        qDebug() << Q_FUNC_INFO << "the page is changing and the" << output << "has no STOP to take";
+        return;
+    }
+    qDebug() << Q_FUNC_INFO << "the" << output << "stops once the page's change has ended";
+    m_queuedStops.append(record);
+    if (QPushButton* button = record ? m_form.btnRecord : m_form.btnStream)
+        button->setEnabled(false);
+    m_queuedStopLimit.start();
+}
+
+void RecordStreamPanel::changingEnded()
+{
+    if (m_queuedStops.isEmpty())
+        return;
+    // Taken once the state change that ended it has run to its end.
+    QTimer::singleShot(0, this, [this] { takeQueuedStop(false); });
+}
+
+void RecordStreamPanel::takeQueuedStop(bool evenWhileChanging)
+{
+    if (m_queuedStops.isEmpty())
+        return;
+    if (m_host.uiState().isChanging() && !evenWhileChanging)
+        return;
+    if (evenWhileChanging && m_host.uiState().isChanging())
+        qWarning() << Q_FUNC_INFO << "the page's change has not ended in" << kQueuedStopLimitMs << "ms: the STOP is taken now";
+    const bool record = m_queuedStops.takeFirst();
+    if (m_queuedStops.isEmpty())
+        m_queuedStopLimit.stop();
+    else
+        m_queuedStopLimit.start();
+    if (!record) {
+        stopStreaming();
+        return;
+    }
+    if (!m_recording)
+        return;
+    m_host.changeState(m_host.previewMode(), KIV_UI_STATE_CHANGING, true);
+    stopRecording();
 }
 
 // ---- Remaining minutes

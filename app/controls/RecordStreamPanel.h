@@ -9,8 +9,10 @@
 #include "models/QualityInfo.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
@@ -20,7 +22,6 @@ class QComboBox;
 class QJsonObject;
 class QLabel;
 class QPushButton;
-class QTimer;
 class QWidget;
 class KivGstEncodingProfile;
 class KivGstVideoDevice;
@@ -100,6 +101,15 @@ public:
     // graph goes.
     void stopOutputs(const std::function<bool(const bool&)>& waitClear);
 
+    // ---- STOPs given while the page is changing
+    // Whether the output runs and may still be stopped: its STOP is then taken in any state.
+    bool canStop(bool record) const;
+    // A STOP given while the page changes for something else waits for the change's end, never dropped.
+    void queueStop(bool record);
+    bool hasQueuedStop() const { return !m_queuedStops.isEmpty(); }
+    // The page left its changing state: the first STOP that waited is taken.
+    void changingEnded();
+
     // ---- Looks and run times
     void onTabRecordClicked();
     void onTabStreamingClicked();
@@ -163,6 +173,9 @@ private:
     QRect flashRect();
     void startSnapshotFlash();
     void dropSnapshotTimer();
+    void takeQueuedStop(bool evenWhileChanging);
+    // The stream counts its time while it runs: not after its sink failed or its STOP was given.
+    bool streamCounts();
 
     RecordStreamPanelHost& m_host;
     RecordStreamForm m_form;
@@ -173,6 +186,13 @@ private:
     int m_recordSinkId = -1;
     bool m_streaming = false;
     int m_streamSinkId = -1;
+    // A STOP was asked of the engine and the sink has not gone yet.
+    bool m_recordStopAsked = false;
+    bool m_streamStopAsked = false;
+    // STOPs given while the page was changing, in the order given (true: the recording's).
+    QList<bool> m_queuedStops;
+    // A change that never ends holds a waiting STOP this long at the most.
+    QTimer m_queuedStopLimit;
     bool m_measuringBandwidth = false;
     // The bandwidth test's sink, whose deletion leaves the state and the flags as they are.
     int m_bandwidthSinkId = -1;

@@ -28,7 +28,9 @@ void RecordStreamPanel::onBtnStreamingClicked()
         qDebug() << "stream button is disable";
         return;
     }
-    if (m_streaming)
+    if (m_host.uiState().isChanging())
+        queueStop(false);
+    else if (m_streaming)
         stopStreaming();
     else
         startStreaming();
@@ -91,6 +93,7 @@ void RecordStreamPanel::startStreaming()
     UserExperienceCollection* collector = m_host.experience();
     m_host.media().addStreamForUec(collector, m_host.previewMode(), m_host.currentVideoSource().deviceId, m_host.sceneRecords());
     m_streaming = true;
+    m_streamStopAsked = false;
     m_streamRunTime = 0;
     m_interruption.start();
 }
@@ -109,6 +112,7 @@ void RecordStreamPanel::stopStreaming()
         m_form.btnStream->setEnabled(false);
     m_host.changeState(m_host.previewMode(), KIV_UI_STATE_CHANGING, true);
     if (m_host.graph()->deleteSink(m_streamSinkId)) {
+        m_streamStopAsked = true;
         if (m_recording) {
             m_host.changeState(m_host.previewMode(), KIV_UI_STATE_PREVIEW, true);
             PlaybackListManager::getInstance()->updateVideoInfoLength(m_recordVideoKey, recordedSeconds());

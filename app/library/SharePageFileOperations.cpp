@@ -5,6 +5,7 @@
 #include "models/PlaybackListManager.h"
 #include "postediting/DelegatePostEditing.h"
 #include "postediting/EditingUsage.h"
+#include "ui/DarkLooks.h"
 #include "ui/KivMessageDialog.h"
 
 #include <QDebug>
@@ -21,6 +22,7 @@ void SharePage::onShowContextMenu(QPoint position)
         return;
     onListViewSelected(listWidgetVideoList->currentIndex());
     QMenu menu;
+    menu.setStyleSheet(DarkLooks::menuSheet());
     const struct {
         const char* text;
         void (SharePage::*slot)();

@@ -33,7 +33,7 @@ double AudioLevelReadings::meterValueOf(double decibels)
     return qMax((decibels + 60.0) * 0.0167, 0.0);
 }
 
-QList<double> AudioLevelReadings::maxLevels(const QList<AVSource>* sources)
+QList<double> AudioLevelReadings::maxLevels(const QList<AVSource>& sources)
 {
     if (!m_graph) {
         qWarning() << Q_FUNC_INFO << "graph is not exist!";
@@ -41,7 +41,7 @@ QList<double> AudioLevelReadings::maxLevels(const QList<AVSource>* sources)
     }
     double internal = 0.0;
     double external = 0.0;
-    for (const AVSource& source : *sources) {
+    for (const AVSource& source : sources) {
         double level = 0.0;
         if (!isSoundingKind(source.type) || source.srcId < 0 || !readLevel(source.srcId, level))
             continue;

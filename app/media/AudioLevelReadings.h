@@ -13,7 +13,7 @@ public:
     explicit AudioLevelReadings(KivMediaGraph* const& graph);
 
     // (internal, external): the highest level of each kind; empty without a graph.
-    QList<double> maxLevels(const QList<AVSource>* sources);
+    QList<double> maxLevels(const QList<AVSource>& sources);
     // One source's level; 0 without a graph or a reading.
     double levelOf(int sourceId);
     // A dB reading on the meters' scale: (dB + 60) x 0.0167, never below 0.

@@ -128,7 +128,7 @@ public:
     QList<KivGstWindow> getWindowApplicationList();
     QList<KivGstScreen> getScreenList();
     // (internal, external): the highest level of each kind; empty without a graph.
-    QList<double> getMaxAudioLevels(const QList<AVSource>* sources) { return m_audioLevels->maxLevels(sources); }
+    QList<double> getMaxAudioLevels(const QList<AVSource>* sources);
     double getAudioLevels(int sourceId) { return m_audioLevels->levelOf(sourceId); }
     // A dB reading on the meters' scale: (dB + 60) x 0.0167, never below 0.
     static double audioLevelOf(double decibels) { return AudioLevelReadings::meterValueOf(decibels); }

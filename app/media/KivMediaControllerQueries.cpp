@@ -16,6 +16,13 @@ constexpr int kSnapshotPassMs = 100;
 
 } // namespace
 
+QList<double> KivMediaController::getMaxAudioLevels(const QList<AVSource>* sources)
+{
+    if (!MediaCallChecks::present(Q_FUNC_INFO, sources, "source list"))
+        return {};
+    return m_audioLevels->maxLevels(*sources);
+}
+
 double KivMediaController::getDisplayFps()
 {
     if (!m_graph) {

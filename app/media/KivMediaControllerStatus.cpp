@@ -26,7 +26,9 @@ void KivMediaController::onSourceCreated(SOURCE_STATUS status, int id)
         qCritical() << Q_FUNC_INFO << "graph dosen't not exist.";
         return;
     }
-    m_graph->enableYuvFullToLimited(m_captureSourceId, isYuvFullToLimited());
+    // A canvas without a capture card's source has no range to follow.
+    if (m_captureSourceId >= 0)
+        m_graph->enableYuvFullToLimited(m_captureSourceId, isYuvFullToLimited());
     // The pending content goes to its source whatever the status: a failed source ignores it. The
     // placement is the scene's to send.
     if (m_sourceInEdit.srcId == id)

@@ -52,9 +52,18 @@ bool videoMode(const char* call, const QSize& picture, int numerator, int denomi
 
 bool sourceRecord(const char* call, const AVSource* source)
 {
-    if (!present(call, source, "source record"))
+    if (!placedRecord(call, source))
         return false;
-    return sourceNeedOf(source->type) != SourceNeed::File || existingFile(call, source->filePath);
+    const SourceKind* kind = sourceKindOf(source->type);
+    if (!kind) {
+        qCritical() << call << "refused, no kind of source is type" << source->type;
+        return false;
+    }
+    if (kind->styledText && source->text.isEmpty()) {
+        qCritical() << call << "refused, a text source without text:" << source->text;
+        return false;
+    }
+    return kind->need != SourceNeed::File || existingFile(call, source->filePath);
 }
 
 bool placedRecord(const char* call, const AVSource* source)

@@ -21,7 +21,8 @@ bool size(const char* call, const QSize& size);
 bool frameRate(const char* call, int numerator, int denominator);
 // A picture's size and frame rate.
 bool videoMode(const char* call, const QSize& size, int numerator, int denominator);
-// A record to make a source of: there, with its file when its kind is made from one.
+// A record to make a source of: there, of a known kind, placed on the canvas when its kind has a
+// place, with its text when its kind draws one and its file when its kind is made from one.
 bool sourceRecord(const char* call, const AVSource* source);
 // A record to place on the canvas: there, and for a kind with a place, an area of the canvas.
 bool placedRecord(const char* call, const AVSource* source);

@@ -26,7 +26,9 @@ SystemTestWindow::SystemTestWindow(const char* name, QSize size, bool darkBackgr
     setFixedSize(size);
     if (darkBackground) {
         setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("#%1 { background-color: rgb(41,41,41); }").arg(QLatin1String(name)));
+        // The edge keeps the window apart from the page of the same grey behind it.
+        setStyleSheet(QStringLiteral("#%1 { background-color: rgb(41,41,41); border: 1px solid #474747; }")
+                          .arg(QLatin1String(name)));
     }
 }
 

@@ -5,7 +5,9 @@
 #include "settings/SettingRt62HdcpChoices.h"
 #include "settings/SettingsCapturePage.h"
 #include "settings/SettingsWindow.h"
+#include "ui/KivComboBox.h"
 
+#include <QComboBox>
 #include <QDebug>
 #include <QLabel>
 #include <QListWidget>
@@ -96,6 +98,10 @@ void SettingPage::bindPage(QWidget* root, SettingsWindow* window, SettingsCaptur
     if (auto* version = findFormWidget<QLabel>(root, "labelAppVersion"))
         version->setText(QStringLiteral("v%1.%2.%3").arg(1).arg(2).arg(80));
     labelKivoraCopyRight = findFormWidget<QLabel>(root, "labelKivoraCopyRight");
+    if (widgetTypeGenearal) {
+        for (QComboBox* box : widgetTypeGenearal->findChildren<QComboBox*>())
+            KivComboBox::darkenListFrame(box);
+    }
     widgetTypeDevices = findFormWidget<QWidget>(root, "widgetTypeDevices");
     if (widgetTypeDevices)
         widgetTypeDevices->hide();
@@ -167,9 +173,22 @@ void SettingPage::showTab(int tab)
 
 void SettingPage::reSizeTo(int windowHeight)
 {
-    if (labelKivoraCopyRight)
+    if (labelKivoraCopyRight) {
         labelKivoraCopyRight->move(labelKivoraCopyRight->x(), windowHeight - 75);
+        growToHold(labelKivoraCopyRight);
+    }
     panels.moveCopyrights(windowHeight - 108);
+}
+
+// The form's panels are as tall as its first design: one that ends above a line moved down grows to show it.
+void SettingPage::growToHold(QWidget* line)
+{
+    for (QWidget* level = line; level != widgetTypeGenearal && level->parentWidget(); level = level->parentWidget()) {
+        QWidget* panel = level->parentWidget();
+        const int bottom = level->geometry().bottom() + 1;
+        if (panel->height() < bottom)
+            panel->resize(panel->width(), bottom);
+    }
 }
 
 void SettingPage::updateAppUpgardeState()

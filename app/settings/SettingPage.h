@@ -66,6 +66,7 @@ private:
     void showTab(int tab);
     void showRt62HdcpChoices();
     void leftBarLook(QPushButton* selected);
+    void growToHold(QWidget* line);
 
     // The monitor goes at the window's close, before this page.
     QPointer<KivGstDeviceMonitor> monitor;

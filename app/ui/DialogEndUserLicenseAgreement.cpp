@@ -1,6 +1,7 @@
 #include "ui/DialogEndUserLicenseAgreement.h"
 
 #include "foundation/TelemetrySettings.h"
+#include "ui/DialogScrollFit.h"
 #include "ui/KivFontFit.h"
 #include "ui_DialogEndUserLicenseAgreement.h"
 
@@ -58,13 +59,6 @@ const char* const kAgreementDocument =
     "agreement is the entire agreement between the End User and the maker about the software.</p>"
     "</body></html>";
 
-constexpr const char* kDarkScrollBar =
-    "QScrollBar:vertical{width:10px;background:#1d1d1d;border:0px;margin:0px;}"
-    "QScrollBar::handle:vertical{background:#5c5c5c;border:0px;border-radius:4px;min-height:30px;margin:1px;}"
-    "QScrollBar::handle:vertical:hover{background:#f6921d;}"
-    "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;border:0px;background:none;}"
-    "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}";
-
 } // namespace
 
 DialogEndUserLicenseAgreement::DialogEndUserLicenseAgreement(QWidget* parent)
@@ -75,7 +69,7 @@ DialogEndUserLicenseAgreement::DialogEndUserLicenseAgreement(QWidget* parent)
     KivFontFit::apply(this);
     ui->TextLicenseAgreement->setHtml(KivFontFit::pointsToPixels(QString::fromUtf8(kAgreementDocument)));
     // The dialog's own sheet reaches the scroll bar too and leaves it a light outline: it gets the dark one.
-    ui->TextLicenseAgreement->verticalScrollBar()->setStyleSheet(QLatin1String(kDarkScrollBar));
+    ui->TextLicenseAgreement->verticalScrollBar()->setStyleSheet(DialogScrollFit::darkScrollBar());
     // On a screen too short for the whole dialog the agreement scrolls in less room, its buttons in sight.
     setShrinkablePart(ui->TextLicenseAgreement);
     connect(ui->btnOk, &QPushButton::clicked, this, &DialogEndUserLicenseAgreement::on_btnOkClicked);

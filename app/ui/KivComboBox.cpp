@@ -1,5 +1,6 @@
 #include "ui/KivComboBox.h"
 
+#include <QAbstractItemView>
 #include <QFontMetrics>
 
 namespace {
@@ -17,6 +18,15 @@ QString KivComboBox::darkLooks()
         "QComboBox::down-arrow:disabled{image:url(:/images/component_btn_dropdown_d.png);}"
         "QComboBox QAbstractItemView{background-color:#1F1F1F;border:1px solid #474747;outline:0px;color:#A1A1A1;"
         "selection-background-color:#47391F;selection-color:#FFAA00;}");
+}
+
+void KivComboBox::darkenListFrame(QComboBox* box)
+{
+    QWidget* frame = box->view()->parentWidget();
+    if (!frame)
+        return;
+    // The rule must sit on the list's own window: the page's rules do not reach it.
+    frame->setStyleSheet(QStringLiteral("QComboBoxPrivateContainer{background-color:#1F1F1F;border:1px solid #474747;}"));
 }
 
 KivComboBox::KivComboBox(QWidget* parent)

@@ -14,4 +14,8 @@ public:
 
     // The dark look of combo boxes and their lists, for a window whose forms give them none.
     static QString darkLooks();
+
+    // Gives the box's drop-down list a dark frame: the platform's light one shows where no rule
+    // of the list's own window says otherwise.
+    static void darkenListFrame(QComboBox* box);
 };

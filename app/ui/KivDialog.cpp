@@ -1,13 +1,28 @@
 #include "ui/KivDialog.h"
 
 #include "foundation/SystemInfo4Macos.h"
+#include "ui/DarkLooks.h"
+#include "ui/DialogScrollFit.h"
 #include "ui/KivComboBox.h"
 #include "ui/ScreenFit.h"
 
+#include <QComboBox>
 #include <QDebug>
 #include <QMouseEvent>
 
 #include <algorithm>
+
+namespace {
+
+// A sheet of bare declarations is read by Qt as "* { ... }"; ahead of other rules it must say so itself.
+QString asRules(const QString& sheet)
+{
+    if (sheet.trimmed().isEmpty() || sheet.contains(QLatin1Char('{')))
+        return sheet;
+    return QStringLiteral("* {") + sheet + QStringLiteral("}");
+}
+
+} // namespace
 
 KivDialog::KivDialog(QWidget* parent)
     : QDialog(parent)
@@ -29,20 +44,28 @@ void KivDialog::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-// Under the dialog's own rules, so that a form's own look of a combo box still wins.
+// Under the dialog's own rules, so that a form's own look of a combo box still wins; a button no
+// sheet styles is given the dark one.
 void KivDialog::giveListsTheDarkLook()
 {
     if (property("kivDarkLists").toBool())
         return;
     setProperty("kivDarkLists", true);
-    setStyleSheet(KivComboBox::darkLooks() + styleSheet());
+    setStyleSheet(KivComboBox::darkLooks() + asRules(styleSheet()));
+    for (QComboBox* box : findChildren<QComboBox*>())
+        KivComboBox::darkenListFrame(box);
+    DarkLooks::styleBareButtons(this);
 }
 
 void KivDialog::fitIntoScreen()
 {
     const QRect area = ScreenFit::availableArea(this);
+    const QMargins frame = ScreenFit::frameMargins(this);
+    const int room = area.height() - frame.top() - frame.bottom();
     if (mShrinkablePart && !area.isEmpty() && height() > area.height())
         shrinkBy(height() - area.height());
+    else if (!mShrinkablePart && !area.isEmpty() && height() > room)
+        DialogScrollFit::fitHeight(this, room);
     ScreenFit::moveWithin(this);
 }
 

@@ -12,6 +12,8 @@ KivMessageDialog::KivMessageDialog(KIV_MESSAGE_TYPE type, QString title, QString
 {
     ui->setupUi(this);
     KivFontFit::apply(this);
+    // The buttons take no focus, so Return reaches the dialog, which presses its default.
+    ui->btnOk->setDefault(true);
     connect(ui->btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 

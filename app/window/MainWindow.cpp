@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
@@ -41,6 +42,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -209,7 +211,7 @@ void MainWindow::ensurePages()
     settingPage.setMainWindow(this, this, &mainPage);
     // Hidden explicitly, so that joining a shown window's layouts does not show them.
     showPagesOfRegion(rotationRegion);
-    settingPage.reSizeTo(height());
+    settingPage.reSizeTo(shownHeight());
     qDebug() << Q_FUNC_INFO << "leave";
 }
 
@@ -570,6 +572,19 @@ void MainWindow::moveEvent(QMoveEvent* event)
 {
     qDebug() << Q_FUNC_INFO << "entry, " << event->pos();
     mainPage.updateVideoWidgetPosition();
+    if (pagesBuilt && !closing)
+        settingPage.reSizeTo(shownHeight());
+}
+
+// The window's height down to the screen's lower edge: a window taller than a small screen keeps the
+// settings' bottom lines where they are seen.
+int MainWindow::shownHeight() const
+{
+    const QScreen* shown = screen();
+    if (!shown || !isVisible())
+        return height();
+    const int bottom = shown->availableGeometry().bottom() + 1 - mapToGlobal(QPoint(0, 0)).y();
+    return bottom > 0 ? std::min(height(), bottom) : height();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -579,7 +594,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     qDebug() << Q_FUNC_INFO << "QResizeEvent:" << event->size();
     mainPage.reSizeTo(width(), height());
     if (pagesBuilt)
-        settingPage.reSizeTo(height());
+        settingPage.reSizeTo(shownHeight());
     if (ui && ui->widgetStatusbarInfo)
         ui->widgetStatusbarInfo->move(width() - ui->widgetStatusbarInfo->width(), 0);
     qDebug() << Q_FUNC_INFO << "leave:";

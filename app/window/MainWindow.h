@@ -80,6 +80,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int shownHeight() const;
     void initControlButton();
     void initMainPage();
     void prepareCanvasRecordSettings();

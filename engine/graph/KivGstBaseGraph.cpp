@@ -5,6 +5,7 @@
 #include "core/param/KivGstSourceInfo.h"
 #include "core/handles/KivMainLoopDrain.h"
 #include "core/handles/KivThread.h"
+#include "graph/parts/KivGstGraphFrontChecks.h"
 #include "graph/parts/KivGstLiveElementChange.h"
 #include "device/KivGstDeviceMonitor.h"
 
@@ -80,5 +81,6 @@ bool KivGstBaseGraph::isGraphRunning()
 void KivGstBaseGraph::setAudioMixerOutputProperty(int sampleRate, int channels)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "sample rate: %d, channels: %d", sampleRate, channels);
-    mAudioMixer.setOutputFormat(sampleRate, channels);
+    if (KivGstFrontChecks::audioFormat(__func__, sampleRate, channels))
+        mAudioMixer.setOutputFormat(sampleRate, channels);
 }

@@ -2,6 +2,7 @@
 
 #include "core/logging/KivGstLog.h"
 #include "core/param/KivGstSourceInfo.h"
+#include "graph/parts/KivGstGraphFrontChecks.h"
 
 #define KIV_LOG_MODULE "BaseGraph"
 
@@ -34,7 +35,8 @@ void KivGstBaseGraph::drawImage(const QString& path, const QRect& rect, double a
 
 void KivGstBaseGraph::updateImageOverlayParam(const QRect& rect, double alpha)
 {
-    mOverlays.updateImage(rect, alpha);
+    if (KivGstFrontChecks::within(__func__, KivGstFrontLimits::kAlpha, alpha))
+        mOverlays.updateImage(rect, alpha);
 }
 
 void KivGstBaseGraph::getImageOverlayParam(QRect& rect, double& alpha)
@@ -71,7 +73,7 @@ bool KivGstBaseGraph::getVideoMixerBackground(ZuririVEV::KivGstBackground& backg
 
 bool KivGstBaseGraph::updateVideoMixerLatency(unsigned int ms)
 {
-    return setVideoMixerLatency(ms);
+    return KivGstFrontChecks::within(__func__, KivGstFrontLimits::kMixerLatency, ms) && setVideoMixerLatency(ms);
 }
 
 bool KivGstBaseGraph::getVideoMixerLatency(unsigned int& ms)

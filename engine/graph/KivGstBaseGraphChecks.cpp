@@ -14,7 +14,7 @@ bool KivGstBaseGraph::checkRecordParam(KivGstRecordParam& param, int encoderId) 
 MEDIA_CODEC KivGstBaseGraph::getEncoderCodec(KIV_MEDIA_TYPE type, int encoderId) { return mOutputs.encoderCodec(type, encoderId); }
 
 // ---- Controls of running outputs, made by the outputs part
-int KivGstBaseGraph::getStreamingStatus(const int& sinkId) { return mOutputs.streamingStatus(sinkId); }
+int KivGstBaseGraph::getStreamingStatus(const int& sinkId) { return mOutputs.streamingStatus(__func__, sinkId); }
 double KivGstBaseGraph::getStreamingUploadBitrate(const int& sinkId) { return mOutputs.streamingUploadBitrate(sinkId); }
 quint64 KivGstBaseGraph::getDroppedVideoFrames(int sinkId) { return mOutputs.droppedVideoFrames(sinkId); }
 int KivGstBaseGraph::getWebrtcStatus(const int& sinkId) { return mOutputs.webrtcStatus(sinkId); }

@@ -27,7 +27,11 @@ bool KivGstBaseGraph::isCalculatingAudioLevels(int sourceId, int index, bool& en
 
 bool KivGstBaseGraph::setAudioLevelsUpdatingInterval(int sourceId, int index, int intervalMs)
 {
-    return mAudioMixer.setLevelsInterval(sourceId, index, intervalMs);
+    using KivGstFrontLimits::kLevelInterval;
+    // Below the lowest the source's own level control refuses, with the line its callers know.
+    const bool belowLowest = intervalMs < kLevelInterval.lowest;
+    return (belowLowest || KivGstFrontChecks::within(__func__, kLevelInterval, intervalMs))
+           && mAudioMixer.setLevelsInterval(sourceId, index, intervalMs);
 }
 
 bool KivGstBaseGraph::getAudioLevelsUpdatingInterval(int sourceId, int index, int& intervalMs)
@@ -108,7 +112,9 @@ bool KivGstBaseGraph::getAudioEffectState(int sourceId, bool& enabled)
 bool KivGstBaseGraph::enableYuvFullToLimited(int sourceId, bool enable)
 {
     auto* capture = dynamic_cast<VideoCaptureSource*>(findVideoSource(sourceId, false));
-    return capture && capture->doYuvFullToLimited(enable);
+    if (!capture)
+        return KivGstFrontChecks::refuse(__func__, "source", QStringLiteral("%1 is no video capture of the graph").arg(sourceId));
+    return capture->doYuvFullToLimited(enable);
 }
 
 bool KivGstBaseGraph::isYuvFullToLimitedEnabled(int sourceId, bool& enabled)

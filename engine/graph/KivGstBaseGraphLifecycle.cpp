@@ -104,8 +104,11 @@ bool KivGstBaseGraph::setPreviewResolution(QSize size)
 
 bool KivGstBaseGraph::setPreviewLatency(qint64 ms)
 {
-    if (mRunning)
+    if (!KivGstFrontChecks::within(__func__, KivGstFrontLimits::kPreviewLatency, double(ms)))
         return false;
+    // The preview's sink takes its offset when it is built.
+    if (mRunning)
+        return KivGstFrontChecks::refuse(__func__, "latency", QStringLiteral("%1 ms: the graph runs").arg(ms));
     mPreview.setLatency(ms);
     return true;
 }

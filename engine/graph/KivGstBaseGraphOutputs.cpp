@@ -78,7 +78,7 @@ KivGstRtspServer* KivGstBaseGraph::findRtspServer(int id, bool take) { return mO
 bool KivGstBaseGraph::deleteRtspServer(int id) { return mOutputs.served().deleteRtspServer(id); }
 int KivGstBaseGraph::addRtspStream(KivGstRtspStreamParam& param, int encoderId, int serverId) { return !mGate.open(__func__) ? -1 : mOutputs.served().addRtspStream(param, nullptr, encoderId, serverId); }
 int KivGstBaseGraph::addRtspStream(KivGstRtspStreamParam& param, KivGstRecordParam& backup, int encoderId, int serverId) { return !mGate.open(__func__) ? -1 : mOutputs.served().addRtspStream(param, &backup, encoderId, serverId); }
-int KivGstBaseGraph::addWebrtc(KivGstWebrtcParam& param) { return !mGate.open(__func__) ? -1 : mOutputs.served().addWebrtc(param); }
+int KivGstBaseGraph::addWebrtc(KivGstWebrtcParam& param) { return !mGate.open(__func__) || !KivGstFrontChecks::webrtc(__func__, param) ? -1 : mOutputs.served().addWebrtc(param); }
 void KivGstBaseGraph::onConnectSourceToWebrtc(KivGstWebrtcParam& param) { mOutputs.served().startWebrtc(qobject_cast<KivGstWebrtc*>(sender()), param); }
 void KivGstBaseGraph::onWebrtcStopped(int sinkId) { mOutputs.served().onWebrtcStopped(sinkId); }
 int KivGstBaseGraph::addVirtualVideoSink(const QString& deviceId) { return !mGate.open(__func__) ? -1 : mOutputs.served().addVirtualVideoSink(deviceId); }

@@ -1,6 +1,7 @@
 #include "graph/KivGstBaseGraph.h"
 
 #include "core/logging/KivGstLog.h"
+#include "graph/parts/KivGstGraphFrontChecks.h"
 
 #include <array>
 
@@ -22,20 +23,25 @@ constexpr auto kFaceDetectionPerformance = KivGstGraphEffects::kFaceDetectionPer
 
 void KivGstBaseGraph::setVideoOutput(VIDEO_OUTPUT output)
 {
-    KIVLOG(LOG_LEVEL_DEBUG, "video output %d", output);
-    mVideoOutput = output;
+    KIVLOG(LOG_LEVEL_DEBUG, "video output %d", KivGstFrontChecks::raw(output));
+    if (KivGstFrontChecks::within(__func__, KivGstFrontLimits::kVideoOutput, KivGstFrontChecks::raw(output)))
+        mVideoOutput = output;
 }
 
 void KivGstBaseGraph::setAudioInput(AUDIO_INPUT input)
 {
-    KIVLOG(LOG_LEVEL_DEBUG, "audio input %d", input);
-    mSourceCreation.setAudioInput(input);
+    KIVLOG(LOG_LEVEL_DEBUG, "audio input %d", KivGstFrontChecks::raw(input));
+    if (KivGstFrontChecks::within(__func__, KivGstFrontLimits::kAudioInput, KivGstFrontChecks::raw(input)))
+        mSourceCreation.setAudioInput(input);
 }
 
 void KivGstBaseGraph::setVideoMixerOutputProperty(ZuririVEV::Graph::KivGstVideoMixerParam param)
 {
     KIVLOG(LOG_LEVEL_DEBUG, "framerate: %s background: %d",
            qUtf8Printable(param.frameRate.getFrameRate()), param.background.color);
+    if (!KivGstFrontChecks::frameRate(__func__, param.frameRate)
+        || !KivGstFrontChecks::within(__func__, KivGstFrontLimits::kMixerLatency, param.latency))
+        return;
     // Marquee texts read the frame rate under the source lock with every preview frame.
     mSources.whileHeld([&] {
         mVideoMixerParam = param;

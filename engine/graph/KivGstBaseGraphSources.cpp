@@ -54,12 +54,12 @@ std::unique_ptr<KivGstGraphSources::Host> KivGstBaseGraph::makeSourcesHost()
 
 bool KivGstBaseGraph::addSourceToGraphAsync(int id)
 {
-    return mGate.open(__func__) && mSources.addAsync(id);
+    return mGate.open(__func__) && mSources.addAsync(__func__, id);
 }
 
 bool KivGstBaseGraph::addSourceToGraphSync(int id)
 {
-    return mGate.open(__func__) && mSources.addSync(id);
+    return mGate.open(__func__) && mSources.addSync(__func__, id);
 }
 
 bool KivGstBaseGraph::onAddSourceToGraph(bool async, int id)

@@ -99,6 +99,7 @@ namespace Ui {
 class DialogCdn {
 public:
     QWidget* widgetTitlebar = nullptr;
+    QLabel* customPicture = nullptr;
     QLineEdit* edCdnServerUrl = nullptr;
     QLineEdit* edCdnStreamingKey = nullptr;
     QPushButton* btnNewAccount = nullptr;
@@ -112,7 +113,7 @@ public:
         kit.dialog(dialog, "DialogCdn", 526, 506);
         widgetTitlebar = kit.titleBar(dialog, "widgetTitlebar", "label_12", 526, "LAB_NEW_PLATFORM");
         kit.label(dialog, "label_7", {30, 48, 300, 24}, "LAB_PLATFORM");
-        kit.picture(dialog, "label_8", {30, 80, 120, 60}, QStringLiteral(":/images/platform_btn_customrtmp_select_n.png"));
+        customPicture = kit.picture(dialog, "label_8", {30, 80, 120, 60}, QStringLiteral(":/images/platform_btn_customrtmp_select_n.png"));
         kit.label(dialog, "label_9", {170, 74, 320, 20}, "LAB_STREAM_URL");
         edCdnServerUrl = kit.edit(dialog, "edCdnServerUrl", {170, 96, 326, 30});
         kit.label(dialog, "label_10", {170, 134, 320, 20}, "LAB_STREAM_KEY");
@@ -183,6 +184,8 @@ void DialogCdn::cdnDidSelect(int kind)
         const PlatformButton& button = kPlatformButtons[i];
         ui->platforms[i]->setStyleSheet(buttonStyle(button.kind == painted ? button.selected : button.unselected));
     }
+    // The custom server's picture stays; drawn disabled, its orange frame greys while a platform is picked.
+    ui->customPicture->setEnabled(kind == PickerKind::CDN_TYPE_CUSTOM);
 }
 
 bool DialogCdn::isServerAvailable(int kind)

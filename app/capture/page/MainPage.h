@@ -261,6 +261,9 @@ public:
     int getExternalVolumeFromSetting();
     // The master controls and each source's volume, mute, monitor and delay.
     CaptureAudioSettings& audio() { return m_audio; }
+    // The current source's own volume and mute; callers reach them by name.
+    Q_INVOKABLE int getCurrentSourceVolume();
+    Q_INVOKABLE bool getCurrentSourceMute();
     // Takes a film out of the graph and the scene, the list saved; false keeps it.
     bool removeFilmSource(AVSource source);
 
@@ -323,6 +326,8 @@ public Q_SLOTS:
     void onSinkDeleted(DELETE_SINK_STATUS status, int id) override;
 
     // ---- Adding sources
+    // The FILM_STATE of the current source when it is a ready film, else 0; callers reach it by name.
+    int getCurrentFilmStatus();
 
     // ---- Neighbours in their least form: the record, stream and audio panel, the chat room and
     // the device list.

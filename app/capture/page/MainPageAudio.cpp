@@ -42,6 +42,10 @@ void MainPage::onBtnVoiceMixerClicked()
 
 void MainPage::onTimerUpdateMaxAudioLevels() { m_audio.updateMeters(); }
 
+int MainPage::getCurrentSourceVolume() { return m_audio.currentSourceVolume(); }
+
+bool MainPage::getCurrentSourceMute() { return m_audio.currentSourceMute(); }
+
 bool MainPage::removeFilmSource(AVSource source)
 {
     qDebug() << Q_FUNC_INFO << "entry, film:" << source.filePath;

@@ -75,3 +75,5 @@ std::unique_ptr<SourceMenuHost> MainPage::makeMenuHost() { return std::make_uniq
 void MainPage::onShowSourceContextMenuOfVideoWidget(const QPoint& pos) { m_sourceMenus->showOnPreview(pos); }
 
 void MainPage::onShowSourceContextMenuOfListWidget(const QPoint& pos) { m_sourceMenus->showOnList(pos); }
+
+int MainPage::getCurrentFilmStatus() { return m_sourceMenus->currentFilmState(); }

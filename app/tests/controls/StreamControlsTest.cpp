@@ -118,3 +118,76 @@ TEST_F(StreamControls, AnUnreachablePlatformShowsStreamingInterruptedWithLedSeve
     EXPECT_GE(seven, 0);
     EXPECT_GT(oneAfter, seven);
 }
+
+// A STOP given while the page still changes for the other output's STOP, or for its start, ends
+// its output once that change is over: none is dropped, and the buttons show what runs meanwhile.
+TEST_F(StreamControls, TwoStopsCloseTogetherEndBothOutputs)
+{
+    const struct {
+        const char* first;
+        const char* second;
+    } rows[] = {
+        {"btnRecord", "btnStream"},
+        {"btnStream", "btnRecord"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.first) + " then " + row.second);
+        click("btnStream");
+        sinkAdded(state.streamSinkId());
+        click("btnRecord");
+        sinkAdded(state.recordSinkId());
+        ASSERT_EQ(page.getCurrentUiState(), KIV_UI_STATE_STREAM_AND_RECORD);
+        const int recordSink = state.recordSinkId();
+        const int streamSink = state.streamSinkId();
+        const bool recordFirst = QByteArray(row.first) == "btnRecord";
+        click(row.first);
+        if (recordFirst) {
+            ASSERT_EQ(page.getCurrentUiState(), KIV_UI_STATE_CHANGING);
+            EXPECT_TRUE(child<QPushButton>("btnStream")->styleSheet().contains("stream_btn_fuction_stop_n.png"))
+                << "the stream runs on while the recording stops";
+            EXPECT_TRUE(child<QPushButton>("btnRecord")->styleSheet().contains("rec_btn_fuction_stop_n.png"))
+                << "the recording runs until its file is closed";
+        }
+        click(row.second);
+        sinkDeleted(recordFirst ? recordSink : streamSink);
+        sinkDeleted(recordFirst ? streamSink : recordSink);
+        EXPECT_TRUE(canvas->calls.contains(QStringLiteral("deleteSink %1").arg(recordSink)));
+        EXPECT_TRUE(canvas->calls.contains(QStringLiteral("deleteSink %1").arg(streamSink)));
+        EXPECT_FALSE(page.isRecording());
+        EXPECT_FALSE(page.isStreaming());
+        EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_PREVIEW);
+    }
+}
+
+TEST_F(StreamControls, TheRecordingsStopDuringTheStreamsStartEndsTheRecordingOnly)
+{
+    click("btnRecord");
+    sinkAdded(state.recordSinkId());
+    const int recordSink = state.recordSinkId();
+    click("btnStream");
+    ASSERT_EQ(page.getCurrentUiState(), KIV_UI_STATE_CHANGING);
+    click("btnRecord");
+    EXPECT_FALSE(child<QPushButton>("btnRecord")->isEnabled()) << "its STOP is taken";
+    EXPECT_FALSE(canvas->calls.contains(QStringLiteral("deleteSink %1").arg(recordSink))) << "not before the stream has started";
+    sinkAdded(state.streamSinkId());
+    deliver();
+    ASSERT_TRUE(canvas->calls.contains(QStringLiteral("deleteSink %1").arg(recordSink)));
+    sinkDeleted(recordSink);
+    EXPECT_FALSE(page.isRecording());
+    EXPECT_TRUE(page.isStreaming());
+    EXPECT_EQ(page.getCurrentUiState(), KIV_UI_STATE_STREAM);
+}
+
+// The stream's time stops when its sink reports the failure, before the stream is ended for it.
+TEST_F(StreamControls, AFailedStreamsTimeStopsAtTheFailure)
+{
+    click("btnStream");
+    sinkAdded(state.streamSinkId());
+    page.recordStreamPanel().refreshStreamingRunTime();
+    ASSERT_EQ(child<WidgetLedTimer_macOS1013>("widgetStreamTimer")->timeText(), "00:00:01");
+    canvas->answer("getStreamingStatus", int(STREAM_STATUS_DISCONNECTED));
+    page.recordStreamPanel().refreshStreamingRunTime();
+    page.recordStreamPanel().refreshStreamingRunTime();
+    EXPECT_TRUE(page.isStreaming());
+    EXPECT_EQ(child<WidgetLedTimer_macOS1013>("widgetStreamTimer")->timeText(), "00:00:01");
+}

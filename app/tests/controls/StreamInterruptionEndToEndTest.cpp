@@ -94,6 +94,7 @@ protected:
 
     MainPage& page() { return window->getMainPage(); }
     QPushButton* liveButton() { return window->findChild<QPushButton*>(QStringLiteral("btnStream")); }
+    QPushButton* recordButton() { return window->findChild<QPushButton*>(QStringLiteral("btnRecord")); }
 
     bool stateIs(KIV_UI_STATE state, int ms = kWaitMs)
     {
@@ -214,4 +215,49 @@ TEST_F(StreamInterruptionEndToEnd, StopOnAFailedStreamEndsIt)
     QTest::qWait(2500);
     EXPECT_EQ(streamTimer(), "00:00:00");
     EXPECT_EQ(page().getCurrentUiState(), KIV_UI_STATE_PREVIEW);
+}
+
+// The streamed time stops when the stream's sink fails: it counts on neither while the stream is
+// given its second to recover nor while it ends.
+TEST_F(StreamInterruptionEndToEnd, AFailedStreamsTimeStopsAtTheFailure)
+{
+    pressLiveAndWaitForThePublish();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return streamTimer() >= "00:00:02"; }, kWaitMs));
+    answerTheMessage();
+    nginx->stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page().recordStreamPanel().getStreamingStatus() != STREAM_STATUS_STREAMING; }, kWaitMs));
+    const QString atFailure = streamTimer();
+    QStringList shown;
+    QTimer timerWatch;
+    timerWatch.setInterval(20);
+    QObject::connect(&timerWatch, &QTimer::timeout, [&] {
+        if (!shown.contains(streamTimer()))
+            shown << streamTimer();
+    });
+    timerWatch.start();
+    expectToldAndBackToPreview();
+    timerWatch.stop();
+    shown.removeAll(atFailure);
+    shown.removeAll(QStringLiteral("00:00:00"));
+    EXPECT_TRUE(shown.isEmpty()) << "at the failure " << atFailure.toStdString() << ", then " << shown.join(' ').toStdString();
+}
+
+// The stream's STOP clicked while the recording's STOP is still under way ends the stream too,
+// however soon after the first it comes.
+TEST_F(StreamInterruptionEndToEnd, TwoStopsCloseTogetherEndTheRecordingAndTheStream)
+{
+    for (const int gapMs : {100, 300}) {
+        SCOPED_TRACE(gapMs);
+        pressLiveAndWaitForThePublish();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return recordButton()->isEnabled(); }, kWaitMs));
+        ASSERT_TRUE(clickOn(recordButton()));
+        ASSERT_TRUE(stateIs(KIV_UI_STATE_STREAM_AND_RECORD));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return recordButton()->isEnabled(); }, kWaitMs));
+        ASSERT_TRUE(clickOn(recordButton()));
+        QTest::qWait(gapMs);
+        ASSERT_TRUE(clickOn(liveButton()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !page().isStreaming() && !page().isRecording(); }, kWaitMs))
+            << "streaming " << page().isStreaming() << ", recording " << page().isRecording();
+        EXPECT_TRUE(stateIs(KIV_UI_STATE_PREVIEW)) << page().getCurrentUiState();
+    }
 }

@@ -14,6 +14,7 @@
 #include "support/InEachLanguage.h"
 #include "support/KeepScreenshot.h"
 #include "support/NoDesktopPlayer.h"
+#include "support/PictureGrey.h"
 #include "support/TestFilms.h"
 #include "support/WhenShown.h"
 #include "ui/KivMessageDialog.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -407,6 +409,28 @@ TEST_F(LibraryPage, PlayWithoutADesktopPlayerTellsTheUser)
     }
     QCoreApplication::removeTranslator(&english);
     EXPECT_EQ(told.toStdString(), "No program is set to play this file. Choose a default video player in your system's settings.");
+}
+
+// A recording's context menu opens dark on the dark page, in each language.
+TEST_F(LibraryPage, TheContextMenuIsDark)
+{
+    addFile("Clip", "A");
+    bind();
+    root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+    select(0);
+    inEachLanguage([&](const QString& language) {
+        int grey = 255;
+        WhenShown::popup([&](QMenu* menu) {
+            QTest::qWait(100); // the menu paints a moment after it shows
+            const QImage shown = menu->grab().toImage();
+            keepScreenshot(shown, QStringLiteral("library-menu-") + language);
+            grey = meanGrey(shown);
+            menu->close();
+        });
+        page->onShowContextMenu(rows()->visualRect(rows()->model()->index(0, 0)).center());
+        EXPECT_LT(grey, 96) << language.toStdString();
+    });
 }
 
 TEST(NewCategoryDialog, OkFollowsTheTextAndHandsItOverAsTyped)

@@ -184,12 +184,25 @@ protected:
         return !added;
     }
 
-    bool refusedSource(AVSource::SourceType type, const QString& file)
+    bool refusedSource(int type, const QString& file)
     {
         AVSource source;
         source.type = type;
         source.filePath = file;
         return !controller.createSource(&source) && source.srcId == -1;
+    }
+
+    // A canvas text: its words, its place and its size.
+    bool refusedText(const QString& words, int x, int y, int width, int height)
+    {
+        AVSource text;
+        text.type = AVSource::TEXT;
+        text.text = words;
+        text.x = x;
+        text.y = y;
+        text.width = width;
+        text.height = height;
+        return !controller.createSource(&text) && text.srcId == -1;
     }
 
     // A placement the graph must not take: the picture keeps the one it has.
@@ -249,6 +262,16 @@ TEST_F(RefusedCalls, EachIsRefusedAtOnceWithItsLineAndTheRecordingGoesOn)
          [&] { return refusedSource(AVSource::FILM, missing); }},
         {"a film named by a folder", "createSource",
          [this] { return refusedSource(AVSource::FILM, media.path()); }},
+        {"a text without words", "createSource", [this] { return refusedText(QString(), 0, 0, 320, 90); }},
+        {"a text without words at -1 x -1", "createSource", [this] { return refusedText(QString(), 0, 0, -1, -1); }},
+        {"a text of 100000 x 100000 at INT_MIN", "createSource",
+         [this] {
+             const int far = std::numeric_limits<int>::min();
+             return refusedText(QStringLiteral("far"), far, far, 100000, 100000);
+         }},
+        {"a source of type 999", "createSource", [this] { return refusedSource(999, QString()); }},
+        {"the levels of no source list", "getMaxAudioLevels",
+         [this] { return controller.getMaxAudioLevels(nullptr).isEmpty(); }},
         {"a negative width", "sendPlacement", [this] { return refusedPlacement(0, -5); }},
         {"a huge width", "sendPlacement", [this] { return refusedPlacement(0, 1 << 30); }},
         {"a place far off the canvas", "sendPlacement",

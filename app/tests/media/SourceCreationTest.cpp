@@ -26,7 +26,9 @@ QString fileIn(const QTemporaryDir& folder, const QString& name)
 
 } // namespace
 
-TEST_F(SourceCreation, KindsOutsideTheTableCreateNothingAndSucceed)
+// A record of no kind of ours makes nothing: it is refused with its line and leaves the pending
+// edit as it was, so that a caller never takes it for a source on its way.
+TEST_F(SourceCreation, KindsOutsideTheTableCreateNothingAndAreRefused)
 {
     QtLogCapture log;
     AVSource none = record(0);
@@ -36,13 +38,15 @@ TEST_F(SourceCreation, KindsOutsideTheTableCreateNothingAndSucceed)
     FakeMediaGraph* canvas = startCanvas();
     canvas->calls.clear();
     controller->m_sourceInEdit.srcId = 9;
-    for (int kind : {0, 8}) {
+    for (int kind : {0, 8, 999}) {
+        log.clear();
         AVSource source = record(kind);
-        EXPECT_TRUE(controller->createSource(&source)) << kind;
+        EXPECT_FALSE(controller->createSource(&source)) << kind;
         EXPECT_EQ(source.srcId, -1);
+        EXPECT_TRUE(log.has(QtCriticalMsg, QStringLiteral("no kind of source is type %1").arg(kind))) << kind;
     }
     EXPECT_TRUE(canvas->calls.isEmpty());
-    EXPECT_EQ(controller->m_sourceInEdit.srcId, -1);
+    EXPECT_EQ(controller->m_sourceInEdit.srcId, 9);
 }
 
 TEST_F(SourceCreation, EachKindGoesToItsEngineCreation)
@@ -118,6 +122,7 @@ TEST_F(SourceCreation, ARecordWiderThanTheCanvasKeepsItsSize)
 {
     startCanvas(QSize(1280, 720));
     AVSource text = record(AVSource::TEXT);
+    text.text = "wide";
     text.width = 1600;
     text.height = 900;
     ASSERT_TRUE(controller->createSource(&text));

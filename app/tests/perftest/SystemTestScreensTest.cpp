@@ -7,6 +7,7 @@
 
 #include "support/AppTestEnvironment.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
@@ -71,6 +72,25 @@ TEST(SystemTestSpinner, CapsulesFollowTheSideAndOneTimerRuns)
     picture.fill(Qt::transparent);
     spinner.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     EXPECT_EQ(qAlpha(picture.pixel(27, 5)), 0);
+}
+
+// The start screen and the frame stand apart from the page of their own grey behind them: their
+// edge is drawn, down their left side and along their bottom too.
+TEST(SystemTestFrame, TheScreensShowTheirEdgeAllRound)
+{
+    EnglishTexts english;
+    AppTestEnvironment env;
+    WidgetSystemTestStart start;
+    WidgetSystemTest frame;
+    frame.load(TestScene::Phase0);
+    for (QWidget* screen : std::initializer_list<QWidget*>{&start, &frame}) {
+        const QImage shown = screen->grab().toImage();
+        const int w = shown.width();
+        const int h = shown.height();
+        for (const QPoint& edge : {QPoint(0, h - 2), QPoint(0, h * 3 / 4), QPoint(w / 8, h - 1), QPoint(w - 1, h - 2)})
+            EXPECT_EQ(QColor(shown.pixel(edge)).name().toStdString(), "#474747")
+                << screen->objectName().toStdString() << " at " << edge.x() << "," << edge.y();
+    }
 }
 
 TEST(SystemTestFrame, LoadsItsScreensAndEmptiesThePanelBeforeItReports)

@@ -8,14 +8,18 @@
 #include "support/CutTexts.h"
 #include "support/InEachLanguage.h"
 #include "support/KeepScreenshot.h"
+#include "support/PictureGrey.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -26,6 +30,8 @@
 #include "foundation/SoftwareInfoParserUtility.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -179,6 +185,48 @@ TEST(SettingPageGeneral, LanguageChangesTheApplyWordAndTheApplyStoresTheCode)
 
     SettingPageFixture again({}, f.env);
     EXPECT_EQ(again.find<QComboBox>("cbUserLanguage")->currentIndex(), 8);
+}
+
+namespace {
+
+// The characters of the text that no installed font draws: they show as boxes.
+QString undrawable(const QString& text)
+{
+    static const QStringList families = QFontDatabase::families();
+    QString missing;
+    for (const uint character : text.toUcs4()) {
+        if (QChar::isSpace(character) || QChar::category(character) == QChar::Other_Format)
+            continue;
+        const bool drawn = std::any_of(families.begin(), families.end(), [character](const QString& family) {
+            return QFontMetrics(QFont(family)).inFontUcs4(character);
+        });
+        if (!drawn)
+            missing += QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1);
+    }
+    return missing;
+}
+
+} // namespace
+
+// The language list opens dark in the dark panel, and each language's own name has its glyphs.
+TEST(SettingPageGeneral, TheLanguageListIsDarkAndEveryNameIsDrawn)
+{
+    inEachLanguage([](const QString& language) {
+        SettingPageFixture f;
+        f.host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.host));
+        auto* list = f.find<QComboBox>("cbUserLanguage");
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_EQ(undrawable(list->itemText(i)).toStdString(), "") << list->itemText(i).toStdString();
+        list->showPopup();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->view()->isVisible(); }, 10000));
+        QTest::qWait(200); // the list paints a moment after it shows
+        const QImage shown = list->view()->window()->grab().toImage();
+        keepScreenshot(shown, QStringLiteral("language-list-") + language);
+        EXPECT_LT(meanGrey(shown), 96) << language.toStdString();
+        EXPECT_LT(meanGrey(list->grab().toImage()), 96) << language.toStdString();
+        list->hidePopup();
+    });
 }
 
 TEST(SettingPageGeneral, FoldersEndInASlashAndRootStaysRoot)

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -145,6 +146,32 @@ TEST(KivMessageDialogTest, QuestionShowsTextInTheIconsPlaceAndAnswersByButton)
     dialog.open();
     dialog.findChild<QPushButton*>("btnCancel")->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+// Return and the keypad's Enter answer with the first button, the dialog's default; Escape with the second.
+TEST(KivMessageDialogTest, ReturnAnswersWithTheDefaultButton)
+{
+    const struct {
+        KIV_MESSAGE_TYPE type;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QDialog::DialogCode answer;
+    } cases[] = {
+        {KIV_MESSAGE_WARNING, Qt::Key_Return, Qt::NoModifier, QDialog::Accepted}, // the restore notice
+        {KIV_MESSAGE_INFO, Qt::Key_Return, Qt::NoModifier, QDialog::Accepted},    // no program plays the file
+        {KIV_MESSAGE_QUESTION, Qt::Key_Return, Qt::NoModifier, QDialog::Accepted},
+        {KIV_MESSAGE_QUESTION, Qt::Key_Enter, Qt::KeypadModifier, QDialog::Accepted},
+        {KIV_MESSAGE_QUESTION, Qt::Key_Escape, Qt::NoModifier, QDialog::Rejected},
+    };
+    for (const auto& c : cases) {
+        KivMessageDialog dialog(c.type, "Title", "Text", "OK", "Cancel");
+        dialog.open();
+        ASSERT_TRUE(dialog.isVisible());
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        QCoreApplication::sendEvent(&dialog, &press);
+        EXPECT_FALSE(dialog.isVisible()) << "type " << c.type << " key " << c.key;
+        EXPECT_EQ(dialog.result(), c.answer) << "type " << c.type << " key " << c.key;
+    }
 }
 
 TEST(KivMessageDialogTest, TitleStripDragsTheDialog)

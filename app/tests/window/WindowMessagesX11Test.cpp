@@ -11,6 +11,7 @@
 #include "support/AppTestEnvironment.h"
 #include "support/EncodePopup.h"
 #include "support/KeepScreenshot.h"
+#include "support/PictureGrey.h"
 #include "support/TestAccounts.h"
 #include "support/WhenShown.h"
 #include "support/WindowPlace.h"
@@ -86,18 +87,6 @@ QString restingTip(QWidget* widget)
     return tip;
 }
 
-// The mean grey level of a picture, 0 (black) to 255 (white).
-int meanGrey(const QImage& picture)
-{
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    qint64 sum = 0;
-    for (int y = 0; y < rgb.height(); ++y) {
-        for (int x = 0; x < rgb.width(); ++x)
-            sum += qGray(rgb.pixel(x, y));
-    }
-    return rgb.isNull() ? 255 : int(sum / (qint64(rgb.width()) * rgb.height()));
-}
-
 // Clicks the combo box where the X server shows it and checks that its list opens over it, where
 // the X server shows the list too; the list is closed again after.
 void expectListOpensAtCombo(QComboBox* combo, const QString& screenshot = QString())
@@ -115,6 +104,12 @@ void expectListOpensAtCombo(QComboBox* combo, const QString& screenshot = QStrin
     // The dark dialog's box and list are dark too.
     EXPECT_LT(meanGrey(combo->grab().toImage()), 96) << "the combo box is light";
     EXPECT_LT(meanGrey(combo->view()->grab().toImage()), 96) << "the list is light";
+    // The list's frame too, once the list has painted.
+    const auto frameEdge = [&listPlace] {
+        return QGuiApplication::primaryScreen()->grabWindow(0, listPlace.x(), listPlace.y(), 1, listPlace.height()).toImage();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return meanGrey(frameEdge()) < 96; }, 5000))
+        << "the list's frame is light: " << QColor(frameEdge().pixel(0, 20)).name().toStdString();
     if (!screenshot.isEmpty()) {
         QTest::qWait(300); // the list paints a moment after it shows
         keepScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), screenshot);
@@ -366,7 +361,10 @@ TEST_F(WindowMessagesX11Test, TheMixersMuteButtonsTellWhatAClickDoes)
             EXPECT_TRUE(settled(mixer));
             for (const char* name : {"btnMuteDefaultAudioSource", "btnMuteExternalAudioSource"})
                 tips << restingTip(mixer->findChild<QPushButton*>(QLatin1String(name)));
-            keepScreenshot(mixer->grab().toImage(), "voice-mixer");
+            const QImage shown = QGuiApplication::primaryScreen()->grabWindow(mixer->winId()).toImage();
+            keepScreenshot(shown, "voice-mixer");
+            // The mixer is dark as the dialogs around it, as the screen shows it.
+            EXPECT_LT(meanGrey(shown), 64);
             mixer->close();
             answered = true;
         });

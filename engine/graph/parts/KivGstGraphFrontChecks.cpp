@@ -6,11 +6,13 @@
 #include "core/param/KivGstRtpOverUdpStreamParam.h"
 #include "core/param/KivGstSrtStreamParam.h"
 #include "core/param/KivGstTextParam.h"
+#include "core/param/KivGstWebrtcParam.h"
 #include "output/encoder/AudioEncodingProfile.h"
 #include "output/encoder/KivGstEncodingProfile.h"
 #include "output/encoder/VideoEncodingProfile.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QUrl>
 
 #include <cmath>
@@ -19,11 +21,14 @@
 
 namespace {
 using namespace KivGstFrontLimits;
+using KivGstFrontChecks::refuse;
 
-bool refuse(const char* call, const char* what, const QString& value)
+// A value as the caller wrote it: a whole number in full, any other in its shortest exact form.
+QString shown(double value)
 {
-    KIVLOG(LOG_LEVEL_ERROR, "%s refused: %s %s", call, what, qPrintable(value));
-    return false;
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9.0e18)
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 // A whole-number value within lowest and highest, which may be given as a canvas's reach.
@@ -40,8 +45,10 @@ bool videoProfile(const char* call, const ZuririVEV::Encoder::VideoEncodingProfi
         return true;
     if (!KivGstFrontChecks::pictureSize(call, video->getResolution()) || !KivGstFrontChecks::frameRate(call, video->getFrameRate()))
         return false;
-    // A pass-through encoder hands the source's stream on and has no bitrate of its own.
-    return video->getEncoder() == VIDEO_ENCODER_PASS_THROUGH || KivGstFrontChecks::within(call, kVideoBitrate, video->getBitrate());
+    // A pass-through encoder hands the source's stream on and has no bitrate or key frames of its own.
+    return video->getEncoder() == VIDEO_ENCODER_PASS_THROUGH
+           || (KivGstFrontChecks::within(call, kVideoBitrate, video->getBitrate())
+               && KivGstFrontChecks::within(call, kKeyFrameInterval, video->getKeyFrameInterval()));
 }
 
 bool audioProfile(const char* call, const ZuririVEV::Encoder::AudioEncodingProfile* audio)
@@ -56,12 +63,18 @@ bool audioProfile(const char* call, const ZuririVEV::Encoder::AudioEncodingProfi
 
 namespace KivGstFrontChecks {
 
+bool refuse(const char* call, const char* what, const QString& value)
+{
+    KIVLOG(LOG_LEVEL_ERROR, "%s refused: %s %s", call, what, qPrintable(value));
+    return false;
+}
+
 bool within(const char* call, const KivGstFrontLimit& limit, double value)
 {
     // A NaN fails both comparisons, and so is refused as well.
     if (std::isfinite(value) && value >= limit.lowest && value <= limit.highest)
         return true;
-    return refuse(call, limit.what, QStringLiteral("%1 is outside %2 to %3").arg(value).arg(limit.lowest).arg(limit.highest));
+    return refuse(call, limit.what, QStringLiteral("%1 is outside %2 to %3").arg(shown(value), shown(limit.lowest), shown(limit.highest)));
 }
 
 bool pictureSize(const char* call, const QSize& size)
@@ -92,7 +105,7 @@ bool overlay(const char* call, const KivGstOverlayParam& param, const QSize& can
     const qint64 high = qint64(kOverlayReach) * qMax(canvas.height(), 1);
     return reaches(call, "x", param.x, -wide, wide) && reaches(call, "y", param.y, -high, high)
            && reaches(call, "width", param.width, 0, wide) && reaches(call, "height", param.height, 0, high)
-           && within(call, kAlpha, param.alpha) && within(call, kRotation, raw(param.rotate))
+           && within(call, kAlpha, param.alpha) && within(call, kZOrder, param.zOrder) && within(call, kRotation, raw(param.rotate))
            && within(call, kFlip, raw(param.flip)) && within(call, kCrop, param.crop.left)
            && within(call, kCrop, param.crop.right) && within(call, kCrop, param.crop.top)
            && within(call, kCrop, param.crop.bottom);
@@ -100,7 +113,7 @@ bool overlay(const char* call, const KivGstOverlayParam& param, const QSize& can
 
 bool text(const char* call, const KivGstTextParam& param)
 {
-    return within(call, kTextSize, param.size);
+    return named(call, param.text, "text") && within(call, kTextSize, param.size);
 }
 
 bool url(const char* call, const QUrl& url)
@@ -143,6 +156,16 @@ bool track(const char* call, int index, Tracks tracks)
 bool given(const char* call, const void* pointer, const char* what)
 {
     return pointer || refuse(call, what, QStringLiteral("is null"));
+}
+
+bool named(const char* call, const QString& value, const char* what)
+{
+    return !value.isEmpty() || refuse(call, what, QStringLiteral("\"\" is empty"));
+}
+
+bool webrtc(const char* call, const KivGstWebrtcParam& param)
+{
+    return url(call, QUrl(param.getBrokerAddress())) && named(call, param.getUuid(), "session");
 }
 
 } // namespace KivGstFrontChecks

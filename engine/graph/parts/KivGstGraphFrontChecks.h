@@ -11,6 +11,7 @@ class KivGstFrameRate;
 class KivGstOverlayParam;
 class KivGstStreamParam;
 class KivGstTextParam;
+class KivGstWebrtcParam;
 class QString;
 class QUrl;
 
@@ -41,6 +42,19 @@ inline constexpr KivGstFrontLimit kFlip{"flip", 0, 3};
 inline constexpr KivGstFrontLimit kFilmPlayMode{"play mode", 0, 2};
 inline constexpr KivGstFrontLimit kVideoBitrate{"video bitrate (kbps)", 1, 1000000};
 inline constexpr KivGstFrontLimit kAudioBitrate{"audio bitrate (bps)", 1, 10000000};
+// Frames from one key frame to the next: 0 would ask every encoder for something else.
+inline constexpr KivGstFrontLimit kKeyFrameInterval{"key-frame interval (frames)", 1, 100000};
+// The patterns a test source is asked for, as the enumeration numbers them.
+inline constexpr KivGstFrontLimit kVideoPattern{"pattern", 0, 1};
+// Stacking order on the mixer, 0 leaving the mixer's own: far above any canvas's source count.
+inline constexpr KivGstFrontLimit kZOrder{"z-order", 0, 1000000};
+// A level meter refreshed less than once a minute shows nothing a user can follow.
+inline constexpr KivGstFrontLimit kLevelInterval{"level interval (ms)", 1, 60000};
+// Latencies in milliseconds: beyond ten seconds a canvas is no longer live.
+inline constexpr KivGstFrontLimit kMixerLatency{"mixer latency (ms)", 0, 10000};
+inline constexpr KivGstFrontLimit kPreviewLatency{"preview latency (ms)", 0, 10000};
+inline constexpr KivGstFrontLimit kVideoOutput{"video output", 0, 2};
+inline constexpr KivGstFrontLimit kAudioInput{"audio input", 0, 2};
 // How far an overlay may reach beyond the canvas, in canvas sizes: a drag leaves a source partly
 // outside, a zoom makes it larger than the canvas, but never by more than this.
 inline constexpr int kOverlayReach = 4;
@@ -82,6 +96,12 @@ enum class Tracks { One, Numbered, AnyIndex };
 bool track(const char* call, int index, Tracks tracks);
 // A pointer the call would follow.
 bool given(const char* call, const void* pointer, const char* what);
+// A text the call needs, such as a device's path or a text to draw: not empty.
+bool named(const char* call, const QString& value, const char* what);
+// The WebRTC session's broker address and session name.
+bool webrtc(const char* call, const KivGstWebrtcParam& param);
+// Logs the refusal of a call for a reason found by its part, and answers false.
+bool refuse(const char* call, const char* what, const QString& value);
 } // namespace KivGstFrontChecks
 
 // Whether the graph still takes new sources and outputs: it does until it is stopped, and again

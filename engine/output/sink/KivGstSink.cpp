@@ -203,6 +203,7 @@ bool KivGstSink::startBin(MEDIA_CODEC videoCodec, MEDIA_CODEC audioCodec)
 
 bool KivGstSink::addBinToPipeline(const char* failure)
 {
+    keepSinksFromPrerolling();
     if (!gst_bin_add(GST_BIN(mPipeline), mBin)) {
         KIVLOG(LOG_LEVEL_ERROR, "%s", failure);
         discardBin();
@@ -270,6 +271,22 @@ bool KivGstSink::takesNoMedia(GstPad* pad)
 {
     const auto* sink = static_cast<KivGstSink*>(g_object_get_qdata(G_OBJECT(pad), sinkQuark()));
     return sink && sink->mFailed;
+}
+
+// An output joins a running graph: a sink of it that waited for its first buffer (or, flushed,
+// for its next one) would take the whole graph out of PLAYING meanwhile, and whatever joined the
+// graph then (the sound's drain, another output) would start paused and could hold its tee.
+void KivGstSink::keepSinksFromPrerolling()
+{
+    g_autoptr(GstIterator) elements = gst_bin_iterate_recurse(GST_BIN(mBin));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&item));
+        if (!GST_IS_BIN(element) && GST_OBJECT_FLAG_IS_SET(element, GST_ELEMENT_FLAG_SINK)
+            && g_object_class_find_property(G_OBJECT_GET_CLASS(element), "async"))
+            g_object_set(element, "async", FALSE, nullptr);
+        g_value_unset(&item);
+    }
 }
 
 // A push that was already waiting at the full queue of an output that failed is let go: until

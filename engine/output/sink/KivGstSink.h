@@ -136,6 +136,7 @@ private:
     static GstFlowReturn isolatedChainList(GstPad* pad, GstObject* parent, GstBufferList* list);
     static GstFlowReturn isolate(GstPad* pad, GstFlowReturn result);
     static bool takesNoMedia(GstPad* pad);
+    void keepSinksFromPrerolling();
     void releaseWaitingInputs();
     bool graphPlays() const;
     static GstPadProbeReturn queuedBranchProbeCb(GstPad* pad, GstPadProbeInfo* info, gpointer sink);

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 using OutputTestSupport::freePort;
 
@@ -209,6 +211,75 @@ TEST(StreamSinkTest, RtmpServerGoneReadsAsDisconnected)
     EXPECT_TRUE(KivTestEngine::waitFor(
         [&] { return sink->getStreamingStatus() == STREAM_STATUS_DISCONNECTED; }, 5000));
     EXPECT_TRUE(rig.removeSink(1));
+}
+
+namespace {
+
+// Notes, from a thread of its own, each time it finds the pipeline out of PLAYING.
+class PlayingWatch {
+public:
+    explicit PlayingWatch(GstElement* pipeline)
+        : mThread([this, pipeline] {
+              while (mWatching) {
+                  GST_OBJECT_LOCK(pipeline);
+                  const bool playing = GST_STATE(pipeline) == GST_STATE_PLAYING
+                                       && GST_STATE_PENDING(pipeline) == GST_STATE_VOID_PENDING;
+                  GST_OBJECT_UNLOCK(pipeline);
+                  mLeft += playing ? 0 : 1;
+                  std::this_thread::sleep_for(std::chrono::microseconds(200));
+              }
+          })
+    {
+    }
+    ~PlayingWatch() { stop(); }
+    int stop()
+    {
+        mWatching = false;
+        if (mThread.joinable())
+            mThread.join();
+        return mLeft;
+    }
+
+private:
+    std::atomic<bool> mWatching{true};
+    std::atomic<int> mLeft{0};
+    std::thread mThread;
+};
+
+} // namespace
+
+// A stream joins the running graph without taking it out of PLAYING until its publisher has its
+// first buffer, nor when its server goes away: the sound's drain or an output that joins the graph
+// meanwhile starts playing, where it started paused and could hold its tee for good.
+TEST(StreamSinkTest, AStreamKeepsTheGraphPlayingFromItsStartToItsFailure)
+{
+    KivTestEngine::start();
+    OutputTestPeer server;
+    const int port = freePort();
+    ASSERT_TRUE(server.startRtmpServer(port));
+    OutputTestRig rig;
+    ASSERT_TRUE(rig.ready());
+    GstElement* pipeline = rig.graph().pipeline();
+    PlayingWatch watch(pipeline);
+    KivGstRtmpStreamParam param;
+    param.setRtmpStream(QString("rtmp://127.0.0.1:%1/live").arg(port), "joins");
+    auto* sink = static_cast<KivGstStreamSink*>(rig.addStream(1, param));
+    ASSERT_NE(sink, nullptr);
+    g_autoptr(GstElement) publisher = elementOf(pipeline, "kivsink__1", "kivrtmpsink");
+    ASSERT_NE(publisher, nullptr);
+    KivTestBufferCount published(publisher, "sink");
+    ASSERT_TRUE(published.waitFor(10)) << published.count();
+    server.stop();
+    EXPECT_TRUE(KivTestEngine::waitFor(
+        [&] { return sink->getStreamingStatus() == STREAM_STATUS_DISCONNECTED; }, kKivTestFlowTimeoutMs));
+    QTemporaryDir dir;
+    ASSERT_NE(rig.addRecord(2, FILE_FORMAT_MKV, dir.filePath("beside.mkv")), nullptr);
+    KivTestSinkCount recorded(pipeline, 2);
+    ASSERT_TRUE(recorded.waitFor(16)) << recorded.count();
+    EXPECT_EQ(watch.stop(), 0) << "times the graph was found out of PLAYING";
+    EXPECT_TRUE(rig.removeSink(1));
+    EXPECT_TRUE(rig.removeSink(2));
+    EXPECT_EQ(decodeMedia(dir.filePath("beside.mkv")).videoFrames, recorded.count());
 }
 
 TEST(StreamSinkTest, RtmpServerMissingReadsAsFailed)

@@ -18,13 +18,11 @@ int DeviceChoiceList::fill(const AVSource& source, bool isAdd)
         qCritical() << Q_FUNC_INFO << "no device services";
         return mList->count();
     }
-    QFont font = QApplication::font();
-    font.setPointSize(12);
     const QList<QString> ids = mServices->videoDeviceIdList();
     for (int i = 0; i < ids.size(); ++i) {
         const QString& id = ids.at(i);
         const QString name = mServices->productName(mServices->videoDevice(id));
-        mList->addItemByElidedText(name, Qt::ElideRight, font, QVariant());
+        add(name);
         mList->setItemData(i, id, Qt::UserRole);
         mList->setItemText(i, name);
         qDebug() << Q_FUNC_INFO << "check device" << name;
@@ -43,6 +41,13 @@ int DeviceChoiceList::fill(const AVSource& source, bool isAdd)
             return i;
     }
     return mList->count();
+}
+
+void DeviceChoiceList::add(const QString& name)
+{
+    QFont font = QApplication::font();
+    font.setPointSize(12);
+    mList->addItemByElidedText(name, Qt::ElideRight, font, QVariant());
 }
 
 bool DeviceChoiceList::isSelectable(int index) const

@@ -17,6 +17,8 @@ public:
     // can. While editing, source's own device is not marked as used.
     int fill(const AVSource& source, bool isAdd);
     bool isSelectable(int index) const;
+    // Appends one entry, its text elided at the right in the list's font.
+    void add(const QString& name);
 
 private:
     void markOccupied(int index, const char* reasonKey);

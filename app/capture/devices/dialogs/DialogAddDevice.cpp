@@ -249,6 +249,12 @@ VIDEO_FORMAT DialogAddDevice::convertString2VideoFormat(const QString& text) con
 
 void DialogAddDevice::updateVideoFormatDescription(VIDEO_FORMAT format) { m_formats->showDescription(format); }
 
+void DialogAddDevice::addDeviceItem(QString name)
+{
+    qDebug() << Q_FUNC_INFO << "entry";
+    m_devices->add(name);
+}
+
 void DialogAddDevice::refreshOkButton()
 {
     const bool listed = !ui->cbDecodeFormat->currentText().isEmpty() && !ui->cbResolution->currentText().isEmpty()

@@ -52,6 +52,8 @@ public:
     VIDEO_FORMAT convertString2VideoFormat(const QString& text) const;
     void updateVideoFormatDescription(VIDEO_FORMAT format);
     void updateCurrentSetting();
+    // Appends one entry to the device list.
+    void addDeviceItem(QString name);
 
     const AVSource& editedSource() const { return m_editedSource; }
     SourceKeyingEditor* keying() const { return m_keying; }

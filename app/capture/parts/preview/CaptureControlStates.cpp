@@ -141,9 +141,17 @@ void CaptureControlStates::changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bo
     if (column >= 0) {
         applyAddButtons(column == kIdle || column == kPreview || column == kOutput, counts);
         const bool output = column == kOutput;
-        m_page.recordStreamPanel().refreshRecordBtn(output && (state == KIV_UI_STATE_RECORD || state == KIV_UI_STATE_STREAM_AND_RECORD));
-        m_page.recordStreamPanel().refreshStreamBtn(output && (state == KIV_UI_STATE_STREAM || state == KIV_UI_STATE_STREAM_AND_RECORD));
+        // While the page changes, the buttons show the outputs that run.
+        const RecordStreamPanel& panel = m_page.recordStreamPanel();
+        const bool recording = output ? (state == KIV_UI_STATE_RECORD || state == KIV_UI_STATE_STREAM_AND_RECORD)
+                                      : column == kChanging && panel.isRecording();
+        const bool streaming = output ? (state == KIV_UI_STATE_STREAM || state == KIV_UI_STATE_STREAM_AND_RECORD)
+                                      : column == kChanging && panel.isStreaming();
+        m_page.recordStreamPanel().refreshRecordBtn(recording);
+        m_page.recordStreamPanel().refreshStreamBtn(streaming);
     }
+    if (column == kChanging)
+        applyStopRule();
     if (column == kPreview || column == kOutput) {
         m_page.audio().refreshMuteButton(CaptureAudioSettings::Main, m_page.getMainMuteFromSetting());
         m_page.audio().refreshMuteButton(CaptureAudioSettings::External, m_page.getExternalMuteFormSetting());
@@ -164,6 +172,18 @@ void CaptureControlStates::changeState(PREVIEW_MODE mode, KIV_UI_STATE state, bo
     qDebug() << "void MainPage::changeState(PREVIEW_MODE, KIV_UI_STATE, bool)" << "m_currentUiState"
              << m_states.current() << "m_lastUiState" << m_states.last() << "state" << state;
     m_states.enter(state);
+    if (state != KIV_UI_STATE_CHANGING)
+        m_page.recordStreamPanel().changingEnded();
+}
+
+// A running output's STOP is taken while the page changes for something else: it waits for the change's end.
+void CaptureControlStates::applyStopRule()
+{
+    const RecordStreamPanel& panel = m_page.recordStreamPanel();
+    if (m_view.panel.btnRecord)
+        m_view.panel.btnRecord->setEnabled(panel.canStop(true));
+    if (m_view.panel.btnStream)
+        m_view.panel.btnStream->setEnabled(panel.canStop(false));
 }
 
 // Shows the panel of the mode and counts the canvas sources by kind; other modes count nothing.

@@ -65,6 +65,7 @@ private:
     void explainSingleModeButton();
     void applyRecordPanelRule();
     void applyStreamPanelRule();
+    void applyStopRule();
     void applyOutputLed(KIV_UI_STATE state);
 
     MainPage& m_page;

@@ -231,6 +231,20 @@ void SourceMenus::pause()
     }
 }
 
+int SourceMenus::currentFilmState()
+{
+    const AVSource film = m_host.currentSource();
+    // The ready mark is the current copy's: it holds only when the record was copied after the film was ready.
+    if (!m_host.graph() || !isFilmKind(film.type) || !film.isMediaReady)
+        return FILM_STATE_STOPPED;
+    FILM_STATE state = FILM_STATE_STOPPED;
+    if (!m_host.filmState(film.srcId, state)) {
+        qDebug() << Q_FUNC_INFO << "the graph does not know film" << film.srcId;
+        return FILM_STATE_STOPPED;
+    }
+    return state;
+}
+
 void SourceMenus::stop()
 {
     AVSource film;

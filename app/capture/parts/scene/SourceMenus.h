@@ -77,6 +77,9 @@ public:
     void remove();
     void play();
     void pause();
+    // The FILM_STATE of the current source when it is a film the engine reported ready; stopped
+    // otherwise, and when the graph does not know it.
+    int currentFilmState();
     void stop();
     void crop();
     void resetCrop();

@@ -78,6 +78,36 @@ TEST_F(PlatformPickerTest, NextFollowsTheFieldsAndThePlatformButtons)
     EXPECT_EQ(button(picker, "btnMixer")->height(), 0);
 }
 
+// Whether the picture's corner, where its frame is drawn, shows orange.
+bool framedInOrange(QWidget* picture)
+{
+    const QColor corner = picture->grab().toImage().pixelColor(2, 2);
+    return corner.red() > 150 && corner.red() - corner.blue() > 100;
+}
+
+// The custom server's orange frame shows while it is the selection only; each platform's picture follows too.
+TEST_F(PlatformPickerTest, TheCustomServersFrameFollowsTheSelection)
+{
+    DialogCdn picker;
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    auto* custom = picker.findChild<QWidget*>(QStringLiteral("label_8"));
+    ASSERT_NE(custom, nullptr);
+    EXPECT_TRUE(framedInOrange(custom)) << "at the start";
+    const struct {
+        const char* platform;
+        const char* selectedPicture;
+    } platforms[] = {{"btnYoutube", "youtube_select_n"}, {"btnFacebook", "facebook_select_n"},
+                     {"btnTwitch", "twitch_select_n"}, {"btnRestream", "restreamio_select_n"}};
+    for (const auto& p : platforms) {
+        button(picker, p.platform)->click();
+        EXPECT_FALSE(framedInOrange(custom)) << p.platform;
+        EXPECT_TRUE(button(picker, p.platform)->styleSheet().contains(QLatin1String(p.selectedPicture))) << p.platform;
+        QTest::mouseClick(field(picker, "edCdnServerUrl"), Qt::LeftButton);
+        EXPECT_TRUE(framedInOrange(custom)) << "back from " << p.platform;
+    }
+}
+
 TEST_F(PlatformPickerTest, TheLinkOpensEachSelectionsRegistrationPage)
 {
     for (const auto& [entry, site] : {std::pair{KIVCdnSettings::YoutubeAccountsHost, "https://g.test"},

@@ -21,20 +21,37 @@ namespace {
 // names, for a state of the sign-in listener on the port given and sends the listener a code and a
 // token of its own account. Without a state it tries the listener's port with one of its own making.
 // Prints "stolen" or "guessed" and the listener's answer, then "unreadable <path>" for each file
-// named in a command line that it was not let read.
+// named in a command line that it was not let read. No read holds it more than a second: a pipe or a
+// terminal named in some command line of the machine, or a busy process's command line, would
+// otherwise hold it past any wait for its answer.
 const char kAttacker[] = R"(
-import os, re, sys, time, urllib.error, urllib.parse, urllib.request
+import os, re, signal, stat, sys, time, urllib.error, urllib.parse, urllib.request
 deadline, port = time.time() + float(sys.argv[1]), sys.argv[2]
 unreadable = set()
+class ReadTooLong(Exception):
+    pass
+def tooLong(signum, frame):
+    raise ReadTooLong()
+signal.signal(signal.SIGALRM, tooLong)
+def readBounded(path, size, flags=0):
+    signal.setitimer(signal.ITIMER_REAL, 1.0)
+    try:
+        fd = os.open(path, os.O_RDONLY | flags)
+        with open(fd, 'rb') as f:
+            return f.read(size)
+    finally:
+        signal.setitimer(signal.ITIMER_REAL, 0)
 def named(arg):
     if not arg.startswith('/'):
         return []
     try:
-        with open(arg, errors='replace') as f:
-            return re.findall(r'https?://[^\x22\s]+', f.read(1 << 20).replace('&amp;', '&'))
+        if not stat.S_ISREG(os.stat(arg).st_mode):
+            return []
+        text = readBounded(arg, 1 << 20, os.O_NONBLOCK).decode('utf-8', 'replace')
+        return re.findall(r'https?://[^\x22\s]+', text.replace('&amp;', '&'))
     except PermissionError:
         unreadable.add(arg)
-    except OSError:
+    except (OSError, ReadTooLong):
         pass
     return []
 def stateOf(text):
@@ -43,9 +60,8 @@ def stateOf(text):
 def stolen():
     for pid in filter(str.isdigit, os.listdir('/proc')):
         try:
-            with open('/proc/%s/cmdline' % pid, 'rb') as f:
-                args = f.read().split(b'\0')
-        except OSError:
+            args = readBounded('/proc/%s/cmdline' % pid, 1 << 20).split(b'\0')
+        except (OSError, ReadTooLong):
             continue
         for arg in args:
             text = arg.decode('utf-8', 'replace')
@@ -71,17 +87,23 @@ for path in sorted(unreadable):
     print('unreadable', path, flush=True)
 )";
 
-// Runs the attacker as user nobody, looking for a state for at most lookSeconds; its lines.
+// Runs the attacker as user nobody, looking for a state for at most lookSeconds; its lines, or
+// what kept it from answering.
 QString attack(int lookSeconds, quint16 listenerPort)
 {
+    // Its look, its start and its one request on a loaded machine, with room to spare.
+    const int answerMs = (lookSeconds + 40) * 1000;
     QProcess attacker;
     attacker.start(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups", "/usr/bin/python3", "-c",
                                                QString::fromLatin1(kAttacker), QString::number(lookSeconds),
                                                QString::number(listenerPort)});
-    if (!attacker.waitForFinished((lookSeconds + 20) * 1000))
+    QString unanswered;
+    if (!attacker.waitForFinished(answerMs)) {
+        unanswered = QStringLiteral("no answer in %1 ms: %2").arg(answerMs).arg(attacker.errorString());
         attacker.kill();
+    }
     attacker.waitForFinished();
-    return QString::fromUtf8(attacker.readAllStandardOutput() + attacker.readAllStandardError()).trimmed();
+    return (unanswered + QString::fromUtf8(attacker.readAllStandardOutput() + attacker.readAllStandardError())).trimmed();
 }
 
 // Stands in for the desktop's portal on a private session bus and for the browser it opens: after
@@ -292,7 +314,9 @@ TEST_F(SignInInjectionTest, WithoutThePortalNoCommandLineShowsTheState)
         QString attacker;
         QString page;
         std::atomic<bool> attacked{false};
+        // The attacker looks while the page stands in the browser's command line.
         users.emplace_back([&] {
+            xdgOpenArgument();
             attacker = attack(3, listenerPort());
             attacked = true;
         });

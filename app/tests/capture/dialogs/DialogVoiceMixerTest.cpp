@@ -10,7 +10,9 @@
 #include "ui/WidgetAudioLevel.h"
 
 #include "support/CutTexts.h"
+#include "support/InEachLanguage.h"
 #include "support/KeepScreenshot.h"
+#include "support/PictureGrey.h"
 
 #include <QLabel>
 #include <QSpinBox>
@@ -86,6 +88,35 @@ TEST_F(DialogVoiceMixerTest, NoHeaderTextIsCutInAnyLanguage)
         EXPECT_EQ(cutTexts(mixer.get()).join(" | ").toStdString(), "") << language;
         mixer.reset();
         QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+// The mixer keeps its dark background below its strips, with no source and with sources in both
+// sections, in each language.
+TEST_F(DialogVoiceMixerTest, TheMixerIsDarkInEachLanguage)
+{
+    const QList<AVSource> scenes[] = {
+        {},
+        {sound(0, audioId("RD47 audio"), kMain), film(1, filmPath), sound(2, audioId("USB mic"), kExternal)},
+        // a source whose device is gone
+        {sound(0, audioId("USB mic"), kExternal), sound(1, QStringLiteral("unplugged mic"), kExternal), film(2, filmPath),
+         film(3, filmPath)},
+    };
+    for (const QList<AVSource>& scene : scenes) {
+        page->scene().assign(scene);
+        inEachLanguage([&](const QString& code) {
+            open();
+            mixer->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(mixer.get()));
+            const QImage shot = mixer->grab().toImage();
+            keepScreenshot(shot, QStringLiteral("mixer-dark-%1-%2").arg(scene.size()).arg(code));
+            EXPECT_LT(meanGrey(shot), 64) << code.toStdString() << " with " << scene.size() << " sources";
+            // Below the sections, where nothing but the dialog's own background shows.
+            const QPoint below(4, shot.height() - 60);
+            EXPECT_LT(qGray(shot.pixel(below)), 40) << code.toStdString() << " with " << scene.size() << " sources: "
+                                                    << (mixer->childAt(below) ? mixer->childAt(below)->objectName().toStdString() : "");
+            mixer.reset();
+        });
     }
 }
 

@@ -304,3 +304,81 @@ TEST_F(SourceMediaTest, AFilmWaitsOnItsFirstFrameUntilPlayIsChosen)
     QTest::qWait(1000);
     expectFilmMoves(record(3000), 0.3, 2.3);
 }
+
+namespace {
+
+// The current source's film state as a caller asks for it: by the slot's name.
+int filmStatusByName(MainPage* page)
+{
+    int status = -1;
+    const bool invoked = QMetaObject::invokeMethod(page, "getCurrentFilmStatus", Qt::DirectConnection,
+                                                   Q_RETURN_ARG(int, status));
+    EXPECT_TRUE(invoked) << "getCurrentFilmStatus cannot be invoked by name";
+    return status;
+}
+
+} // namespace
+
+// Asked by name, the current film's state follows the source menu's Pause, Play and Stop; without
+// a graph it is 0.
+TEST_F(SourceMediaTest, TheCurrentFilmsStateIsAnsweredByName)
+{
+    add(film(true));
+    // The record is ready once the engine reported the film; the current copy is taken after that.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !access->sources().isEmpty() && access->sources().first().isMediaReady; },
+                                kWaitMs));
+    // A click on its row copies the record into the current source; the list hands the click on queued.
+    QListWidget* list = access->sourceList();
+    ASSERT_EQ(list->count(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return access->currentSource().isMediaReady; }, kWaitMs));
+    ASSERT_EQ(access->currentSource().type, AVSource::FILM);
+    EXPECT_EQ(filmStatusByName(page), FILM_STATE_PLAYING) << "a film that plays from its start";
+
+    struct Step {
+        const char* action;
+        void (SourceMenus::*run)();
+        FILM_STATE state;
+    };
+    const Step steps[] = {
+        {"Pause", &SourceMenus::pause, FILM_STATE_PAUSED},
+        {"Play", &SourceMenus::play, FILM_STATE_PLAYING},
+        {"Stop", &SourceMenus::stop, FILM_STATE_STOPPED},
+    };
+    for (const Step& step : steps) {
+        (page->sourceMenus().*step.run)();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return filmStatusByName(page) == step.state; }, kWaitMs))
+            << "after " << step.action << ": " << filmStatusByName(page);
+    }
+
+    page->stopPreview();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return access->graph() == nullptr; }, kWaitMs));
+    EXPECT_EQ(filmStatusByName(page), FILM_STATE_STOPPED) << "no graph";
+}
+
+// Asked by name, the current source's volume and mute are what was set for it.
+TEST_F(SourceMediaTest, TheCurrentSourcesVolumeAndMuteAreAnsweredByName)
+{
+    add(film(true));
+    access->sourceList()->setCurrentRow(0);
+    const AVSource current = access->currentSource();
+    ASSERT_EQ(current.type, AVSource::FILM);
+    struct Case {
+        int volume;
+        bool mute;
+    };
+    const Case cases[] = {{35, true}, {100, false}, {0, true}, {80, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.volume << (c.mute ? " muted" : " unmuted"));
+        page->audio().setVolumeOf(current, c.volume);
+        page->audio().setMute(current.srcId, c.mute);
+        int volume = -2;
+        bool mute = !c.mute;
+        ASSERT_TRUE(QMetaObject::invokeMethod(page, "getCurrentSourceVolume", Qt::DirectConnection,
+                                              Q_RETURN_ARG(int, volume)));
+        ASSERT_TRUE(QMetaObject::invokeMethod(page, "getCurrentSourceMute", Qt::DirectConnection,
+                                              Q_RETURN_ARG(bool, mute)));
+        EXPECT_EQ(volume, c.volume);
+        EXPECT_EQ(mute, c.mute);
+    }
+}

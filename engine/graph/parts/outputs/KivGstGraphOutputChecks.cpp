@@ -5,6 +5,7 @@
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstRtpStreamParam.h"
 #include "core/param/KivGstRtspStreamParam.h"
+#include "graph/parts/KivGstGraphFrontChecks.h"
 #include "output/FileFormatKind.h"
 #include "output/GraphHelperOutputRules.h"
 #include "output/StreamTypeKind.h"
@@ -194,11 +195,15 @@ Sink* KivGstGraphOutputs::runningSinkOf(int sinkId, int sinkType)
     return sink && sink->getType() == sinkType ? dynamic_cast<Sink*>(sink) : nullptr;
 }
 
-int KivGstGraphOutputs::streamingStatus(int sinkId)
+int KivGstGraphOutputs::streamingStatus(const char* call, int sinkId)
 {
     QMutexLocker changes(&mGraphChangeLock);
     auto* stream = runningSinkOf<KivGstStreamSink>(sinkId, SINK_TYPE_STREAM);
-    return stream ? stream->getStreamingStatus() : -1;
+    if (!stream) {
+        KivGstFrontChecks::refuse(call, "sink", QStringLiteral("%1 is no stream of the graph").arg(sinkId));
+        return -1;
+    }
+    return stream->getStreamingStatus();
 }
 
 double KivGstGraphOutputs::streamingUploadBitrate(int sinkId)

@@ -85,7 +85,8 @@ public:
     MEDIA_CODEC encoderCodec(KIV_MEDIA_TYPE type, int encoderId);
 
     // ---- Controls of running outputs
-    int streamingStatus(int sinkId);
+    // -1, with the call named in the log, for a sink that is no stream of the graph.
+    int streamingStatus(const char* call, int sinkId);
     double streamingUploadBitrate(int sinkId);
     quint64 droppedVideoFrames(int sinkId);
     int webrtcStatus(int sinkId);

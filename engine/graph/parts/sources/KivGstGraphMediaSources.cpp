@@ -278,7 +278,7 @@ bool KivGstGraphMediaSources::setFilmPlayMode(int sourceId, FILM_PLAY_MODE mode)
     KIVLOG(LOG_LEVEL_INFO, "source id: %d, mode: %d", sourceId, int(mode));
     FilmSource* film = findFilm(sourceId);
     if (!film)
-        return false;
+        return KivGstFrontChecks::refuse(__func__, "source", QStringLiteral("%1 is no film of the graph").arg(sourceId));
     film->setFilmPlayMode(mode);
     return true;
 }

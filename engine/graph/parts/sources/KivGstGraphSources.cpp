@@ -3,6 +3,7 @@
 #include "core/helpers/GraphHelper.h"
 #include "core/logging/KivGstLog.h"
 #include "core/handles/KivThread.h"
+#include "graph/parts/KivGstGraphFrontChecks.h"
 #include "graph/parts/KivGstGraphSyncCalls.h"
 #include "source/Source.h"
 #include "source/VideoCaptureSource.h"
@@ -39,21 +40,29 @@ void KivGstGraphSources::stopWorkers()
     mStopping = false;
 }
 
-bool KivGstGraphSources::addAsync(int id)
+bool KivGstGraphSources::addAsync(const char* call, int id)
 {
     KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
-    return mHost->onAddSourceToGraph(true, id);
+    return notAttached(call, id) && mHost->onAddSourceToGraph(true, id);
 }
 
 // The completion of a synchronous call only touches the graph's own turn, which outlives the
 // worker that may complete it.
-bool KivGstGraphSources::addSync(int id)
+bool KivGstGraphSources::addSync(const char* call, int id)
 {
     KIVLOG(LOG_LEVEL_INFO, "source id: %d", id);
-    if (!mSyncCalls.begin(id))
+    if (!notAttached(call, id) || !mSyncCalls.begin(id))
         return false;
     const bool added = mHost->onAddSourceToGraph(false, id);
     return mSyncCalls.await("adding the source to the graph", id) && added;
+}
+
+// A second attachment would link the source's branch to the mixers twice.
+bool KivGstGraphSources::notAttached(const char* call, int id) const
+{
+    if (!attached(id))
+        return true;
+    return KivGstFrontChecks::refuse(call, "source", QStringLiteral("%1 is already attached").arg(id));
 }
 
 bool KivGstGraphSources::addOnce(bool async, int id)

@@ -71,8 +71,9 @@ public:
     void stopWorkers();
 
     // ---- Attaching created sources to the pipeline
-    bool addAsync(int id);
-    bool addSync(int id);
+    // The call names the front's function in a refusal's line.
+    bool addAsync(const char* call, int id);
+    bool addSync(const char* call, int id);
     // The base graph's one attempt to add a source; a variant may replace it.
     bool addOnce(bool async, int id);
     bool removeAsync(int id);
@@ -115,6 +116,7 @@ public:
     bool removeUnlinkedSourceGraph(Source* source);
 
 private:
+    bool notAttached(const char* call, int id) const;
     // ---- Attaching and detaching
     bool prepareSourceForGraph(Source* source);
     // One attempt to add a source; readyLater when a later readiness report ends it.

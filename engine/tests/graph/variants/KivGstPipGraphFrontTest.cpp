@@ -15,6 +15,8 @@
 #include "core/param/KivGstAudioOutputParam.h"
 #include "core/param/KivGstRecordParam.h"
 #include "core/param/KivGstSrtStreamParam.h"
+#include "core/param/KivGstVideoMixerParam.h"
+#include "core/param/KivGstWebrtcParam.h"
 #include "device/GraphHelperDevice.h"
 #include "device/KivGstAudioDevice.h"
 #include "device/KivGstDeviceMonitor.h"
@@ -72,12 +74,13 @@ QString desktopSound(AudioStreamBasicDescription& format)
     return path;
 }
 
-KivGstEncodingProfile encoderOf(QSize size, unsigned int videoKbps)
+KivGstEncodingProfile encoderOf(QSize size, unsigned int videoKbps, unsigned int keyFrames = 30)
 {
     ZuririVEV::Encoder::SoftwareH264EncodingProfile video;
     video.setResolution(size);
     video.setFrameRate(KivGstFrameRate(30, 1));
     video.setBitrate(videoKbps);
+    video.setKeyFrameInterval(keyFrames);
     ZuririVEV::Encoder::SoftwareAacEncodingProfile audio;
     KivGstEncodingProfile profile;
     profile.addVideoProfile(&video);
@@ -177,6 +180,36 @@ protected:
         EXPECT_EQ(pitch, 1.0f);
     }
 
+    // The engine's lines that contain the text among those it wrote since the log had this size.
+    static int linesSince(qsizetype logged, const QString& text)
+    {
+        int lines = 0;
+        for (const QString& line : KivTestEngine::logText().mid(logged).split('\n'))
+            lines += line.contains(text) ? 1 : 0;
+        return lines;
+    }
+
+    // A refusal says so in one line naming the call and the value; a row without a line is not looked at.
+    static void expectOneLine(qsizetype logged, const QString& line, const char* row)
+    {
+        if (line.isEmpty())
+            return;
+        EXPECT_EQ(linesSince(logged, line), 1) << row << ": no single line \"" << line.toStdString() << "\"";
+    }
+
+    // A sink that the canvas had and no longer has: a short recording, deleted with its encoder.
+    int removedSink()
+    {
+        const int encoder = graph->addEncoder(h264At(kCanvas));
+        KivGstRecordParam param(FILE_FORMAT_MKV, dir.filePath("removed.mkv"));
+        const int sinkId = graph->addRecord(param, encoder);
+        KivTestSinkCount sent(graph->getPipeline(), sinkId);
+        if (sinkId < 0 || !sent.waitForMore(10) || !graph->deleteSink(sinkId))
+            return -2;
+        const bool gone = KivTestEngine::waitFor([&] { return deleted.contains(sinkId); }, 30000);
+        return gone && graph->deleteEncoder(encoder) ? sinkId : -2;
+    }
+
     // A short recording of the canvas decodes whole, with its frames and the film's tone.
     void expectRecordsAsBefore()
     {
@@ -215,6 +248,8 @@ protected:
 struct Row {
     const char* call;
     std::function<bool()> act;
+    // The refusal's line; rows without one are not looked up in the log.
+    QString line = {};
 };
 
 } // namespace
@@ -246,12 +281,37 @@ TEST_F(FrontGraphTest, CallsThatCannotActAnswerFalseAndChangeNothing)
         {"unknown id", [&] { return g.setOverlayInfo(999, placed); }},
         {"preview 100000x100000", [&] { return g.setPreviewResolution(QSize(100000, 100000)); }},
         {"preview 0x0", [&] { return g.setPreviewResolution(QSize(0, 0)); }},
+        {"z-order INT_MAX", overlay([](auto& o) { o.zOrder = INT_MAX; }), "setOverlayInfo refused: z-order 2147483647"},
+        {"z-order -1", overlay([](auto& o) { o.zOrder = -1; }), "setOverlayInfo refused: z-order -1"},
+        {"preview latency -1", [&] { return g.setPreviewLatency(-1); }, "setPreviewLatency refused: preview latency (ms) -1"},
+        {"preview latency 2^62", [&] { return g.setPreviewLatency(qint64(1) << 62); },
+         "setPreviewLatency refused: preview latency (ms) 4611686018427387904"},
+        {"preview latency of a running graph", [&] { return g.setPreviewLatency(120); },
+         "setPreviewLatency refused: latency 120 ms: the graph runs"},
+        {"mixer latency 2^32-1",
+         [&] {
+             unsigned int before = 0;
+             unsigned int after = 0;
+             g.getVideoMixerLatency(before);
+             const bool taken = g.updateVideoMixerLatency(UINT_MAX);
+             g.getVideoMixerLatency(after);
+             return taken || after != before;
+         },
+         "updateVideoMixerLatency refused: mixer latency (ms) 4294967295"},
+        {"attaching the attached pattern", [&] { return g.addSourceToGraphSync(P); },
+         QStringLiteral("addSourceToGraphSync refused: source %1 is already attached").arg(P)},
+        {"attaching the attached text, async", [&] { return g.addSourceToGraphAsync(T); },
+         QStringLiteral("addSourceToGraphAsync refused: source %1 is already attached").arg(T)},
+        {"range conversion of an unknown id", [&] { return g.enableYuvFullToLimited(999999, true); },
+         "enableYuvFullToLimited refused: source 999999 is no video capture of the graph"},
     };
     const std::vector<Row> films = {
         {"play mode 99", [&] { return g.setFilmPlayMode(F, FILM_PLAY_MODE(99)); }},
         {"position -1", [&] { return g.setFilmPosition(F, -1); }},
         {"position 2^62", [&] { return g.setFilmPosition(F, qint64(1) << 62); }},
         {"position of an unknown id", [&] { return g.setFilmPosition(999, 0); }},
+        {"play mode of an unknown id", [&] { return g.setFilmPlayMode(999999, FILM_PLAY_MODE_REPEAT); },
+         "setFilmPlayMode refused: source 999999 is no film of the graph"},
     };
     const std::vector<Row> sound = {
         {"pitch NaN", [&] { return g.setPitch(F, float(kNaN)); }},
@@ -264,6 +324,35 @@ TEST_F(FrontGraphTest, CallsThatCannotActAnswerFalseAndChangeNothing)
         {"volume inf", [&] { return g.setVolume(A, 0, kInf); }},
         {"volume -1", [&] { return g.setVolume(A, 0, -1); }},
         {"audio delay -5", [&] { return g.setAudioDelay(A, 0, -5); }},
+        {"level interval INT_MAX",
+         [&] {
+             const bool taken = g.setAudioLevelsUpdatingInterval(A, 0, INT_MAX);
+             int interval = 0;
+             g.getAudioLevelsUpdatingInterval(A, 0, interval);
+             return taken || interval == INT_MAX;
+         },
+         "setAudioLevelsUpdatingInterval refused: level interval (ms) 2147483647"},
+    };
+    // Settings that answer nothing: their line is their answer, and a source made after them joins.
+    const std::vector<Row> settings = {
+        {"drawn picture at alpha +inf", [&] { g.updateImageOverlayParam(QRect(0, 0, 64, 64), kInf); return false; },
+         "updateImageOverlayParam refused: alpha inf"},
+        {"mixer sound 0 Hz, 0 channels", [&] { g.setAudioMixerOutputProperty(0, 0); return false; },
+         "setAudioMixerOutputProperty refused: sample rate 0"},
+        {"mixer sound -1 Hz, -1 channels", [&] { g.setAudioMixerOutputProperty(-1, -1); return false; },
+         "setAudioMixerOutputProperty refused: sample rate -1"},
+        {"video output 99", [&] { g.setVideoOutput(VIDEO_OUTPUT(99)); return false; },
+         "setVideoOutput refused: video output 99"},
+        {"audio input 99", [&] { g.setAudioInput(AUDIO_INPUT(99)); return false; },
+         "setAudioInput refused: audio input 99"},
+        {"mixer rate 0/0",
+         [&] {
+             ZuririVEV::Graph::KivGstVideoMixerParam mixer;
+             mixer.frameRate = KivGstFrameRate(0, 0);
+             g.setVideoMixerOutputProperty(mixer);
+             return false;
+         },
+         "setVideoMixerOutputProperty refused: frame rate 0/0"},
     };
     const std::vector<Row> tracks = {
         {"volume track -1", [&] { return g.setVolume(A, -1, 0.5); }},
@@ -278,12 +367,18 @@ TEST_F(FrontGraphTest, CallsThatCannotActAnswerFalseAndChangeNothing)
         {"monitor off track 99", [&] { return g.removeAudioMonitor(A, 99); }},
         {"mute of an unknown id", [&] { return g.setMute(999, 0, true); }},
     };
-    for (const auto* table : {&placements, &films, &sound, &tracks}) {
+    for (const auto* table : {&placements, &films, &sound, &tracks, &settings}) {
         for (const Row& row : *table) {
+            const qsizetype logged = KivTestEngine::logText().size();
             EXPECT_FALSE(row.act()) << row.call;
+            expectOneLine(logged, row.line, row.call);
             expectUnchanged(row.call);
         }
     }
+    KivGstTextParam words = textParam(QStringLiteral("after"));
+    const int text = attach(graph->createTextSourceSync(words), place(640, 360, 640, 120));
+    EXPECT_GE(text, 0) << errorLines().toStdString();
+    EXPECT_TRUE(graph->removeSourceFromGraphSync(text) && graph->deleteSource(text));
     expectRecordsAsBefore();
 }
 
@@ -303,9 +398,12 @@ TEST_F(FrontGraphTest, SourcesAndOutputsThatCannotWorkGetNoId)
     const auto server = [](G& g, int port) {
         return g.createServerSourceSync(SERVER_SOURCE_TYPE(0), port, ZuririVEV::KivGstAudioOutputParam(), 120, true);
     };
+    KivGstWebrtcParam noSession;
     const struct {
         const char* call;
         std::function<int(G&)> act;
+        // The refusal's line; rows without one are not looked up in the log.
+        QString line = {};
     } rows[] = {
         {"test source 0x0", [](G& g) { return g.createVideoTestSourceSync(VIDEO_PATTERN_SMPTE, QSize(0, 0), KivGstFrameRate(30, 1)); }},
         {"test source 0x0, async", [](G& g) { return g.createVideoTestSourceAsync(VIDEO_PATTERN_SMPTE, QSize(0, 0), KivGstFrameRate(30, 1)); }},
@@ -326,11 +424,34 @@ TEST_F(FrontGraphTest, SourcesAndOutputsThatCannotWorkGetNoId)
         {"SRT to port 70000", [=](G& g) { KivGstSrtStreamParam p = srtTo(70000); return g.addStream(p, encoder); }},
         {"SRT to port 0", [=](G& g) { KivGstSrtStreamParam p = srtTo(0); return g.addStream(p, encoder); }},
         {"preview without renderer", [](G& g) { return g.addPrevew(nullptr); }},
+        {"test source of pattern 99",
+         [](G& g) { return g.createVideoTestSourceSync(VIDEO_PATTERN(99), QSize(320, 240), KivGstFrameRate(30, 1)); },
+         "createVideoTestSourceSync refused: pattern 99"},
+        {"text \"\"", [](G& g) { KivGstTextParam p = textParam(QString()); return g.createTextSourceSync(p); },
+         "createTextSourceSync refused: text \"\" is empty"},
+        {"desktop sound from \"\"",
+         [=](G& g) { return g.createDesktopAudioCaptureDeviceSync(QString(), sampleRate, AUDIO_FORMAT_S16LE, 2); },
+         "createDesktopAudioCaptureDeviceSync refused: device path \"\" is empty"},
+        {"encoder of key-frame interval 0", [](G& g) { return g.addEncoder(encoderOf(QSize(320, 240), 2000, 0)); },
+         "addEncoder refused: key-frame interval (frames) 0"},
+        {"WebRTC of an empty parameter", [&](G& g) { return g.addWebrtc(noSession); },
+         "addWebrtc refused: address \"\" is not an address"},
+        {"streaming status of an unknown sink", [](G& g) { return g.getStreamingStatus(4242); },
+         "getStreamingStatus refused: sink 4242 is no stream of the graph"},
     };
     for (const auto& row : rows) {
+        const qsizetype logged = KivTestEngine::logText().size();
         EXPECT_EQ(row.act(*graph), -1) << row.call;
+        expectOneLine(logged, row.line, row.call);
         expectUnchanged(row.call);
     }
+    // A sink once removed has no status either.
+    const int removed = removedSink();
+    ASSERT_GE(removed, 0);
+    const qsizetype logged = KivTestEngine::logText().size();
+    EXPECT_EQ(graph->getStreamingStatus(removed), -1);
+    expectOneLine(logged, QStringLiteral("getStreamingStatus refused: sink %1 is no stream of the graph").arg(removed),
+                  "streaming status of a removed sink");
     // Nothing the rows refused took an id: the next source is numbered after the fixture's own.
     const int next = graph->createVideoTestSourceSync(VIDEO_PATTERN_SNOW, QSize(64, 48), KivGstFrameRate(30, 1));
     EXPECT_EQ(next, A + 1);

@@ -558,4 +558,42 @@ TEST(DialogAddDeviceCommit, ASampledKeyColourReachesTheCanvasAndCancelTakesItBac
         QApplication::restoreOverrideCursor();
 }
 
+// An entry added by name goes after the listed devices, shown elided when it is too long for the
+// list and whole in its tool tip, and leaves the choice made as it was.
+TEST(DialogAddDevice, AnAddedDeviceItemGoesLastAndLeavesTheChoice)
+{
+    auto services = threeCameras();
+    services->usedDeviceIds = {"cam1"};
+    DialogAddDevice dialog;
+    AVSource source;
+    source.type = AVSource::VIDEO_DEVICE;
+    dialog.setAVSource(source, std::move(services), true, QSize(1920, 1080));
+    auto* devices = dialog.findChild<QComboBox*>("cbDevice");
+    ASSERT_EQ(devices->count(), 3);
+    const QString longName = QString("Capture card with a very long product name ").repeated(4);
+    struct Case {
+        QString name;
+        bool whole;
+    };
+    const Case cases[] = {{"Camera", true}, {longName, false}, {"", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const int before = devices->count();
+        dialog.addDeviceItem(c.name);
+        ASSERT_EQ(devices->count(), before + 1);
+        const int added = devices->count() - 1;
+        if (c.whole) {
+            EXPECT_EQ(devices->itemText(added), c.name);
+        } else {
+            EXPECT_LT(devices->itemText(added).size(), c.name.size());
+            EXPECT_TRUE(devices->itemText(added).endsWith(QChar(0x2026))) << devices->itemText(added).toStdString();
+        }
+        EXPECT_EQ(devices->itemData(added, Qt::ToolTipRole).toString(), c.name);
+        EXPECT_FALSE(devices->itemData(added, Qt::UserRole).isValid()) << "an added entry names no device";
+        EXPECT_EQ(devices->currentData().toString(), QStringLiteral("cam2"));
+        EXPECT_EQ(dialog.editedSource().deviceId, QStringLiteral("cam2"));
+        EXPECT_EQ(devices->itemData(0, Qt::UserRole).toString(), QStringLiteral("cam1"));
+    }
+}
+
 } // namespace
