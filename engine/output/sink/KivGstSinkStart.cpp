@@ -14,9 +14,12 @@ const gint64 kLongestHold = 5 * GST_SECOND;
 // Frames left out while a key frame is awaited, at the most: an encoder that never marks one
 // still gets its recording.
 const int kMostFramesBeforeKey = 300;
-// Key frames asked for again, at the most, while the sound the pad sees begins after the frame; the
-// frames before that sound are left out all the same.
+// Key frames asked for again, at the most, while the sound the pad sees begins after the frame or
+// frames are left out before a key frame; the frames before it are left out all the same.
 const int kMostKeyFramesAsked = 10;
+// Frames left out before a key frame between two asks: a busy encoder may have started after the
+// first ask (it forgets what it was asked before its start), or an ask may be lost on its way.
+const int kFramesBetweenAsks = 8;
 // How long the first key frame waits for the output's first sound, at the most: only then is it
 // known whether the sound begins before the frame or after it.
 const auto kLongestSoundWait = std::chrono::milliseconds(500);
@@ -40,6 +43,7 @@ void KivGstSinkStart::begin(GstPad* videoPad, GstPad* audioPad)
     mReleasing = false;
     mFramesBeforeKey = 0;
     mKeyFramesAsked = 0;
+    mKeyFrameAt = -1;
     if (videoPad)
         mVideo = {KivGst::share(videoPad), gst_pad_add_probe(videoPad, kProbeType, onLeading, this, nullptr)};
     if (audioPad) {
@@ -99,7 +103,15 @@ GstPadProbeReturn KivGstSinkStart::onLeading(GstPad* pad, GstPadProbeInfo* info,
         // A frame that needs the frames before it cannot begin a file.
         if (!self->mSoundLeads && GST_BUFFER_FLAG_IS_SET(buffer, GST_BUFFER_FLAG_DELTA_UNIT)
             && self->mFramesBeforeKey < kMostFramesBeforeKey) {
+            // The encoder runs now (its frame is here): it is asked at once, and again while none comes.
+            const bool ask =
+                self->mFramesBeforeKey % kFramesBetweenAsks == 0 && self->mKeyFramesAsked < kMostKeyFramesAsked;
             ++self->mFramesBeforeKey;
+            self->mKeyFramesAsked += ask ? 1 : 0;
+            const gint64 at = self->mKeyFrameAt;
+            lock.unlock();
+            if (ask)
+                askForKeyFrameAt(pad, at < 0 ? GST_CLOCK_TIME_NONE : GstClockTime(at));
             return GST_PAD_PROBE_DROP;
         }
         if (!self->mSoundLeads && self->mAudio.probe && self->mHeld.empty()) {
@@ -119,6 +131,7 @@ GstPadProbeReturn KivGstSinkStart::onLeading(GstPad* pad, GstPadProbeInfo* info,
             const bool ask = self->mKeyFramesAsked < kMostKeyFramesAsked;
             self->mKeyFramesAsked += ask ? 1 : 0;
             const gint64 sound = self->mHeld.front().runningTime;
+            self->mKeyFrameAt = sound;
             lock.unlock();
             if (ask)
                 askForKeyFrameAt(pad, GstClockTime(sound));

@@ -66,5 +66,6 @@ private:
     bool mReleasing = false; // and is going out now, on the sound's thread
     int mFramesBeforeKey = 0; // frames left out before the first key frame
     int mKeyFramesAsked = 0;  // key frames asked for again since the start
+    gint64 mKeyFrameAt = -1;  // the running time the key frame is asked for at, -1: at once
     std::deque<Held> mHeld;
 };

@@ -8,8 +8,8 @@
 // more than the mixer waits for is late: while it catches up (a stalled server handing over what
 // it held), the times go on and the late reads are left out, so the input stays on time. A read
 // longer than that wait (a server that hands its sound over seconds at a time) is a handover of its
-// own, never a held backlog: the capture asks the mixer to wait a share of its length longer for
-// it (roomFor), so a handover that comes up to that much late goes on the times and is heard whole;
+// own, never a held backlog: the capture places it at its arrival and asks the mixer to wait a share
+// of its length for it (roomFor), so a handover that comes up to that much late goes on the times and is heard whole;
 // later still, it starts the times again and is kept whole. The times
 // start again from the buffer's arrival when late sound does not catch up (a device slower than the
 // clock, sound the server lost), runs further ahead of the clock than a burst can, or stays ahead
@@ -44,8 +44,8 @@ public:
     // The next buffer starts the times again (the input was opened anew).
     void restart();
     // How much later than its arrival a read of that length may come and still go on the times:
-    // a share of a handover, none for a read within the late limit. The capture adds it to the
-    // latency it tells the mixer, so that the mixer waits for it.
+    // a share of a handover, none for a read within the late limit. The capture tells the mixer it
+    // in place of the handover's length, so that the mixer waits that long for it and no longer.
     GstClockTime roomFor(GstClockTime read) const { return read > mLimits.late ? read / kHandoverRoomShare : 0; }
 
 private:

@@ -119,8 +119,8 @@ void LiveCaptureWatch::noteCaps(GstEvent* event)
     mFrameBytes = GST_AUDIO_INFO_BPF(&audio);
 }
 
-// The capture's least latency is its read; a handover that comes a little late keeps its times
-// (LiveAudioStamp::roomFor), so the mixer waits that much longer for it.
+// The capture's least latency is its read. A handover plays from its arrival on (arrivalOf), so
+// the mixer waits for it only as long as it may come late (LiveAudioStamp::roomFor), not its length.
 void LiveCaptureWatch::giveRoom(GstQuery* query)
 {
     gboolean live = FALSE;
@@ -139,13 +139,24 @@ void LiveCaptureWatch::giveRoom(GstQuery* query)
     }
     if (room == 0)
         return;
-    const GstClockTime waited = least + room;
-    gst_query_set_latency(query, live, waited, GST_CLOCK_TIME_IS_VALID(most) ? std::max(most, waited) : most);
+    gst_query_set_latency(query, live, room, GST_CLOCK_TIME_IS_VALID(most) ? std::max(most, room) : most);
     if (!changed)
         return;
     g_autofree gchar* name = gst_element_get_name(mCapture.get());
-    KIVLOG(LOG_LEVEL_INFO, "%s hands its sound over %lld ms at a time: the mixer waits %lld ms more for it", name,
+    KIVLOG(LOG_LEVEL_INFO, "%s hands its sound over %lld ms at a time: the mixer waits %lld ms for it", name,
            static_cast<long long>(least / GST_MSECOND), static_cast<long long>(room / GST_MSECOND));
+}
+
+// A read's first sample as the clock saw it come in. A handover's stamp puts its sound before its
+// arrival by its whole length, which the mixer and every output behind it would wait for: the
+// handover is placed at its arrival instead, and plays from there.
+GstClockTime LiveCaptureWatch::arrivalOf(GstBuffer* buffer, GstClockTime duration) const
+{
+    const GstClockTime stamped = GST_BUFFER_PTS(buffer);
+    if (mStamp.roomFor(duration) == 0)
+        return stamped;
+    const GstClockTime now = gst_element_get_current_running_time(mCapture.get());
+    return GST_CLOCK_TIME_IS_VALID(now) ? std::max(now, stamped) : stamped;
 }
 
 bool LiveCaptureWatch::restamp(GstPadProbeInfo* info)
@@ -155,7 +166,8 @@ bool LiveCaptureWatch::restamp(GstPadProbeInfo* info)
     if (mRate <= 0 || mFrameBytes <= 0)
         return true;
     const guint64 samples = gst_buffer_get_size(buffer) / guint(mFrameBytes);
-    const LiveAudioStamp::Stamp stamp = mStamp.next(GST_BUFFER_PTS(buffer), samples, mRate);
+    const GstClockTime arrival = arrivalOf(buffer, gst_util_uint64_scale_int(samples, GST_SECOND, mRate));
+    const LiveAudioStamp::Stamp stamp = mStamp.next(arrival, samples, mRate);
     if (!GST_CLOCK_TIME_IS_VALID(stamp.time))
         return true;
     if (stamp.late) {

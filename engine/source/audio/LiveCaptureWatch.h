@@ -10,7 +10,8 @@
 #include <mutex>
 
 // Watches the output of a live audio capture element in a running graph. Its buffers get
-// continuous times (LiveAudioStamp), its latency leaves a handover room to come a little late,
+// continuous times (LiveAudioStamp), a handover plays from its arrival, its latency leaves a
+// handover room to come a little late,
 // and sound too late for the mixer is left out; when the
 // element fails because its sound server went away, its end of stream (if any) is kept from the
 // mixer, so the rest of the graph goes on, and the loss is reported once; the element is opened
@@ -40,8 +41,10 @@ private:
     // False for a buffer that is left out.
     bool restamp(GstPadProbeInfo* info);
     void noteCaps(GstEvent* event);
-    // Adds the room a handover has to the latency the capture answers.
+    // Answers the room a handover has in place of the latency the capture answers.
     void giveRoom(GstQuery* query);
+    // Under mLock: where the read of that length begins on the clock.
+    GstClockTime arrivalOf(GstBuffer* buffer, GstClockTime duration) const;
     // Under mLock, as the buffer after a stretch of late sound is kept.
     void logLeftOut(const LiveAudioStamp::Stamp& kept);
     void noteEnded();

@@ -4,7 +4,9 @@
 #include "KivTestBufferCount.h"
 #include "KivTestEngine.h"
 #include "KivTestPadProbe.h"
+#include "KivTestPlacement.h"
 #include "KivTestProfiles.h"
+#include "KivTestTextParams.h"
 #include "PulseTestServer.h"
 #include "SoundMeasure.h"
 #include "../output/OutputTestGraph.h"
@@ -18,7 +20,9 @@
 #include "graph/variants/KivGstPipGraph.h"
 #include "source/audio/AudioCaptureSource.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -44,6 +48,8 @@ public:
     using KivGstPipGraph::audioMixer;
     using KivGstPipGraph::sourceCreation;
     using KivGstPipGraph::sources;
+    // The canvas's picture on its way to the encoders.
+    GstElement* videoTee() { return outputs().tees().videoTee; }
 };
 
 // The mixer's newest input pad: the input's, as its silent input was linked first.
@@ -135,8 +141,10 @@ protected:
         KivTestEngine::start();
         if (!PulseTestServer::PrivateServer::canRun())
             GTEST_SKIP() << "no PulseAudio";
-        server = std::make_unique<PulseTestServer::PrivateServer>(sines());
-        ASSERT_TRUE(server->start());
+        if (ownsServer()) {
+            server = std::make_unique<PulseTestServer::PrivateServer>(sines());
+            ASSERT_TRUE(server->start());
+        }
         canvas = std::make_unique<AudioCanvas>();
         QObject::connect(&graph(), &KivGstBaseGraph::addSourceStatus, &graph(),
                          [this](ADD_SOURCE_STATUS status, int id) { added << qMakePair(int(status), id); },
@@ -157,11 +165,13 @@ protected:
     {
         return {{QStringLiteral("kiv_tone"), 440, {}}};
     }
+    // False for a program that its parent test started on the parent's server.
+    virtual bool ownsServer() const { return true; }
 
     // An input of the server on the canvas, its monitor playing to the server's null sink.
     AudioCaptureSource* addInput(const QString& name)
     {
-        const int index = server->sourceIndexOf(name);
+        const int index = PulseTestServer::sourceIndex(name);
         if (index < 0)
             return nullptr;
         auto* source = new AudioCaptureSource(graph().sourceCreation().takeSourceId(), false, true);
@@ -317,8 +327,8 @@ TEST_F(LiveAudioInputTest, AHandoverThatComesALittleLateIsRecordedWithoutAHole)
     ASSERT_NE(addInput(QStringLiteral("kiv_tone")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
     GstElement* mixer = graph().audioMixer().element();
     // When the last handover reached the mixer (microseconds of the monotonic clock), and whether
-    // its times were as far behind the clock as it is long: they no longer run ahead of its arrival,
-    // as a first handover that came early in the input's start leaves them for a settling time.
+    // its times begin at the clock: they no longer run ahead of its arrival, as a first handover
+    // that came early in the input's start leaves them for a settling time.
     std::atomic<int> handovers{0};
     std::atomic<gint64> lastHandover{0};
     std::atomic<bool> onArrival{false};
@@ -327,8 +337,7 @@ TEST_F(LiveAudioInputTest, AHandoverThatComesALittleLateIsRecordedWithoutAHole)
         if (GST_BUFFER_DURATION(sound) < GST_SECOND)
             return GST_PAD_PROBE_OK;
         const GstClockTime now = gst_element_get_current_running_time(mixer);
-        const GstClockTime end = GST_BUFFER_PTS(sound) + GST_BUFFER_DURATION(sound);
-        onArrival = GST_CLOCK_TIME_IS_VALID(now) && now + 50 * GST_MSECOND >= end;
+        onArrival = GST_CLOCK_TIME_IS_VALID(now) && now + 50 * GST_MSECOND >= GST_BUFFER_PTS(sound);
         lastHandover = g_get_monotonic_time();
         ++handovers;
         return GST_PAD_PROBE_OK;
@@ -756,3 +765,122 @@ TEST_F(LiveAudioInputTest, EveryKindOfInputReportsItsServersLossAndReturn)
 }
 
 } // namespace
+
+namespace {
+const char* kKilledRecordPath = "KIV_KILLED_RECORD_PATH";
+const char* kKilledRecordFormat = "KIV_KILLED_RECORD_FORMAT";
+
+// The running time of the newest picture that passed the pad, -1 before the first.
+class NewestPicture {
+public:
+    explicit NewestPicture(GstElement* element)
+        : mPad(KivGst::adopt(element ? gst_element_get_static_pad(element, "sink") : nullptr)),
+          mProbe(KivGst::share(mPad.get()), GST_PAD_PROBE_TYPE_BUFFER, [this](GstPadProbeInfo* info) {
+              note(GST_PAD_PROBE_INFO_BUFFER(info));
+              return GST_PAD_PROBE_OK;
+          })
+    {
+    }
+    bool attached() const { return mProbe.attached(); }
+    gint64 runningTime() const { return mNewest; }
+
+private:
+    void note(GstBuffer* buffer)
+    {
+        g_autoptr(GstEvent) event = gst_pad_get_sticky_event(mPad.get(), GST_EVENT_SEGMENT, 0);
+        const GstSegment* segment = nullptr;
+        if (!event || !GST_BUFFER_PTS_IS_VALID(buffer))
+            return;
+        gst_event_parse_segment(event, &segment);
+        const guint64 time = gst_segment_to_running_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
+        if (time != GST_CLOCK_TIME_NONE)
+            mNewest = gint64(time);
+    }
+
+    KivGst::Handle<GstPad> mPad;
+    std::atomic<gint64> mNewest{-1};
+    KivTestPadProbe mProbe;
+};
+
+// A program started by the kill test: the tone of the parent's server is its own.
+class KilledRecordingChild : public LiveAudioInputTest {
+protected:
+    bool ownsServer() const override { return false; }
+};
+} // namespace
+
+// Runs only as the child of the kill test: a text and the tone on the canvas, recorded until the
+// program is killed; says when the canvas has made its picture of 8 s after the recording began.
+TEST_F(KilledRecordingChild, DISABLED_RecordsATextAndTheToneUntilKilled)
+{
+    KivGstTextParam title = textParam(QStringLiteral("On air"));
+    const int text = graph().createTextSourceSync(title);
+    ASSERT_GE(text, 0);
+    ASSERT_TRUE(graph().setOverlayInfo(text, place(0, 0, kCanvasWidth, kCanvasHeight / 2)));
+    ASSERT_TRUE(graph().addSourceToGraphSync(text));
+    ASSERT_NE(addInput(QStringLiteral("kiv_tone")), nullptr) << KivTestEngine::logText().right(3000).toStdString();
+    NewestPicture canvasPicture(graph().videoTee());
+    ASSERT_TRUE(canvasPicture.attached());
+    // The running time at which the input's last handover reached the mixer.
+    GstElement* mixer = graph().audioMixer().element();
+    std::atomic<int> handovers{0};
+    std::atomic<gint64> handedOver{-1};
+    KivTestPadProbe watch(newestInput(mixer), GST_PAD_PROBE_TYPE_BUFFER, [&](GstPadProbeInfo* info) {
+        if (GST_BUFFER_DURATION(GST_PAD_PROBE_INFO_BUFFER(info)) >= GST_SECOND) {
+            handedOver = gint64(gst_element_get_current_running_time(mixer));
+            ++handovers;
+        }
+        return GST_PAD_PROBE_OK;
+    });
+    ASSERT_TRUE(watch.attached());
+    // The recording begins just before the next handover is due, so that the kill comes as long
+    // after a handover as it can.
+    ASSERT_TRUE(KivTestEngine::waitFor([&] { return handovers >= 2; }, kKivTestFlowTimeoutMs));
+    const gint64 last = handedOver;
+    ASSERT_TRUE(KivTestEngine::waitFor(
+        [&] { return canvasPicture.runningTime() >= last + 1700 * gint64(GST_MSECOND); }, kKivTestFlowTimeoutMs));
+    KivGstRecordParam param(FILE_FORMAT(qEnvironmentVariableIntValue(kKilledRecordFormat)),
+                            qEnvironmentVariable(kKilledRecordPath));
+    const gint64 started = gint64(gst_element_get_current_running_time(graph().getPipeline()));
+    const int sink = graph().addRecord(param, graph().addEncoder(h264At(QSize(kCanvasWidth, kCanvasHeight))));
+    ASSERT_GE(sink, 0);
+    if (KivTestEngine::waitFor([&] { return canvasPicture.runningTime() >= started + 8 * gint64(GST_SECOND); },
+                               kKivTestFlowTimeoutMs)) {
+        printf("the canvas made 8 s\n");
+        fflush(stdout);
+    }
+    KivTestEngine::waitFor([] { return false; }, 100000);
+}
+
+// A text and the tone on the canvas, recorded in each container and the program killed once its
+// canvas has made 8 s of picture since the recording began: every file holds the picture and the
+// sound up to half a second before the kill. The input hands its sound over two seconds at a
+// time: while its handovers were stamped before their arrival by their whole length, the mixer,
+// and every output behind it, waited that long, and the files lost about 2 s.
+TEST_F(LiveAudioInputTest, AKilledRecordingWithAnInputKeepsAllButItsLastHalfSecond)
+{
+    const struct {
+        FILE_FORMAT format;
+        const char* file;
+    } containers[] = {{FILE_FORMAT_MP4, "killed.mp4"}, {FILE_FORMAT_MKV, "killed.mkv"}, {FILE_FORMAT_MOV, "killed.mov"}};
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const auto& container : containers) {
+        auto child = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kKilledRecordPath, dir.filePath(container.file));
+        environment.insert(kKilledRecordFormat, QString::number(int(container.format)));
+        // A killed child cannot remove its scratch folder: it makes it inside this test's.
+        environment.insert(QStringLiteral("TMPDIR"), dir.path());
+        child->setProcessEnvironment(environment);
+        child->start(QCoreApplication::applicationFilePath(),
+                     {"--gtest_also_run_disabled_tests",
+                      "--gtest_filter=KilledRecordingChild.DISABLED_RecordsATextAndTheToneUntilKilled"});
+        children.push_back(std::move(child));
+    }
+    ASSERT_TRUE(OutputTestSupport::killEachAfterItSays(children, "the canvas made 8 s", 0, kKivTestFlowTimeoutMs + 30000));
+    for (const auto& container : containers) {
+        const StreamSpans spans = streamSpans(dir.filePath(container.file));
+        EXPECT_GE(spans.video, 7.5) << container.file;
+        EXPECT_GE(spans.audio, 7.5) << container.file;
+    }
+}

@@ -4,6 +4,7 @@
 #include "OutputTestRig.h"
 
 #include "core/handles/KivGstHandle.h"
+#include "core/helpers/GraphHelper.h"
 #include "core/param/KivGstRecordParam.h"
 #include "output/sink/KivGstRecordSink.h"
 
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QRecursiveMutex>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -27,6 +29,8 @@
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include <gst/video/video.h>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +222,80 @@ TEST(RecordSinkTest, ARecordingJoiningARunningEncoderBeginsAtAKeyFrame)
         EXPECT_EQ(media.errors, QString());
         EXPECT_EQ(media.videoFrames, sent[container.format]->count());
         EXPECT_NEAR(media.videoStart - media.startTime, 0.0, 0.5 / 30);
+    }
+}
+
+namespace {
+// The frames an output left out before its first key frame, as the log said: 0 when it said none.
+int framesLeftOutAtTheStart(const QString& log)
+{
+    static const QRegularExpression line(QStringLiteral("the output begins at its first key frame: (\\d+) frames"));
+    int most = 0;
+    for (auto match = line.globalMatch(log); match.hasNext();)
+        most = std::max(most, match.next().captured(1).toInt());
+    return most;
+}
+
+// Keeps the first asks for a key frame that leave the encoder's tee from reaching the encoder, as
+// a busy encoder that starts after an ask forgets it.
+class LostKeyFrameAsks {
+public:
+    LostKeyFrameAsks(KivGstEncoder& encoder, int lost)
+        : mLost(lost), mProbe(teeInput(encoder), GST_PAD_PROBE_TYPE_EVENT_UPSTREAM, [this](GstPadProbeInfo* info) {
+              if (!gst_video_event_is_force_key_unit(GST_PAD_PROBE_INFO_EVENT(info)) || mLost.fetch_sub(1) <= 0)
+                  return GST_PAD_PROBE_OK;
+              return GST_PAD_PROBE_DROP;
+          })
+    {
+    }
+    bool attached() const { return mProbe.attached(); }
+
+private:
+    static KivGst::Handle<GstPad> teeInput(KivGstEncoder& encoder)
+    {
+        GstPad* out = encoder.getTeeSrcPad(KIV_MEDIA_TYPE_VIDEO);
+        if (!out)
+            return {};
+        KivGst::Handle<GstElement> tee = KivGst::adopt(gst_pad_get_parent_element(out));
+        GraphHelper::releaseTeePad(out);
+        gst_object_unref(out);
+        return KivGst::adopt(tee ? gst_element_get_static_pad(tee.get(), "sink") : nullptr);
+    }
+
+    std::atomic<int> mLost;
+    KivTestPadProbe mProbe;
+};
+} // namespace
+
+// A recording that joins a running encoder within its group of frames, whose first asks for a key
+// frame never reach the encoder: the recording asks again while it leaves frames out, and begins
+// within half a second of frames instead of at the encoder's next key frame, two seconds on.
+TEST(RecordSinkTest, ARecordingWhoseAskForAKeyFrameIsLostBeginsAtOnce)
+{
+    KivTestEngine::start();
+    QTemporaryDir dir;
+    for (const int lost : {1, 2}) {
+        SCOPED_TRACE(lost);
+        OutputTestRig rig;
+        ASSERT_TRUE(rig.ready());
+        ASSERT_NE(rig.addRecord(1, FILE_FORMAT_MKV, dir.filePath("first.mkv")), nullptr);
+        KivTestSinkCount first(rig.graph().pipeline(), 1);
+        // Within the encoder's first group of frames, well before its next key frame.
+        ASSERT_TRUE(first.waitFor(8)) << first.count();
+        LostKeyFrameAsks asks(rig.encoder(), lost);
+        ASSERT_TRUE(asks.attached());
+        const qsizetype before = KivTestEngine::logText().size();
+        const QString late = dir.filePath(QString("late-%1.mp4").arg(lost));
+        std::unique_ptr<KivTestSinkCount> sent;
+        ASSERT_NE(rig.addRecord(2, FILE_FORMAT_MP4, late, sent), nullptr);
+        ASSERT_TRUE(sent->waitFor(30)) << sent->count();
+        ASSERT_TRUE(rig.removeSink(2));
+        ASSERT_TRUE(rig.removeSink(1));
+        const QString said = KivTestEngine::logText().mid(before);
+        EXPECT_LE(framesLeftOutAtTheStart(said), 15) << said.right(3000).toStdString();
+        const DecodedMedia media = decodeMedia(late);
+        EXPECT_EQ(media.errors, QString());
+        EXPECT_EQ(media.videoFrames, sent->count());
     }
 }
 

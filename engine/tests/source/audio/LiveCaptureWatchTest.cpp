@@ -85,14 +85,16 @@ TEST_F(LiveCaptureWatchTest, SoundLeftOutAsTooLateIsLoggedOnceWithHowMuch)
 }
 
 // The capture answers the mixer's latency query with its read: one that hands its sound over two
-// seconds at a time is waited for a quarter of a second longer, one that reads every 10 ms as it is.
-TEST_F(LiveCaptureWatchTest, AHandoverIsWaitedForLongerThanItsRead)
+// seconds at a time plays from its arrival and is waited for a quarter of a second, as late as it
+// may come, not its two seconds (every output ran that much behind the canvas); one that reads
+// every 10 ms as it is.
+TEST_F(LiveCaptureWatchTest, AHandoverIsWaitedForOnlyAsLongAsItMayComeLate)
 {
     struct Case {
         GstClockTime read;
         GstClockTime answered;
     };
-    for (const Case& c : {Case{2 * GST_SECOND, 2250 * kWatchedMs}, Case{10 * kWatchedMs, 10 * kWatchedMs}}) {
+    for (const Case& c : {Case{2 * GST_SECOND, 250 * kWatchedMs}, Case{10 * kWatchedMs, 10 * kWatchedMs}}) {
         WatchedInput input(mPipeline);
         g_object_set(input.source, "is-live", TRUE, "min-latency", gint64(c.read), "max-latency",
                      gint64(3 * GST_SECOND), nullptr);
