@@ -184,21 +184,8 @@ void MainPage::setVisible(bool visible)
         panel->setVisible(visible && m_chatKeywords->panelShown());
 }
 
+void MainPage::addCdnItem(const QString& name) { m_recordStream->destinations().addCdnItem(name); }
 
-void MainPage::addCdnItem(const QString& name)
-{
-    if (m_recordStream->form().cbCdnSelect)
-        m_recordStream->form().cbCdnSelect->addItem(name);
-}
+void MainPage::removeCdnItem(int index) { m_recordStream->destinations().removeCdnItem(index); }
 
-void MainPage::removeCdnItem(int index)
-{
-    if (m_recordStream->form().cbCdnSelect)
-        m_recordStream->form().cbCdnSelect->removeItem(index);
-}
-
-void MainPage::setCurrentIndexOfCdnItem(int index)
-{
-    if (m_recordStream->form().cbCdnSelect)
-        m_recordStream->form().cbCdnSelect->setCurrentIndex(index);
-}
+void MainPage::setCurrentIndexOfCdnItem(int index) { m_recordStream->destinations().setCurrentIndexOfCdnItem(index); }

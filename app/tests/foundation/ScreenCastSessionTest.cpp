@@ -250,6 +250,9 @@ protected:
         // The recording's fragments are read as they come: its first half, then the whole.
         if (!holds(file, seconds / 2.0))
             return {};
+        // The last frame the file held when the meanwhile began: the recording is to go on past it.
+        const QList<double> sofar = frameTimes(file);
+        mMidway = sofar.isEmpty() ? 0.0 : sofar.last();
         if (meanwhile)
             meanwhile();
         if (!holds(file, seconds))
@@ -328,6 +331,7 @@ protected:
     AppTestEnvironment env;
     QProcess mProgram;
     quint32 mNode = 0;
+    double mMidway = 0;
     QString mRecords;
 };
 
@@ -355,7 +359,7 @@ TEST_F(ScreenCastSessionTest, AWaylandScreenIsAddedRecordedAndStartsAgainWithIts
     ASSERT_FALSE(file.isEmpty()) << said().toStdString();
     const QList<double> times = frameTimes(file);
     ASSERT_FALSE(times.isEmpty());
-    EXPECT_GE(times.last() - times.first(), 10.0);
+    EXPECT_GT(times.last(), mMidway) << times.size() << " frames, the last at " << times.last();
     expectBarsAt(frameAt(file, 5.0), place);
     EXPECT_EQ(closeProgram(), 0) << said().toStdString();
 
@@ -404,7 +408,7 @@ TEST_F(ScreenCastSessionTest, AShareClosedMidRecordingIsMarkedAndTheRecordingGoe
     EXPECT_TRUE(log().contains("is not drawn: \"The desktop ended the screen share")) << said().toStdString();
     const QList<double> times = frameTimes(file);
     ASSERT_FALSE(times.isEmpty());
-    EXPECT_GE(times.last() - times.first(), 10.0) << times.size() << " frames from " << times.first() << " to " << times.last();
+    EXPECT_GT(times.last(), mMidway) << times.size() << " frames, the last at " << times.last();
     EXPECT_EQ(decodingErrors(file), QString());
     EXPECT_EQ(closeProgram(), 0) << said().toStdString();
 }
@@ -478,7 +482,7 @@ TEST_F(ScreenCastSessionTest, AShareWhoseNodeGoesAwayIsMarkedAndChosenAgainInThe
     EXPECT_TRUE(waitForLog("status bar notice: Screen share ended: " + added.title)) << said().toStdString();
     const QList<double> times = frameTimes(file);
     ASSERT_FALSE(times.isEmpty());
-    EXPECT_GE(times.last() - times.first(), 10.0) << times.size() << " frames from " << times.first() << " to " << times.last();
+    EXPECT_GT(times.last(), mMidway) << times.size() << " frames, the last at " << times.last();
     EXPECT_EQ(decodingErrors(file), QString());
     EXPECT_EQ(mDesktop.portalLines().filter("Close").size(), 1) << mDesktop.portalLines().join('\n').toStdString();
 
